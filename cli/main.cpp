@@ -1,0 +1,55 @@
+// numlet-cli: the window-free core on the command line.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "Commands.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    int (*run)(int, char**);
+    const char* summary;
+};
+
+const Subcommand kSubcommands[] = {
+    {"engine", RunEngine, "compile an expression with the engine and read its value"},
+    {"eval", RunEval, "evaluate one expression as the document calculator does"},
+    {"calc", RunCalc, "calculate a document (.qlc or text file, - for standard input)"},
+    {"simple", RunSimple, "the simple edition's one-line calculation"},
+    {"decode", RunDecode, "print the lines of a .qlc document"},
+    {"encode", RunEncode, "write a .qlc document from text"},
+    {"longint", RunLongInt, "long-integer add, sub, mul, div"},
+    {"base", RunBase, "convert a number between bases 2, 8, 10 and 16"},
+    {"measure", RunMeasure, "measurement conversion"},
+    {"loan", RunLoan, "monthly repayment schedules of a loan"},
+    {"perm", RunPerm, "permutations P(N, M)"},
+    {"comb", RunComb, "combinations C(N, M)"},
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: numlet-cli SUBCOMMAND [ARGS...]\n       numlet-cli SUBCOMMAND --help\n\nsubcommands:\n");
+    for (const auto& s : kSubcommands) std::fprintf(out, "  %-9s %s\n", s.name, s.summary);
+    std::fprintf(out, "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
+                      "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(stdout);
+        return kExitOk;
+    }
+    for (const auto& s : kSubcommands)
+        if (name == s.name) return s.run(argc - 2, argv + 2);
+    std::fprintf(stderr, "numlet-cli: unknown subcommand '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return kExitUsage;
+}

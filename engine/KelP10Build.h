@@ -1,0 +1,15 @@
+// The expression compiler: text -> operation list.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "KelExceptions.h"
+#include "KelOperationList.h"
+
+// Compiles text into an operation list in evaluation order. Kinds 14 and 15 receive their routine
+// from the function tables; the other kinds get theirs from the component afterwards.
+// Raises the EMathParserError subclasses, EOverflow/EInvalidOp from number reading, EOutOfMemory;
+// on failure everything created is released.
+std::unique_ptr<TKelOperationList> BuildOperationList(std::string_view text, const TKelNameTables& tables,
+                                                      bool fixedNumberFormat);

@@ -1,0 +1,74 @@
+// The parser component: an expression compiled on every write, evaluated on every read of Value.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "KelExceptions.h"
+#include "KelOperationList.h"
+#include "KelTypes.h"
+
+class TKelCustomParser;
+// Receives compilation failures instead of the writer of Expression; must not keep the exception.
+using TKelParserExceptionEvent = std::function<void(TKelCustomParser& sender, const Exception& e)>;
+
+class TKelCustomParser {
+public:
+    TKelCustomParser();
+    virtual ~TKelCustomParser();
+    TKelCustomParser(const TKelCustomParser&) = delete;
+    TKelCustomParser& operator=(const TKelCustomParser&) = delete;
+
+    bool CalcError() const { return FCalcError; }
+    // Evaluates the compiled list on every read; 0 without a list.
+    Extended Value();
+    const std::string& Expression() const { return FExpression; }
+    // Release, store, stop on empty, compile, hand a failure to OnParserError or raise, assign routines.
+    void SetExpression(const std::string& text);
+    bool FixedNumberFormat() const { return FFixedNumberFormat; }
+    void SetFixedNumberFormat(bool value) { FFixedNumberFormat = value; }
+
+    TKelParserExceptionEvent OnParserError;
+
+    // The compiled list (null when there is none), for diagnostics and tests.
+    const TKelOperationList* OperationList() const { return FList.get(); }
+    const TKelVariableTable& Variables() const { return FVariables; }
+    const TKelFunctionTable& Functions1() const { return FFunctions1; }
+    const TKelFunctionTable& Functions2() const { return FFunctions2; }
+
+protected:
+    Extended FA = 0, FB = 0, FC = 0, FD = 0, FE = 0, FX = 0, FY = 0, FT = 0;
+    TKelVariableTable FVariables;
+    TKelFunctionTable FFunctions1;
+    TKelFunctionTable FFunctions2;
+
+private:
+    bool FCalcError = false;
+    bool FFixedNumberFormat = true;
+    std::string FExpression;
+    std::unique_ptr<TKelOperationList> FList;
+};
+
+// The component the programs use: the eight variables and the 38 functions registered.
+class TKelParser : public TKelCustomParser {
+public:
+    TKelParser();
+
+    Extended A() const { return FA; }
+    Extended B() const { return FB; }
+    Extended C() const { return FC; }
+    Extended D() const { return FD; }
+    Extended E() const { return FE; }
+    Extended T() const { return FT; }
+    Extended X() const { return FX; }
+    Extended Y() const { return FY; }
+    void SetA(Extended v) { FA = v; }
+    void SetB(Extended v) { FB = v; }
+    void SetC(Extended v) { FC = v; }
+    void SetD(Extended v) { FD = v; }
+    void SetE(Extended v) { FE = v; }
+    void SetT(Extended v) { FT = v; }
+    void SetX(Extended v) { FX = v; }
+    void SetY(Extended v) { FY = v; }
+};

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# ./run.sh            installs what is missing, builds, starts Numlet
+# ./run.sh simple     ... starts NumletS
+# ./run.sh cli ARGS   ... runs numlet-cli ARGS
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/deps.sh"
+"$here/scripts/build.sh"
+case "${1:-}" in
+  simple) shift; exec "$here/build/bin/NumletS" "$@" ;;
+  cli) shift; exec "$here/build/bin/numlet-cli" "$@" ;;
+  *) exec "$here/build/bin/Numlet" "$@" ;;
+esac

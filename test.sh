@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through CTest:
+#  1. the Release tree (unit, window and end-to-end tests);
+#  2. a clang tree with AddressSanitizer and UBSan: the window-free unit tests again, and each fuzz target for a bounded time.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here"
+scripts/deps.sh
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j2
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DNUMLET_FUZZ=ON -DNUMLET_BUILD_GUI=OFF -DNUMLET_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j2
+ctest --test-dir build-fuzz --output-on-failure -j2
