@@ -1,0 +1,33 @@
+// Qt's Chinese translations and a CJK-capable default font.
+#include "ChineseUi.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void InstallChineseUi(QApplication& app)
+{
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qtbase_zh_CN", "qt_zh_CN"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(name), folder))
+            app.installTranslator(translator);
+        else
+            delete translator;
+    }
+
+    const QStringList families = QFontDatabase::families();
+    for (const char* family :
+         {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "Droid Sans Fallback"}) {
+        if (families.contains(QString::fromLatin1(family))) {
+            QFont font = QApplication::font();
+            font.setFamilies({QString::fromLatin1(family)});
+            QApplication::setFont(font);
+            return;
+        }
+    }
+}

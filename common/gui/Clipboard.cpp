@@ -1,0 +1,15 @@
+// Clipboard access through the application's clipboard object.
+#include "Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void CopyToClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString ReadClipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}

@@ -1,0 +1,15 @@
+// The general error report of both programs.
+#include "ErrorReport.h"
+
+QString ErrorReportText(const QString& errorText)
+{
+    if (errorText.endsWith(QLatin1Char('.')) || errorText.endsWith(QChar(0x3002)))
+        return errorText;
+    return errorText + QLatin1Char('.');
+}
+
+void ReportError(TDialogs& dialogs, QWidget* parent, const QString& title, const QString& errorText)
+{
+    dialogs.messageBox(parent, QMessageBox::Critical, title, ErrorReportText(errorText), QMessageBox::Ok,
+                       QMessageBox::Ok);
+}

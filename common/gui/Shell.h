@@ -1,0 +1,28 @@
+// Seam for handing files and addresses to the desktop (help page, web site), so tests can see them.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class TShell {
+public:
+    virtual ~TShell() = default;
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual bool openFile(const QString& path) = 0;
+};
+
+// The real one, on QDesktopServices: the user's browser and the default application of a file.
+class TDesktopShell : public TShell {
+public:
+    bool openUrl(const QUrl& url) override;
+    bool openFile(const QString& path) override;
+};
+
+// Records what was opened instead of opening it.
+class TRecordingShell : public TShell {
+public:
+    QList<QUrl> urls;
+    QStringList files;
+    bool openUrl(const QUrl& url) override { urls << url; return true; }
+    bool openFile(const QString& path) override { files << path; return true; }
+};

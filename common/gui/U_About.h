@@ -1,0 +1,28 @@
+// TfrmAbout: the About window both programs show (program name, version, author, web site).
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TShell;
+
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    TfrmAbout(TShell& shell, QWidget* parent = nullptr);
+
+    QLabel* lblSoftware;
+    QLabel* lblVersion;
+    QLabel* lblAuthor;
+    QLabel* lblWebSite;
+    QPushButton* btnClose;
+
+public slots:
+    void btnCloseClick();
+    void lblWebSiteClick();
+
+private:
+    void FormCreate();
+    TShell& shell_;
+};
