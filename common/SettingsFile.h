@@ -1,0 +1,84 @@
+// The settings files of both editions: section "Numlet" (13 keys) and "NumletS" (16 keys), their values,
+// reading that stops at the first bad value, and writing that never leaves a half-written file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "U_CommonFunction.h"
+
+// Design values are those of the windows; a window applies only the keys that a read reports as applied.
+struct TNumletSettings {
+    bool Maximized = false;
+    int Left = 0;  // the window is centred at design
+    int Top = 0;
+    int Width = 770;
+    int Height = 588;
+    TRgbColor BgColor{0xFF, 0xFF, 0xFF};  // the system's window colour
+    TRgbColor FontColor{0x00, 0x00, 0x80};
+    int FontSize = 14;
+    std::string FontName = "MS Sans Serif";
+    TFontStyles FontStyle{.Bold = true};
+    std::string FormSkin;
+    int Decimals = 3;
+    bool AutoCopy = true;
+};
+
+struct TNumletSSettings {
+    bool Maximized = false;
+    int Left = 650;
+    int Top = 151;
+    int Width = 420;
+    int Height = 640;
+    TRgbColor BgColor{0xFF, 0xFF, 0xFF};
+    TRgbColor FontColor{0x80, 0x00, 0x00};
+    int FontSize = 8;
+    std::string FontName = "MS Sans Serif";
+    TFontStyles FontStyle{};
+    int Decimals = 2;
+    bool ClearInputAndResult = false;
+    bool AutoAdd = true;
+    bool AutoCopy = true;
+    bool FiltrateComma = false;
+    bool KeepSpace = false;
+};
+
+// The keys in the order in which they are read and written.
+extern const std::vector<std::string_view> kNumletSettingsKeys;
+extern const std::vector<std::string_view> kNumletSSettingsKeys;
+
+template <class TSettings>
+struct TSettingsRead {
+    TSettings Values;                      // design values, overwritten by every applied key
+    bool FileExists = false;               // false: nothing was read and the design values stay
+    std::vector<std::string> AppliedKeys;  // in reading order; a key missing from the file applies its default
+    std::string Error;                     // the failing key's error text; empty when every key was read
+
+    bool Ok() const { return Error.empty(); }
+    bool Applied(std::string_view key) const {
+        for (const auto& k : AppliedKeys)
+            if (k == key) return true;
+        return false;
+    }
+};
+
+// Reads the file (code page 936, read as GB18030). "MainFormWindowState" maximises only when it is exactly
+// "wsMaximized", and then the four placement keys are not read. Integers must be whole decimal numbers;
+// "Decimals" is held within 0 to 8; a "1"/"0" option is set only by exactly "1"; colours never fail.
+TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path);
+TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path);
+
+// Writes the section's keys into the file, keeping every other line of an existing file; the four placement
+// keys only when not maximised, so an earlier run's placement stays. Written to a temporary file that is
+// renamed over the old one. Gives the error text, or "" on success (the old file is then untouched).
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings);
+std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings);
+
+// The stored width and height are the window's plus 2 and minus 5; on reading they are applied as stored.
+inline int WidthToStore(int windowWidth) { return windowWidth + 2; }
+inline int HeightToStore(int windowHeight) { return windowHeight - 5; }
+
+// The messages a window shows for a failed read or write, given the error text.
+std::string SettingsReadFailedMessage(std::string_view error);
+std::string SettingsWriteFailedMessage(std::string_view error);
