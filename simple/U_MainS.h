@@ -1,0 +1,108 @@
+// TfrmMain of NumletS: the one-line calculator window with its options, history list and settings.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+#include "KelParser10.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class TCaptionPanel;
+class TDialogs;
+class TShell;
+class TfrmAbout;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // settingsPath: the NumletS.ini to read now and write at every close; programFolder: where help.html lies.
+    TfrmMain(TDialogs& dialogs, TShell& shell, const QString& settingsPath, const QString& programFolder,
+             QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The About window shown by the Help menu; created on first use when the program did not pass one.
+    void SetAboutWindow(TfrmAbout* about) { frmAbout = about; }
+
+    QLineEdit* edtExpression;
+    QPushButton* btnCalc;
+    QLineEdit* edtResult;
+    QSpinBox* setXsws;
+    QCheckBox* chkClearInputAndResult;
+    QCheckBox* chkAutoAdd;
+    QCheckBox* chkAutoCopy;
+    QCheckBox* chkFiltrateComma;
+    QCheckBox* chkKeepSpace;
+    TCaptionPanel* pnlClearInputAndResult;
+    TCaptionPanel* pnlAutoAddLabel;
+    TCaptionPanel* pnlAutoCopyLabel;
+    TCaptionPanel* pnlFiltrateCommaLabel;
+    TCaptionPanel* pnlKeepSpace;
+    QPushButton* btnFont;
+    QPushButton* btnSaveas;
+    QPushButton* btnClear;
+    QPlainTextEdit* memHistory;
+
+    QAction* mmiSaveAs;
+    QAction* mmiFont;
+    QAction* mmiCalculate;
+    QAction* mmiCalculateB;
+    QAction* mmiExit;
+    QAction* mmiHelpDocument;
+    QAction* mmiWebsite;
+    QAction* mmiAbout;
+
+    // The history's colours live here as well as in its palette, so they are saved exactly as set.
+    QColor HistoryBgColor() const { return FHistoryBgColor; }
+    QColor HistoryFontColor() const { return FHistoryFontColor; }
+    void SetHistoryColors(const QColor& background, const QColor& text);
+
+public slots:
+    void btnCalcClick();
+    void pnlClearInputAndResultClick();
+    void pnlAutoAddLabelClick();
+    void pnlAutoCopyLabelClick();
+    void pnlFiltrateCommaLabelClick();
+    void pnlKeepSpaceClick();
+    void btnSaveasClick();
+    void btnClearClick();
+    void btnFontClick();
+    void mmiHelpDocumentClick();
+    void mmiWebsiteClick();
+    void mmiAboutClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildControls();
+    void BuildMenu();
+    void LoadSettings();
+    void SaveSettings();
+    void Warn(const QString& text);
+    bool AskYesNo(const QString& text);
+
+    TDialogs& FDialogs;
+    TShell& FShell;
+    QString FSettingsPath;
+    QString FProgramFolder;
+    std::unique_ptr<TKelParser> FParser;
+    TfrmAbout* frmAbout = nullptr;
+    QColor FHistoryBgColor;
+    QColor FHistoryFontColor;
+    // The font dialog starts from what it returned last, not from the history's current font.
+    QFont FLastDialogFont;
+    // Enter counts only when its press also reached edtExpression (not the press that closed a message box).
+    bool FEnterPressedInExpression = false;
+};

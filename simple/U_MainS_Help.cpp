@@ -1,0 +1,35 @@
+// TfrmMain of NumletS: the Help menu (help page, web site, About window).
+#include "U_MainS.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "ProgramInfo.h"
+#include "Shell.h"
+#include "U_About.h"
+
+void TfrmMain::mmiHelpDocumentClick()
+{
+    // The page beside the program; without one the command does nothing.
+    const QDir folder(FProgramFolder);
+    for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
+        const QString path = folder.filePath(name);
+        if (QFileInfo(path).isFile()) {
+            FShell.openFile(path);
+            return;
+        }
+    }
+}
+
+void TfrmMain::mmiWebsiteClick()
+{
+    FShell.openUrl(QUrl(WebSiteAddress()));
+}
+
+void TfrmMain::mmiAboutClick()
+{
+    if (!frmAbout)
+        frmAbout = new TfrmAbout(FShell, this);
+    frmAbout->exec();
+}

@@ -1,0 +1,52 @@
+// TfrmMain of NumletS: saving and clearing the history, and its font.
+#include "U_MainS.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "HistoryFile.h"
+
+void TfrmMain::btnSaveasClick()
+{
+    const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),
+                                                 QStringLiteral("Text Files ( *.txt ) (*.txt)"), QString());
+    if (chosen.isEmpty())
+        return;
+    const QString path = HistoryFilePath(chosen);
+    if (QFileInfo::exists(path) &&
+        !AskYesNo(QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?")))
+        return;
+    const QString text = memHistory->toPlainText();
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    const QString failure = WriteHistoryFile(path, lines);
+    if (!failure.isEmpty())
+        ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
+}
+
+void TfrmMain::btnClearClick()
+{
+    if (AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?")))
+        memHistory->clear();
+}
+
+void TfrmMain::btnFontClick()
+{
+    QFont chosen = FLastDialogFont;
+    if (!FDialogs.chooseFont(this, chosen))
+        return;
+    FLastDialogFont = chosen;
+    memHistory->setFont(chosen);
+}
+
+bool TfrmMain::AskYesNo(const QString& text)
+{
+    return FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), text,
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfrmMain::Warn(const QString& text)
+{
+    FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
+}

@@ -1,0 +1,223 @@
+// TfrmMain of NumletS: creation, controls and menu.
+#include "U_MainS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "CaptionPanel.h"
+#include "SystemMenu.h"
+
+namespace {
+
+constexpr int kDesignWidth = 420;
+constexpr int kDesignHeight = 640;
+constexpr int kDesignLeft = 650;
+constexpr int kDesignTop = 151;
+constexpr int kMinimumWidth = 377;
+constexpr int kMinimumHeight = 400;
+
+QColor Maroon() { return QColor(0x80, 0, 0); }
+
+void SetTextColor(QWidget* w, const QColor& text, const QColor& base = Qt::white)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, base);
+    w->setPalette(p);
+}
+
+QWidget* Row(QWidget* parent, QHBoxLayout*& layout, int left, int right)
+{
+    auto* row = new QWidget(parent);
+    layout = new QHBoxLayout(row);
+    layout->setContentsMargins(left, 2, right, 2);
+    return row;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const QString& settingsPath, const QString& programFolder,
+                   QWidget* parent)
+    : QMainWindow(parent), FDialogs(dialogs), FShell(shell), FSettingsPath(settingsPath),
+      FProgramFolder(programFolder), FParser(std::make_unique<TKelParser>()),
+      FLastDialogFont(QStringLiteral("MS Sans Serif"), 8)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    BuildControls();
+    BuildMenu();
+    // Sizes below the minimum (typed by the user or read from the settings) come back at the minimum.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kDesignWidth, kDesignHeight);
+    move(kDesignLeft, kDesignTop);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Numlet"));
+    setWindowTitle(QStringLiteral("Numlet v6.9 简易版"));
+    LoadSettings();
+}
+
+void TfrmMain::BuildControls()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(2);
+    QHBoxLayout* row = nullptr;
+
+    column->addWidget(new QLabel(QStringLiteral("    请输入要计算的表达式："), central));
+    QWidget* expressionRow = Row(central, row, 8, 8);
+    edtExpression = new QLineEdit(expressionRow);
+    edtExpression->setObjectName(QStringLiteral("edtExpression"));
+    QFont expressionFont = edtExpression->font();
+    expressionFont.setPointSize(10);
+    edtExpression->setFont(expressionFont);
+    SetTextColor(edtExpression, Qt::red);
+    // The expression is typed in Latin letters; an input method may still be switched on for "、" or "％".
+    edtExpression->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    edtExpression->installEventFilter(this);
+    btnCalc = new QPushButton(QStringLiteral("计算"), expressionRow);
+    btnCalc->setObjectName(QStringLiteral("btnCalc"));
+    row->addWidget(edtExpression, 1);
+    row->addWidget(btnCalc);
+    column->addWidget(expressionRow);
+
+    column->addWidget(new QLabel(QStringLiteral("    计算结果："), central));
+    QWidget* resultRow = Row(central, row, 8, 9);
+    edtResult = new QLineEdit(QStringLiteral("0"), resultRow);
+    edtResult->setObjectName(QStringLiteral("edtResult"));
+    edtResult->setReadOnly(true);
+    SetTextColor(edtResult, QColor(0, 0x80, 0));
+    row->addWidget(edtResult);
+    column->addWidget(resultRow);
+
+    QWidget* decimalsRow = Row(central, row, 0, 8);
+    setXsws = new QSpinBox(decimalsRow);
+    setXsws->setObjectName(QStringLiteral("setXsws"));
+    setXsws->setRange(0, 8);
+    setXsws->setValue(2);
+    SetTextColor(setXsws, Qt::blue);
+    row->addWidget(new QLabel(QStringLiteral("    计算结果保留位数："), decimalsRow));
+    row->addWidget(setXsws);
+    row->addWidget(new QLabel(QStringLiteral("位小数"), decimalsRow));
+    row->addStretch(1);
+    column->addWidget(decimalsRow);
+
+    auto option = [&](QCheckBox*& check, TCaptionPanel*& panel, const char* checkName, const char* panelName,
+                      const QString& caption, bool ticked, void (TfrmMain::*handler)()) {
+        QWidget* optionRow = Row(central, row, 24, 8);
+        check = new QCheckBox(optionRow);
+        check->setObjectName(QLatin1String(checkName));
+        check->setChecked(ticked);
+        panel = new TCaptionPanel(caption, optionRow);
+        panel->setObjectName(QLatin1String(panelName));
+        connect(panel, &TCaptionPanel::clicked, this, handler);
+        row->addWidget(check);
+        row->addWidget(panel, 1);
+        column->addWidget(optionRow);
+    };
+    option(chkClearInputAndResult, pnlClearInputAndResult, "chkClearInputAndResult", "pnlClearInputAndResult",
+           QStringLiteral("计算后清空表达式和计算结果"), false, &TfrmMain::pnlClearInputAndResultClick);
+    option(chkAutoAdd, pnlAutoAddLabel, "chkAutoAdd", "pnlAutoAddLabel", QStringLiteral("自动添加算式到历史记录"),
+           true, &TfrmMain::pnlAutoAddLabelClick);
+    option(chkAutoCopy, pnlAutoCopyLabel, "chkAutoCopy", "pnlAutoCopyLabel", QStringLiteral("自动复制计算结果"),
+           true, &TfrmMain::pnlAutoCopyLabelClick);
+    option(chkFiltrateComma, pnlFiltrateCommaLabel, "chkFiltrateComma", "pnlFiltrateCommaLabel",
+           QStringLiteral("自动过滤逗号【，】符号"), false, &TfrmMain::pnlFiltrateCommaLabelClick);
+    option(chkKeepSpace, pnlKeepSpace, "chkKeepSpace", "pnlKeepSpace",
+           QStringLiteral("历史记录的算式, 等号两侧保留一个空格"), false, &TfrmMain::pnlKeepSpaceClick);
+
+    QWidget* historyHeader = Row(central, row, 0, 11);
+    row->addWidget(new QLabel(QStringLiteral("    计算历史记录"), historyHeader), 1);
+    btnFont = new QPushButton(QStringLiteral("字体"), historyHeader);
+    btnSaveas = new QPushButton(QStringLiteral("保存"), historyHeader);
+    btnClear = new QPushButton(QStringLiteral("清空"), historyHeader);
+    btnFont->setObjectName(QStringLiteral("btnFont"));
+    btnSaveas->setObjectName(QStringLiteral("btnSaveas"));
+    btnClear->setObjectName(QStringLiteral("btnClear"));
+    row->addWidget(btnFont);
+    row->addWidget(btnSaveas);
+    row->addWidget(btnClear);
+    column->addWidget(historyHeader);
+
+    auto* historyArea = new QWidget(central);
+    auto* historyLayout = new QVBoxLayout(historyArea);
+    historyLayout->setContentsMargins(11, 0, 11, 11);
+    memHistory = new QPlainTextEdit(historyArea);
+    memHistory->setObjectName(QStringLiteral("memHistory"));
+    memHistory->setReadOnly(true);
+    memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memHistory->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    SetHistoryColors(Qt::white, Maroon());
+    historyLayout->addWidget(memHistory);
+    column->addWidget(historyArea, 1);
+
+    setCentralWidget(central);
+
+    connect(btnCalc, &QPushButton::clicked, this, &TfrmMain::btnCalcClick);
+    connect(btnFont, &QPushButton::clicked, this, &TfrmMain::btnFontClick);
+    connect(btnSaveas, &QPushButton::clicked, this, &TfrmMain::btnSaveasClick);
+    connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
+}
+
+void TfrmMain::BuildMenu()
+{
+    QStyle* s = style();
+    auto item = [this](QMenu* menu, const QString& caption, const QIcon& icon, void (TfrmMain::*handler)(),
+                       const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(icon, caption);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    mmiSaveAs = item(file, QStringLiteral("另存为(&S)"), s->standardIcon(QStyle::SP_DialogSaveButton),
+                     &TfrmMain::btnSaveasClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    mmiFont = item(file, QStringLiteral("字体(&T)"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                   &TfrmMain::btnFontClick);
+    file->addSeparator();
+    mmiCalculate = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay), &TfrmMain::btnCalcClick,
+                        QKeySequence(Qt::Key_F5));
+    mmiCalculateB = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay),
+                         &TfrmMain::btnCalcClick, QKeySequence(Qt::Key_F9));
+    file->addSeparator();
+    mmiExit = file->addAction(s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("退出(&Q)"));
+    connect(mmiExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    mmiHelpDocument = item(help, QStringLiteral("帮助文档(&D)"), s->standardIcon(QStyle::SP_DialogHelpButton),
+                           &TfrmMain::mmiHelpDocumentClick);
+    help->addSeparator();
+    mmiWebsite = item(help, QStringLiteral("访问网站(&W)"), s->standardIcon(QStyle::SP_DriveNetIcon),
+                      &TfrmMain::mmiWebsiteClick);
+    help->addSeparator();
+    mmiAbout = item(help, QStringLiteral("关于(&M)"), s->standardIcon(QStyle::SP_MessageBoxInformation),
+                    &TfrmMain::mmiAboutClick);
+    help->addSeparator();
+    InstallSystemMenuItems(*this, *help->addMenu(QStringLiteral("系统菜单")));
+}
+
+void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text)
+{
+    FHistoryBgColor = background;
+    FHistoryFontColor = text;
+    SetTextColor(memHistory, text, background);
+}

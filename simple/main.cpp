@@ -1,0 +1,37 @@
+// NumletS: the one-line calculator with history.
+#include <QApplication>
+#include <QFile>
+
+#include "ChineseUi.h"
+#include "Dialogs.h"
+#include "SettingsLocation.h"
+#include "Shell.h"
+#include "U_About.h"
+#include "U_MainS.h"
+
+namespace {
+
+QString BuiltInSkin()
+{
+    QFile sheet(QStringLiteral(":/NumletS/Skin.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("NumletS"));
+    InstallChineseUi(app);
+
+    TQtDialogs dialogs;
+    TDesktopShell shell;
+    TfrmMain frmMain(dialogs, shell, SettingsFilePath(QStringLiteral("NumletS.ini")),
+                     QCoreApplication::applicationDirPath());
+    frmMain.setStyleSheet(BuiltInSkin());
+    TfrmAbout frmAbout(shell, &frmMain);
+    frmMain.SetAboutWindow(&frmAbout);
+    frmMain.show();
+    return app.exec();
+}
