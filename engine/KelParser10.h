@@ -44,6 +44,11 @@ protected:
     TKelFunctionTable FFunctions2;
 
 private:
+    // BuildOperationList with a failed allocation reported as EOutOfMemory.
+    std::unique_ptr<TKelOperationList> Compile(const std::string& text) const;
+    // Kinds 0 to 13 get their routine after compilation; calls keep the one from the function table.
+    void AssignRoutines();
+
     bool FCalcError = false;
     bool FFixedNumberFormat = true;
     std::string FExpression;

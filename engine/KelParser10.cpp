@@ -1,0 +1,60 @@
+// The parser component: compiling on every write of Expression, evaluating on every read of Value.
+#include "KelParser10.h"
+
+#include <new>
+
+#include "KelFunctions.h"
+#include "KelP10Build.h"
+
+TKelCustomParser::TKelCustomParser() = default;
+
+TKelCustomParser::~TKelCustomParser() {
+    if (FList) FreeOperationList(FList, FVariables);
+    FVariables.Clear();
+    FExpression.clear();
+}
+
+Extended TKelCustomParser::Value() {
+    if (!FList) return 0;
+    return EvaluateOperationList(FList.get(), FCalcError);
+}
+
+void TKelCustomParser::SetExpression(const std::string& text) {
+    if (FList) FreeOperationList(FList, FVariables);
+    FExpression = text;
+    if (text.empty()) return;
+    try {
+        FList = Compile(text);
+    } catch (const Exception& e) {
+        if (!OnParserError) throw;
+        // The handler receives the failure instead of the writer; the exception ends here.
+        OnParserError(*this, e);
+        return;
+    }
+    AssignRoutines();
+}
+
+std::unique_ptr<TKelOperationList> TKelCustomParser::Compile(const std::string& text) const {
+    try {
+        return BuildOperationList(text, TKelNameTables{FVariables, FFunctions1, FFunctions2}, FFixedNumberFormat);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+}
+
+void TKelCustomParser::AssignRoutines() {
+    for (TKelOperation* op = FList->Head(); op; op = op->next) {
+        if (op->kind == kkFunction1 || op->kind == kkFunction2) continue;
+        TKelRoutine routine = KelOperatorRoutine(op->kind);
+        op->routine = routine ? routine : SimpleOperatorRoutine(op->kind);
+    }
+}
+
+TKelParser::TKelParser() {
+    const std::pair<const char*, Extended*> variables[] = {
+        {"A", &FA}, {"B", &FB}, {"C", &FC}, {"D", &FD}, {"E", &FE}, {"T", &FT}, {"X", &FX}, {"Y", &FY},
+    };
+    for (const auto& [name, slot] : variables) FVariables.Add(name, slot);
+    for (const TKelFunctionEntry& f : KelFunctions1()) FFunctions1.Add(f.name, f.routine);
+    for (const TKelFunctionEntry& f : KelFunctions2()) FFunctions2.Add(f.name, f.routine);
+}
