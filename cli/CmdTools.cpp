@@ -1,35 +1,200 @@
-// numlet-cli subcommands (placeholder until implemented).
+// numlet-cli subcommands of the calculation tools: longint, base, measure, loan, perm, comb.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "BaseConversion.h"
 #include "Commands.h"
+#include "DecimalFormat.h"
+#include "FloatText.h"
+#include "LoanSchedule.h"
+#include "Measurement.h"
+#include "PermComb.h"
+#include "ToolErrors.h"
+#include "qlLongIntCalc.h"
 
-int RunLongInt(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+namespace {
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
-int RunBase(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+int Usage(const char* text, bool asked) {
+    std::fputs(text, asked ? stdout : stderr);
+    return asked ? kExitOk : kExitUsage;
 }
 
-int RunMeasure(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+// A whole decimal number within [low, high], and nothing else.
+bool ReadWhole(std::string_view text, long long low, long long high, long long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
-int RunLoan(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+int Invalid(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return kExitInvalid;
 }
 
-int RunPerm(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+void PrintLine(const std::string& text) { std::printf("%s\n", text.c_str()); }
+
+const char kLongIntUsage[] =
+    "usage: numlet-cli longint add|sub|mul|div A B [D]\n"
+    "Adds, subtracts, multiplies or divides two decimal numbers of any length. Every character other\n"
+    "than a digit or the first point counts as the digit 0. div truncates the quotient to D significant\n"
+    "digits (default: the length of the longer operand).\n";
+
+const char kBaseUsage[] =
+    "usage: numlet-cli base MODE TEXT\n"
+    "Converts a whole number; MODE is one of 2->8 2->10 2->16 8->2 8->10 8->16 10->2 10->8 10->16\n"
+    "16->2 16->8 16->10. Values wrap around modulo 2^32; a negative value written in base 2, 8 or 16\n"
+    "shows its 32-bit two's complement.\n";
+
+const char kMeasureUsage[] =
+    "usage: numlet-cli measure INDEX NUMBER\n"
+    "       numlet-cli measure --list\n"
+    "Converts NUMBER by conversion INDEX (1 to 42); --list prints the conversions.\n";
+
+const char kLoanUsage[] =
+    "usage: numlet-cli loan AMOUNT YEARS RATE [--discount INDEX] [--method debx|debj]\n"
+    "Prints the monthly repayment schedule as CSV. AMOUNT in units of 10,000 yuan (0 to 99999999),\n"
+    "YEARS 0 to 99, RATE the annual rate in percent, INDEX the rate multiplier 0 to 16 (default 6,\n"
+    "the standard rate). debx: equal instalments, debj: equal principal; both when --method is absent.\n";
+
+const char kPermUsage[] = "usage: numlet-cli perm N M\nPrints P(N, M), the ordered selections of M out of N (0 to 99).\n";
+const char kCombUsage[] = "usage: numlet-cli comb N M\nPrints C(N, M), the unordered selections of M out of N (0 to 99).\n";
+
+void PrintSchedule(const tools::loan::Schedule& schedule) {
+    std::string header;
+    for (const auto caption : tools::loan::kColumnCaptions) {
+        if (!header.empty()) header += ',';
+        header += caption;
+    }
+    PrintLine(header);
+    for (const auto& row : schedule.Rows) {
+        std::string line = row.Caption;
+        for (double amount : {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar,
+                              row.PaymentSoFar})
+            line += "," + tools::FormatFixed(amount, 2);
+        PrintLine(line);
+    }
+    PrintLine("总还款金额," + tools::FormatFixed(schedule.TotalPayment, 2));
+    PrintLine("总支付利息," + tools::FormatFixed(schedule.TotalInterest, 2));
 }
 
-int RunComb(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+int RunSelection(int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
+    if (WantsHelp(argc, argv)) return Usage(usage, true);
+    if (argc != 2) return Usage(usage, false);
+    long long n = 0, m = 0;
+    if (!ReadWhole(argv[0], 0, 99, n)) return Invalid("N must be a whole number from 0 to 99.");
+    if (!ReadWhole(argv[1], 0, 99, m)) return Invalid("M must be a whole number from 0 to 99.");
+    if (m > n) std::fprintf(stderr, "%s\n", std::string(tools::kMGreaterThanNMessage).c_str());
+    PrintLine(compute(static_cast<int>(n), static_cast<int>(m)));
+    return kExitOk;
 }
 
+}  // namespace
+
+int RunLongInt(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) return Usage(kLongIntUsage, true);
+    if (argc < 3 || argc > 4) return Usage(kLongIntUsage, false);
+    const std::string_view op = argv[0], a = argv[1], b = argv[2];
+    if (op != "add" && op != "sub" && op != "mul" && op != "div") return Usage(kLongIntUsage, false);
+    if (argc == 4 && op != "div") return Usage(kLongIntUsage, false);
+    if (tools::base::TrimBlanks(a).empty()) return Invalid("请输入整数一!");
+    if (tools::base::TrimBlanks(b).empty()) return Invalid("请输入整数二!");
+    if (op == "add") PrintLine(tools::LongIntAdd(a, b));
+    if (op == "sub") PrintLine(tools::LongIntSubtract(a, b));
+    if (op == "mul") PrintLine(tools::LongIntMultiply(a, b));
+    if (op == "div") {
+        long long digits = static_cast<long long>(std::max(a.size(), b.size()));
+        if (argc == 4 && !ReadWhole(argv[3], 1, 1'000'000'000, digits))
+            return Invalid("D must be a whole number from 1 to 1000000000.");
+        PrintLine(tools::LongIntDivide(a, b, static_cast<long>(digits)));
+    }
+    return kExitOk;
+}
+
+int RunBase(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) return Usage(kBaseUsage, true);
+    if (argc != 2) return Usage(kBaseUsage, false);
+    const auto result = tools::base::ConvertBase(argv[0], argv[1]);
+    if (!result) return Usage(kBaseUsage, false);
+    if (result->empty()) return Invalid(std::string(tools::base::kEmptySourceMessage));
+    PrintLine(*result);
+    return kExitOk;
+}
+
+int RunMeasure(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) return Usage(kMeasureUsage, true);
+    const auto conversions = tools::measurement::Conversions();
+    if (argc == 1 && std::string_view(argv[0]) == "--list") {
+        for (size_t i = 0; i < conversions.size(); ++i)
+            std::printf("%zu\t%.*s\n", i + 1, static_cast<int>(conversions[i].Title.size()), conversions[i].Title.data());
+        return kExitOk;
+    }
+    if (argc != 2) return Usage(kMeasureUsage, false);
+    long long index = 0;
+    if (!ReadWhole(argv[0], 1, static_cast<long long>(conversions.size()), index))
+        return Invalid("INDEX must be a whole number from 1 to 42.");
+    try {
+        PrintLine(tools::measurement::ConvertMeasurement(static_cast<size_t>(index - 1), argv[1]));
+    } catch (const std::exception& e) {
+        return Invalid(e.what());
+    }
+    return kExitOk;
+}
+
+int RunLoan(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) return Usage(kLoanUsage, true);
+    std::vector<std::string_view> positional;
+    std::string_view method;
+    long long discount = tools::loan::kStandardDiscount;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--discount" || arg == "--method") {
+            if (i + 1 >= argc) return Usage(kLoanUsage, false);
+            const std::string_view value = argv[++i];
+            if (arg == "--method") {
+                if (value != "debx" && value != "debj") return Usage(kLoanUsage, false);
+                method = value;
+            } else if (!ReadWhole(value, 0, 16, discount)) {
+                return Invalid("INDEX must be a whole number from 0 to 16.");
+            }
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 3) return Usage(kLoanUsage, false);
+    tools::loan::LoanInput input;
+    long long years = 0;
+    if (!ReadWhole(positional[0], 0, 99'999'999, input.Amount))
+        return Invalid("AMOUNT must be a whole number from 0 to 99999999.");
+    if (!ReadWhole(positional[1], 0, 99, years)) return Invalid("YEARS must be a whole number from 0 to 99.");
+    input.Years = static_cast<int>(years);
+    input.RateText = positional[2];
+    input.Discount = static_cast<int>(discount);
+    if (!tools::IsValidFloat(input.RateText)) return Invalid(std::string(tools::loan::kInvalidRateMessage));
+    try {
+        // Both schedules are worked out before anything is printed, so a fault leaves no partial output.
+        const bool debx = method != "debj", debj = method != "debx";
+        const auto equalInstalments = debx ? tools::loan::CalcDebx(input) : tools::loan::Schedule{};
+        const auto equalPrincipal = debj ? tools::loan::CalcDebj(input) : tools::loan::Schedule{};
+        if (debx) PrintSchedule(equalInstalments);
+        if (debx && debj) PrintLine("");
+        if (debj) PrintSchedule(equalPrincipal);
+    } catch (const std::exception& e) {
+        return Invalid(e.what());
+    }
+    return kExitOk;
+}
+
+int RunPerm(int argc, char** argv) { return RunSelection(argc, argv, kPermUsage, tools::Permutation); }
+
+int RunComb(int argc, char** argv) { return RunSelection(argc, argv, kCombUsage, tools::Combination); }

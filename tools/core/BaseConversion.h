@@ -1,0 +1,28 @@
+// The twelve conversion modes of the base-conversion tool and the conversion of one text.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tools::base {
+
+struct MeasConvType {
+    std::string_view Title;  // as the drop-down list shows it
+    std::string_view Code;   // "2->8" ... "16->10"
+};
+
+std::span<const MeasConvType> Modes();
+
+inline constexpr std::string_view kEmptySourceMessage = "请输入即将转换的数字。";
+
+// Converts the text (surrounding blanks ignored) by the mode with the given code. Negative values
+// written in base 2, 8 or 16 appear as their 32-bit two's complement. Empty when the trimmed text is
+// empty; std::nullopt for an unknown code.
+std::optional<std::string> ConvertBase(std::string_view code, std::string_view text);
+
+// Blanks and control characters removed from both ends.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace tools::base

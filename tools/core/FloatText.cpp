@@ -1,0 +1,67 @@
+// Validation and locale-independent conversion of decimal floating-point texts.
+#include "FloatText.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+#include "ToolErrors.h"
+
+namespace tools {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text rewritten for strtold ("-0.5e3"), or nothing when it is not a number.
+std::optional<std::string> Canonical(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string out;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+    const size_t mantissaStart = i;
+    std::string whole, fraction;
+    while (i < text.size() && IsDigit(text[i])) whole += text[i++];
+    bool point = false;
+    if (i < text.size() && text[i] == '.') {
+        point = true;
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) fraction += text[i++];
+    }
+    if (i == mantissaStart || (!point && whole.empty())) return std::nullopt;
+    out += whole.empty() ? "0" : whole;
+    if (!fraction.empty()) out += "." + fraction;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+        const size_t exponentStart = i;
+        while (i < text.size() && IsDigit(text[i])) out += text[i++];
+        if (i == exponentStart) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    return out;
+}
+
+locale_t ClassicLocale() {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return classic;
+}
+
+}  // namespace
+
+bool IsValidFloat(std::string_view text) { return Canonical(text).has_value(); }
+
+long double ReadFloat(std::string_view text) {
+    const auto canonical = Canonical(text);
+    long double value = 0;
+    if (canonical) value = strtold_l(canonical->c_str(), nullptr, ClassicLocale());
+    if (!canonical || std::isinf(value))
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return value;
+}
+
+}  // namespace tools
