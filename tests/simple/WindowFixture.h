@@ -1,0 +1,36 @@
+// A NumletS window in a temporary program folder, with scripted dialogs and a recording shell.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "ScriptedDialogs.h"
+#include "Shell.h"
+#include "U_MainS.h"
+
+struct TWindowFixture {
+    QTemporaryDir folder;
+    TScriptedDialogs dialogs;
+    TRecordingShell shell;
+    std::unique_ptr<TfrmMain> window;
+
+    QString SettingsPath() const { return folder.filePath(QStringLiteral("NumletS.ini")); }
+
+    // Writes NumletS.ini from its lines (joined with CR LF, as the platform's ini files are).
+    void WriteSettings(const QStringList& lines) const
+    {
+        QFile file(SettingsPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    }
+
+    TfrmMain& Open(const QString& settingsPath = {})
+    {
+        window = std::make_unique<TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
+                                            folder.path());
+        return *window;
+    }
+};

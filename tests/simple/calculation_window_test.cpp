@@ -1,0 +1,188 @@
+// The calculation command of the NumletS window: result box, history line, clipboard, clearing, invalid input.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "CaptionPanel.h"
+#include "WindowFixture.h"
+
+class CalculationWindowTest : public QObject {
+    Q_OBJECT
+
+    TWindowFixture fixture;
+    TfrmMain* w = nullptr;
+
+    void Calculate(const QString& typed)
+    {
+        w->edtExpression->setText(typed);
+        w->btnCalcClick();
+    }
+
+private slots:
+    void init()
+    {
+        fixture.dialogs = TScriptedDialogs();
+        w = &fixture.Open();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    void resultAndHistoryLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("keepSpace");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("historyLine");
+        QTest::newRow("plain sum") << "1+2" << false << 2 << "3.00" << "1+2=3.00";
+        QTest::newRow("echo keeps the space before the removed '='")
+            << "  1,000 + 2 = " << false << 2 << "1002.00" << "1000 + 2 =1002.00";
+        QTest::newRow("space option puts one space on each side")
+            << "  1,000 + 2 = " << true << 2 << "1002.00" << "1000 + 2  = 1002.00";
+        QTest::newRow("0 decimals rounds half away from zero") << "2.5" << false << 0 << "3" << "2.5=3";
+        QTest::newRow("0 decimals, negative") << "-2.5" << false << 0 << "-3" << "-2.5=-3";
+        QTest::newRow("8 decimals") << "pi" << false << 8 << "3.14159265" << "pi=3.14159265";
+        QTest::newRow("full-width percent stays in the echo") << "50％" << true << 2 << "0.50" << "50％ = 0.50";
+    }
+    void resultAndHistoryLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, keepSpace);
+        QFETCH(int, decimals);
+        QFETCH(QString, result);
+        QFETCH(QString, historyLine);
+        w->chkKeepSpace->setChecked(keepSpace);
+        w->setXsws->setValue(decimals);
+        Calculate(typed);
+        QCOMPARE(w->edtResult->text(), result);
+        QCOMPARE(w->memHistory->toPlainText(), historyLine);
+        QCOMPARE(QApplication::clipboard()->text(), result);
+        QCOMPARE(w->edtExpression->text(), typed);
+        QVERIFY(fixture.dialogs.asked.empty());
+    }
+
+    void historyGrowsOneLinePerCalculation()
+    {
+        Calculate(QStringLiteral("1+2"));
+        Calculate(QStringLiteral("2*3"));
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+    }
+
+    void optionsOff_leaveHistoryAndClipboardAlone()
+    {
+        w->chkAutoAdd->setChecked(false);
+        w->chkAutoCopy->setChecked(false);
+        Calculate(QStringLiteral("7*6"));
+        QCOMPARE(w->edtResult->text(), QStringLiteral("42.00"));
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void clearOption_emptiesBoxesButStillRecordsAndCopies()
+    {
+        w->chkClearInputAndResult->setChecked(true);
+        Calculate(QStringLiteral("1+2"));
+        QCOMPARE(w->edtExpression->text(), QString());
+        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
+    }
+
+    void invalidExpression_warnsAndKeepsItForCorrection()
+    {
+        Calculate(QStringLiteral("1+2"));
+        Calculate(QStringLiteral("1+*"));
+        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+*"));
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
+        QCOMPARE(fixture.dialogs.asked.size(), size_t(1));
+        const auto& asked = fixture.dialogs.asked.front();
+        QCOMPARE(asked.text, QStringLiteral("表达式无效,无法计算结果!"));
+        QCOMPARE(asked.title, QStringLiteral("Numlet"));
+        QCOMPARE(asked.icon, QMessageBox::Warning);
+        QCOMPARE(asked.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void emptyEcho_changesNothingSilently_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("equals sign") << "=";
+        QTest::newRow("full-width comma") << "，";
+        QTest::newRow("full-width space") << "　";
+        QTest::newRow("blanks") << "   ";
+    }
+    void emptyEcho_changesNothingSilently()
+    {
+        QFETCH(QString, typed);
+        Calculate(QStringLiteral("1+2"));
+        Calculate(typed);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("3.00"));
+        QCOMPARE(w->edtExpression->text(), typed);
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QVERIFY(fixture.dialogs.asked.empty());
+    }
+
+    void enterReleasedInExpressionBox_calculates()
+    {
+        w->edtExpression->setText(QStringLiteral("2^10"));
+        QTest::keyClick(w->edtExpression, Qt::Key_Return);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("1024.00"));
+        w->edtExpression->setText(QStringLiteral("1+1"));
+        QTest::keyClick(w->edtExpression, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("2.00"));
+    }
+
+    void otherKeysAndAStrayRelease_doNotCalculate()
+    {
+        w->edtExpression->setText(QStringLiteral("2^10"));
+        QTest::keyClick(w->edtExpression, Qt::Key_Space);
+        QTest::keyClick(w->edtExpression, Qt::Key_Tab);
+        // The release of the Enter that closed a message box arrives without its press: no second calculation.
+        QTest::keyRelease(w->edtExpression, Qt::Key_Return);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+    }
+
+    void menuShortcutsCalculate_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F5") << int(Qt::Key_F5);
+        QTest::newRow("F9") << int(Qt::Key_F9);
+    }
+    void menuShortcutsCalculate()
+    {
+        QFETCH(int, key);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->edtExpression->setFocus();
+        w->edtExpression->setText(QStringLiteral("3*3"));
+        QTest::keyClick(w, Qt::Key(key));
+        QCOMPARE(w->edtResult->text(), QStringLiteral("9.00"));
+    }
+
+    void captionPanelClickTogglesItsCheckBox()
+    {
+        const std::pair<TCaptionPanel*, QCheckBox*> pairs[] = {
+            {w->pnlClearInputAndResult, w->chkClearInputAndResult},
+            {w->pnlAutoAddLabel, w->chkAutoAdd},
+            {w->pnlAutoCopyLabel, w->chkAutoCopy},
+            {w->pnlFiltrateCommaLabel, w->chkFiltrateComma},
+            {w->pnlKeepSpace, w->chkKeepSpace},
+        };
+        for (const auto& [panel, check] : pairs) {
+            const bool before = check->isChecked();
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QCOMPARE(check->isChecked(), !before);
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QCOMPARE(check->isChecked(), before);
+        }
+    }
+};
+
+QTEST_MAIN(CalculationWindowTest)
+#include "calculation_window_test.moc"

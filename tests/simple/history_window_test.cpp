@@ -1,0 +1,178 @@
+// The history commands of the NumletS window: saving as code-page-936 text, clearing, choosing the font.
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "HistoryFile.h"
+#include "WindowFixture.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+    TWindowFixture fixture;
+    TfrmMain* w = nullptr;
+
+    void Calculate(const QString& typed)
+    {
+        w->edtExpression->setText(typed);
+        w->btnCalcClick();
+    }
+
+    QString OverwriteQuestion(const QString& path) const
+    {
+        return QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?");
+    }
+
+private slots:
+    void init()
+    {
+        fixture.dialogs = TScriptedDialogs();
+        w = &fixture.Open();
+    }
+
+    void txtRule_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "/d/history" << "/d/history.txt";
+        QTest::newRow("upper-case .TXT stays") << "/d/a.TXT" << "/d/a.TXT";
+        QTest::newRow("other extension kept, .txt added") << "/d/a.log" << "/d/a.log.txt";
+        QTest::newRow("blanks after the extension are trimmed") << "/d/a.txt " << "/d/a.txt ";
+        QTest::newRow("a dot in a folder name is no extension") << "/d/v1.txt/history" << "/d/v1.txt/history.txt";
+        QTest::newRow("a dot alone is an extension that is not .txt") << "/d/a." << "/d/a..txt";
+    }
+    void txtRule()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(HistoryFilePath(chosen), saved);
+    }
+
+    void save_writesGb18030LinesWithCrLf()
+    {
+        Calculate(QStringLiteral("1+2"));
+        Calculate(QStringLiteral("50％"));
+        fixture.dialogs.fileAnswers.push_back(fixture.folder.filePath(QStringLiteral("history")));
+        w->btnSaveasClick();
+
+        const auto& asked = fixture.dialogs.asked.front();
+        QCOMPARE(asked.kind, QStringLiteral("save"));
+        QCOMPARE(asked.title, QStringLiteral("保存结算结果"));
+        QVERIFY(asked.text.contains(QStringLiteral("*.txt")));
+        // "％" is A3 A5 in code page 936.
+        QCOMPARE(ReadBytes(fixture.folder.filePath(QStringLiteral("history.txt"))),
+                 QByteArray("1+2=3.00\r\n50\xA3\xA5=0.50\r\n"));
+        QCOMPARE(fixture.dialogs.messages(), QStringList());
+    }
+
+    void save_emptyHistoryGivesEmptyFile()
+    {
+        const QString path = fixture.folder.filePath(QStringLiteral("empty.txt"));
+        fixture.dialogs.fileAnswers.push_back(path);
+        w->btnSaveasClick();
+        QCOMPARE(ReadBytes(path), QByteArray());
+    }
+
+    void save_cancelledDialogWritesNothing()
+    {
+        Calculate(QStringLiteral("1+2"));
+        w->btnSaveasClick();
+        QCOMPARE(QDir(fixture.folder.path()).entryList({QStringLiteral("*.txt")}), QStringList());
+    }
+
+    void save_overwriteQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("afterwards");
+        QTest::newRow("Yes replaces the file") << int(QMessageBox::Yes) << QByteArray("1+2=3.00\r\n");
+        QTest::newRow("No keeps the file") << int(QMessageBox::No) << QByteArray("old content");
+    }
+    void save_overwriteQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, afterwards);
+        const QString path = fixture.folder.filePath(QStringLiteral("old.txt"));
+        WriteBytes(path, "old content");
+        Calculate(QStringLiteral("1+2"));
+        fixture.dialogs.fileAnswers.push_back(fixture.folder.filePath(QStringLiteral("old")));
+        fixture.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        w->btnSaveasClick();
+
+        const auto& question = fixture.dialogs.asked.back();
+        QCOMPARE(question.text, OverwriteQuestion(path));
+        QCOMPARE(question.title, QStringLiteral("Numlet"));
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(ReadBytes(path), afterwards);
+    }
+
+    void save_unwritablePathIsReportedAndLeavesNoFile()
+    {
+        Calculate(QStringLiteral("1+2"));
+        const QString path = fixture.folder.filePath(QStringLiteral("no-such-folder/history.txt"));
+        fixture.dialogs.fileAnswers.push_back(path);
+        w->btnSaveasClick();
+        QCOMPARE(fixture.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(fixture.dialogs.asked.back().title, QStringLiteral("Numlet"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void clear_asksAndRemovesOnlyOnYes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("afterwards");
+        QTest::newRow("Yes empties") << int(QMessageBox::Yes) << QString();
+        QTest::newRow("No keeps") << int(QMessageBox::No) << QStringLiteral("1+2=3.00");
+    }
+    void clear_asksAndRemovesOnlyOnYes()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, afterwards);
+        Calculate(QStringLiteral("1+2"));
+        fixture.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        w->btnClearClick();
+        QCOMPARE(fixture.dialogs.messages(), QStringList{QStringLiteral("你确定要清空历次计算结果吗?")});
+        QCOMPARE(fixture.dialogs.asked.back().icon, QMessageBox::Question);
+        QCOMPARE(w->memHistory->toPlainText(), afterwards);
+    }
+
+    void font_dialogStartsFromItsLastAnswerNotFromTheHistory()
+    {
+        const QFont initialPreset(QStringLiteral("MS Sans Serif"), 8);
+        w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
+        w->btnFontClick();  // cancelled: nothing changes
+        QCOMPARE(fixture.dialogs.asked.back().text, initialPreset.toString());
+        QCOMPARE(w->memHistory->font().pointSize(), 20);
+
+        QFont chosen(QStringLiteral("DejaVu Serif"), 12);
+        chosen.setItalic(true);
+        fixture.dialogs.fontAnswers.push_back(chosen);
+        w->btnFontClick();
+        QCOMPARE(w->memHistory->font(), chosen);
+
+        w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
+        w->btnFontClick();
+        QCOMPARE(fixture.dialogs.asked.back().text, chosen.toString());
+    }
+};
+
+QTEST_MAIN(HistoryWindowTest)
+#include "history_window_test.moc"

@@ -1,0 +1,211 @@
+// NumletS.ini through the window: design values, defaults of missing keys, placement, limits and failures.
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+namespace {
+
+const QStringList kKeysInOrder = {
+    "MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight", "BgColor",
+    "FontColor", "FontSize", "FontName", "FontStyle", "Decimals", "ClearInputAndResult", "AutoAdd", "AutoCopy",
+    "FiltrateComma", "KeepSpace"};
+
+struct TIniContent {
+    QStringList keys;
+    QMap<QString, QString> values;
+};
+
+// The keys of section [NumletS], in file order.
+TIniContent ReadIni(const QString& path)
+{
+    TIniContent ini;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ini;
+    bool inSection = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = line == QLatin1String("[NumletS]");
+        } else if (inSection && line.contains(QLatin1Char('='))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            ini.keys << key;
+            ini.values[key] = line.section(QLatin1Char('='), 1);
+        }
+    }
+    return ini;
+}
+
+QList<bool> Options(const TfrmMain& w)
+{
+    return {w.chkClearInputAndResult->isChecked(), w.chkAutoAdd->isChecked(), w.chkAutoCopy->isChecked(),
+            w.chkFiltrateComma->isChecked(), w.chkKeepSpace->isChecked()};
+}
+
+} // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWindowFixture> fixture;
+
+private slots:
+    void init() { fixture = std::make_unique<TWindowFixture>(); }
+
+    void firstStart_designValuesThenAllSixteenKeys()
+    {
+        TfrmMain& w = fixture->Open();
+        QCOMPARE(w.size(), QSize(420, 640));
+        QCOMPARE(w.pos(), QPoint(650, 151));
+        QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
+        QCOMPARE(w.setXsws->value(), 2);
+        QCOMPARE(w.HistoryBgColor(), QColor(Qt::white));
+        QCOMPARE(w.HistoryFontColor(), QColor(0x80, 0, 0));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9 简易版"));
+        QVERIFY(fixture->dialogs.asked.empty());
+
+        QVERIFY(w.close());
+        const TIniContent ini = ReadIni(fixture->SettingsPath());
+        QCOMPARE(ini.keys, kKeysInOrder);
+        QCOMPARE(ini.values["MainFormWindowState"], QStringLiteral("wsNormal"));
+        QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("422"));
+        QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("635"));
+        QCOMPARE(ini.values["BgColor"], QStringLiteral("FFFFFF"));
+        QCOMPARE(ini.values["FontColor"], QStringLiteral("800000"));
+        QCOMPARE(ini.values["Decimals"], QStringLiteral("2"));
+        QCOMPARE(ini.values["ClearInputAndResult"], QStringLiteral("0"));
+        QCOMPARE(ini.values["AutoAdd"], QStringLiteral("1"));
+        QCOMPARE(ini.values["KeepSpace"], QStringLiteral("0"));
+    }
+
+    void sectionWithoutKeys_appliesEveryDefaultAndTicksAllFiveOptions()
+    {
+        fixture->WriteSettings({"[NumletS]"});
+        TfrmMain& w = fixture->Open();
+        QCOMPARE(Options(w), (QList<bool>{true, true, true, true, true}));
+        QCOMPARE(w.geometry().size(), QSize(640, 480));
+        QCOMPARE(w.pos(), QPoint(10, 10));
+        QCOMPARE(w.HistoryBgColor(), QColor(0xE7, 0xEF, 0xFF));
+        QCOMPARE(w.HistoryFontColor(), QColor(0, 0, 0xA0));
+        QCOMPARE(w.memHistory->font().pointSize(), 14);
+        QCOMPARE(w.memHistory->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(w.memHistory->font().bold());
+        QVERIFY(fixture->dialogs.asked.empty());
+    }
+
+    void placementRoundTrip_storesWidthPlus2AndHeightMinus5()
+    {
+        TfrmMain& first = fixture->Open();
+        first.resize(500, 600);
+        first.move(30, 40);
+        QVERIFY(first.close());
+        const TIniContent ini = ReadIni(fixture->SettingsPath());
+        QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("502"));
+        QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("595"));
+
+        TfrmMain& second = fixture->Open();
+        QCOMPARE(second.size(), QSize(502, 595));
+        QCOMPARE(second.pos(), QPoint(30, 40));
+    }
+
+    void storedValuesAreHeldWithinLimits_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Decimals 12 gives 8") << "Decimals=12" << 8 << QSize(640, 480);
+        QTest::newRow("Decimals -3 gives 0") << "Decimals=-3" << 0 << QSize(640, 480);
+        QTest::newRow("width 100 gives 377") << "MainFormWidth=100" << 2 << QSize(377, 480);
+        QTest::newRow("height 10 gives 400") << "MainFormHeight=10" << 2 << QSize(640, 400);
+    }
+    void storedValuesAreHeldWithinLimits()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, decimals);
+        QFETCH(QSize, size);
+        fixture->WriteSettings({"[NumletS]", line});
+        TfrmMain& w = fixture->Open();
+        QCOMPARE(w.setXsws->value(), decimals);
+        QCOMPARE(w.size(), size);
+    }
+
+    void savedOptionsAndHistoryLookComeBack()
+    {
+        TfrmMain& first = fixture->Open();
+        first.chkClearInputAndResult->setChecked(true);
+        first.chkAutoCopy->setChecked(false);
+        first.chkKeepSpace->setChecked(true);
+        first.setXsws->setValue(5);
+        first.SetHistoryColors(QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF));
+        QFont font(QStringLiteral("DejaVu Serif"), 11);
+        font.setItalic(true);
+        font.setUnderline(true);
+        first.memHistory->setFont(font);
+        QVERIFY(first.close());
+        const TIniContent ini = ReadIni(fixture->SettingsPath());
+        QCOMPARE(ini.values["BgColor"], QStringLiteral("123456"));
+        QCOMPARE(ini.values["FontStyle"], QStringLiteral("23"));
+
+        TfrmMain& second = fixture->Open();
+        QCOMPARE(Options(second), (QList<bool>{true, true, false, false, true}));
+        QCOMPARE(second.setXsws->value(), 5);
+        QCOMPARE(second.HistoryBgColor(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(second.HistoryFontColor(), QColor(0xAB, 0xCD, 0xEF));
+        QCOMPARE(second.memHistory->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(second.memHistory->font().pointSize(), 11);
+        QVERIFY(second.memHistory->font().italic() && second.memHistory->font().underline());
+        QVERIFY(!second.memHistory->font().bold());
+    }
+
+    void badValue_warnsAndKeepsDesignValuesFromThereOn()
+    {
+        fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
+        TfrmMain& w = fixture->Open();
+        QCOMPARE(w.memHistory->font().pointSize(), 11);
+        QCOMPARE(w.setXsws->value(), 2);
+        QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
+        QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
+        const auto& asked = fixture->dialogs.asked.front();
+        QVERIFY2(asked.text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")), qPrintable(asked.text));
+        QVERIFY(asked.text.size() > QStringLiteral("程序初始化配置信息失败.\r详细信息为:").size());
+        QCOMPARE(asked.title, QStringLiteral("Numlet"));
+        QCOMPARE(asked.icon, QMessageBox::Warning);
+    }
+
+    void maximised_opensMaximisedAndKeepsTheEarlierPlacement()
+    {
+        fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
+                                "MainFormWidth=503", "MainFormHeight=604"});
+        TfrmMain& w = fixture->Open();
+        QVERIFY(w.isMaximized());
+        QVERIFY(w.close());
+        const TIniContent ini = ReadIni(fixture->SettingsPath());
+        QCOMPARE(ini.values["MainFormWindowState"], QStringLiteral("wsMaximized"));
+        QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("503"));
+        QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("604"));
+        QCOMPARE(ini.values["MainFormLeft"], QStringLiteral("1"));
+    }
+
+    void lowerCaseMaximisedCountsAsNormal()
+    {
+        fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsmaximized"});
+        QVERIFY(!fixture->Open().isMaximized());
+    }
+
+    void unwritableSettings_warnsAndStillCloses()
+    {
+        const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));
+        TfrmMain& w = fixture->Open(path);
+        QVERIFY(w.close());
+        QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
+        QVERIFY(fixture->dialogs.asked.front().text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")));
+        QCOMPARE(fixture->dialogs.asked.front().icon, QMessageBox::Warning);
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "settings_window_test.moc"
