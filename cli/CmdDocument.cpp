@@ -1,30 +1,287 @@
-// numlet-cli subcommands (placeholder until implemented).
+// numlet-cli eval, calc, simple, decode and encode: the document core on the command line.
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Commands.h"
+#include "DocumentFile.h"
+#include "KelParser10.h"
+#include "SimpleCalculation.h"
+#include "U_CommonFunction.h"
 
-int RunEval(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
+namespace {
+
+constexpr const char* kInvalidMessage = "表达式无效,无法计算结果!";
+
+// Arguments of one subcommand: "--name" flags, "--name VALUE" or "--name=VALUE" options, and positionals.
+// A lone "-" and texts such as "-5+3" are positionals; "--" ends the options.
+struct ParsedArgs {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positionals;
+    bool help = false;
+    std::string error;
+};
+
+ParsedArgs ParseArgs(int argc, char** argv, const std::vector<std::string>& valueOptions,
+                     const std::vector<std::string>& flags) {
+    ParsedArgs parsed;
+    bool optionsEnded = false;
+    auto contains = [](const std::vector<std::string>& list, const std::string& name) {
+        for (const auto& item : list)
+            if (item == name) return true;
+        return false;
+    };
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (optionsEnded || arg == "-" || (arg.rfind("--", 0) != 0 && arg != "-h" && arg != "-o")) {
+            parsed.positionals.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (std::size_t eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        if (contains(flags, name) && !inlineValue) {
+            parsed.options[name] = "1";
+        } else if (contains(valueOptions, name)) {
+            if (!inlineValue) {
+                if (i + 1 >= argc) {
+                    parsed.error = "option " + name + " needs a value";
+                    return parsed;
+                }
+                value = argv[++i];
+            }
+            parsed.options[name] = value;
+        } else {
+            parsed.error = "unknown option '" + arg + "'";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+int UsageError(const char* subcommand, const std::string& message, const char* usage) {
+    std::fprintf(stderr, "numlet-cli %s: %s\n%s", subcommand, message.c_str(), usage);
     return kExitUsage;
 }
 
-int RunCalc(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+// The decimals option: a whole number (more than 8 shows 8); 2 without the option.
+std::optional<std::string> DecimalsOption(const ParsedArgs& args) {
+    auto it = args.options.find("--decimals");
+    if (it == args.options.end()) return std::string("2");
+    if (it->second.empty() || it->second.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return it->second;
 }
 
-int RunSimple(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+std::string KeyOption(const ParsedArgs& args) {
+    auto it = args.options.find("--key");
+    return it == args.options.end() ? std::string(kDefaultDocumentKey) : it->second;
 }
 
-int RunDecode(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+// A whole file, or standard input for "-"; nullopt with a message on standard error when it cannot be read.
+std::optional<std::string> ReadInput(const std::string& path) {
+    if (path == "-") {
+        std::ostringstream text;
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        std::perror(("numlet-cli: cannot open " + path).c_str());
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        std::fprintf(stderr, "numlet-cli: cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    return bytes;
 }
 
-int RunEncode(int, char**) {
-    std::fprintf(stderr, "not implemented yet\n");
-    return kExitUsage;
+// Lines of a text: ends at CR, LF or CRLF; a last line without a break counts.
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
 }
 
+bool HasQlcExtension(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".qlc";
+}
+
+void ReportOddLine(std::size_t line) { std::fprintf(stderr, "line %zu: 密文错误！\n", line); }
+
+// The document calculation's last steps, shared by eval and calc.
+int PrintCalculation(const std::string& text, const std::string& decimals) {
+    TKelParser parser;
+    if (!ExpressionIsValid(parser, text)) {
+        std::printf("0\n");
+        std::fprintf(stderr, "%s\n", kInvalidMessage);
+        return kExitInvalid;
+    }
+    std::printf("%s\n", FormatResult(EvaluateExpression(parser, text), decimals).c_str());
+    return kExitOk;
+}
+
+const char* kEvalUsage =
+    "usage: numlet-cli eval [--decimals N] EXPR\n"
+    "Evaluates EXPR as the document calculator does and prints the result with N decimals (default 2,\n"
+    "at most 8). An invalid expression prints 0 and exits 1.\n";
+
+const char* kCalcUsage =
+    "usage: numlet-cli calc [--decimals N] [--key KEY] FILE\n"
+    "Calculates a document: FILE is a .qlc document (unscrambled with KEY, default t5vq8wn2) or any other\n"
+    "file read as UTF-8 text; - reads text from standard input. Comments after ', lines joined, PI, LE and\n"
+    "percent replaced. Prints the result with N decimals (default 2); an invalid document prints 0, exits 1.\n";
+
+const char* kSimpleUsage =
+    "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR\n"
+    "The simple edition's calculation: prints the result (reduced to 15 significant digits, N decimals,\n"
+    "default 2) and on the next line the history line. An empty expression prints nothing.\n";
+
+const char* kDecodeUsage =
+    "usage: numlet-cli decode [--key KEY] FILE\n"
+    "Prints the lines of a .qlc document (- for standard input) as UTF-8 text. A line of odd length is\n"
+    "reported on standard error and printed empty.\n";
+
+const char* kEncodeUsage =
+    "usage: numlet-cli encode [--key KEY] [-o OUT] FILE|-\n"
+    "Writes the lines of a UTF-8 text file (- for standard input) as a .qlc document to OUT, or to\n"
+    "standard output without -o.\n";
+
+}  // namespace
+
+int RunEval(int argc, char** argv) {
+    ParsedArgs args = ParseArgs(argc, argv, {"--decimals"}, {});
+    if (args.help) return std::printf("%s", kEvalUsage), kExitOk;
+    if (!args.error.empty()) return UsageError("eval", args.error, kEvalUsage);
+    if (args.positionals.size() != 1) return UsageError("eval", "expected one expression", kEvalUsage);
+    auto decimals = DecimalsOption(args);
+    if (!decimals) return UsageError("eval", "--decimals needs a whole number", kEvalUsage);
+    return PrintCalculation(args.positionals[0], *decimals);
+}
+
+int RunCalc(int argc, char** argv) {
+    ParsedArgs args = ParseArgs(argc, argv, {"--decimals", "--key"}, {});
+    if (args.help) return std::printf("%s", kCalcUsage), kExitOk;
+    if (!args.error.empty()) return UsageError("calc", args.error, kCalcUsage);
+    if (args.positionals.size() != 1) return UsageError("calc", "expected one file", kCalcUsage);
+    auto decimals = DecimalsOption(args);
+    if (!decimals) return UsageError("calc", "--decimals needs a whole number", kCalcUsage);
+    const std::string& path = args.positionals[0];
+    auto bytes = ReadInput(path);
+    if (!bytes) return kExitFileError;
+    std::vector<std::string> lines;
+    if (path != "-" && HasQlcExtension(path)) {
+        try {
+            lines = DecodeDocument(*bytes, KeyOption(args), ReportOddLine);
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "numlet-cli: %s: %s\n", path.c_str(), e.Message().c_str());
+            return kExitFileError;
+        }
+    } else {
+        lines = SplitLines(*bytes);
+    }
+    return PrintCalculation(BuildCalculationText(lines), *decimals);
+}
+
+int RunSimple(int argc, char** argv) {
+    ParsedArgs args = ParseArgs(argc, argv, {"--decimals"}, {"--keep-space", "--filtrate-comma"});
+    if (args.help) return std::printf("%s", kSimpleUsage), kExitOk;
+    if (!args.error.empty()) return UsageError("simple", args.error, kSimpleUsage);
+    if (args.positionals.size() != 1) return UsageError("simple", "expected one expression", kSimpleUsage);
+    auto decimals = DecimalsOption(args);
+    if (!decimals) return UsageError("simple", "--decimals needs a whole number", kSimpleUsage);
+    TSimpleOptions options;
+    options.KeepSpace = args.options.count("--keep-space") != 0;
+    options.FiltrateComma = args.options.count("--filtrate-comma") != 0;
+    TKelParser parser;
+    TSimpleOutcome outcome = SimpleCalculate(parser, args.positionals[0], options, *decimals);
+    switch (outcome.Kind) {
+        case TSimpleOutcomeKind::EmptyEcho:
+            return kExitOk;
+        case TSimpleOutcomeKind::Invalid:
+            std::printf("0\n");
+            std::fprintf(stderr, "%s\n", kInvalidMessage);
+            return kExitInvalid;
+        case TSimpleOutcomeKind::Ok:
+            break;
+    }
+    std::printf("%s\n%s\n", outcome.ResultText.c_str(), outcome.HistoryLine.c_str());
+    return kExitOk;
+}
+
+int RunDecode(int argc, char** argv) {
+    ParsedArgs args = ParseArgs(argc, argv, {"--key"}, {});
+    if (args.help) return std::printf("%s", kDecodeUsage), kExitOk;
+    if (!args.error.empty()) return UsageError("decode", args.error, kDecodeUsage);
+    if (args.positionals.size() != 1) return UsageError("decode", "expected one file", kDecodeUsage);
+    auto bytes = ReadInput(args.positionals[0]);
+    if (!bytes) return kExitFileError;
+    auto print = [](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) std::printf("%s\n", line.c_str());
+    };
+    try {
+        print(DecodeDocument(*bytes, KeyOption(args), ReportOddLine));
+    } catch (const EDocumentFormatError& e) {
+        print(e.LinesBefore());
+        std::fflush(stdout);
+        std::fprintf(stderr, "numlet-cli: %s: %s\n", args.positionals[0].c_str(), e.Message().c_str());
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+int RunEncode(int argc, char** argv) {
+    ParsedArgs args = ParseArgs(argc, argv, {"--key", "-o"}, {});
+    if (args.help) return std::printf("%s", kEncodeUsage), kExitOk;
+    if (!args.error.empty()) return UsageError("encode", args.error, kEncodeUsage);
+    if (args.positionals.size() != 1) return UsageError("encode", "expected one file", kEncodeUsage);
+    auto text = ReadInput(args.positionals[0]);
+    if (!text) return kExitFileError;
+    std::vector<std::string> lines = SplitLines(*text);
+    try {
+        auto out = args.options.find("-o");
+        if (out != args.options.end()) {
+            WriteDocumentFile(out->second, lines, KeyOption(args));
+        } else {
+            std::string bytes = EncodeDocument(lines, KeyOption(args));
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        }
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "numlet-cli encode: %s\n", e.Message().c_str());
+        return kExitFileError;
+    }
+    return kExitOk;
+}

@@ -1,0 +1,66 @@
+// The only path from a text to the parser: normalise, compile, evaluate, and catch everything.
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "KelParser10.h"
+#include "TextHelpers.h"
+#include "U_CommonFunction.h"
+
+namespace {
+
+std::string Normalise(std::string_view text) {
+    std::string s = AsciiLower(TrimControlsAndSpaces(text));
+    for (char& c : s) {
+        if (c == '[' || c == '{') c = '(';
+        else if (c == ']' || c == '}') c = ')';
+    }
+    return s;
+}
+
+// A failure must reach these functions as an exception, so a handler the owner installed is set aside
+// for the duration of the call.
+class ParserErrorHandlerAside {
+public:
+    explicit ParserErrorHandlerAside(TKelParser& parser) : FParser(parser), FSaved(std::move(parser.OnParserError)) {
+        FParser.OnParserError = nullptr;
+    }
+    ~ParserErrorHandlerAside() { FParser.OnParserError = std::move(FSaved); }
+    ParserErrorHandlerAside(const ParserErrorHandlerAside&) = delete;
+    ParserErrorHandlerAside& operator=(const ParserErrorHandlerAside&) = delete;
+
+private:
+    TKelParser& FParser;
+    TKelParserExceptionEvent FSaved;
+};
+
+// Narrowing fails, as it does with the overflow fault enabled, when the value rounds beyond the largest
+// double (from half an ulp above it on); an infinity or not-a-number gives 0 as well.
+double NarrowToDouble(Extended value) {
+    static const Extended kOverflowFrom = static_cast<Extended>(DBL_MAX) + std::ldexp(1.0L, 970);
+    if (!std::isfinite(value) || std::fabs(value) >= kOverflowFrom) return 0.0;
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+bool ExpressionIsValid(TKelParser& parser, std::string_view text) {
+    ParserErrorHandlerAside aside(parser);
+    try {
+        parser.SetExpression(Normalise(text));
+        static_cast<void>(parser.Value());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+double EvaluateExpression(TKelParser& parser, std::string_view text) {
+    ParserErrorHandlerAside aside(parser);
+    try {
+        parser.SetExpression(Normalise(text));
+        return NarrowToDouble(parser.Value());
+    } catch (...) {
+        return 0.0;
+    }
+}
