@@ -2,6 +2,7 @@
 #include "ChineseUi.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -24,6 +25,9 @@ void InstallChineseUi(QApplication& app)
     for (const char* family :
          {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "Droid Sans Fallback"}) {
         if (families.contains(QString::fromLatin1(family))) {
+            // The settings files name the Windows fonts of their origin; draw those in the CJK font.
+            for (const char* windowsFont : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "SimSun", "宋体"})
+                QFont::insertSubstitution(QString::fromUtf8(windowsFont), QString::fromLatin1(family));
             QFont font = QApplication::font();
             font.setFamilies({QString::fromLatin1(family)});
             QApplication::setFont(font);

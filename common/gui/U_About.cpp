@@ -1,6 +1,7 @@
 // TfrmAbout: fixed-size About window with the program's icon, texts and the web-site link.
 #include "U_About.h"
 
+#include "ClickLabel.h"
 #include "ProgramInfo.h"
 #include "Shell.h"
 
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
@@ -25,21 +24,6 @@ QLabel* makeText(const QString& text, QWidget* parent)
     label->setStyleSheet(QStringLiteral("color: navy;"));
     return label;
 }
-
-// A label that reports clicks: the web address.
-class TClickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (onClick)
-            onClick();
-    }
-};
 
 }  // namespace
 
@@ -72,7 +56,7 @@ TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
     lblWebSite->setStyleSheet(QStringLiteral("color: blue;"));
     lblWebSite->setCursor(Qt::PointingHandCursor);
     lblWebSite->setToolTip(QStringLiteral("访问网站"));
-    webLink->onClick = [this] { lblWebSiteClick(); };
+    connect(webLink, &TClickLabel::clicked, this, &TfrmAbout::lblWebSiteClick);
 
     btnClose = new QPushButton(QStringLiteral("关闭"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));

@@ -1,0 +1,54 @@
+// TDocumentEdit: event notifications and file drops of the document editor.
+#include "DocumentEdit.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+}
+
+void TDocumentEdit::keyPressEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyPressEvent(event);
+    emit keyPressed();
+}
+
+void TDocumentEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void TDocumentEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    emit mouseReleased();
+}
+
+void TDocumentEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TDocumentEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TDocumentEdit::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+        emit filesDropped(event->mimeData()->urls());
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+}

@@ -1,0 +1,28 @@
+// TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events.
+#pragma once
+
+#include <QList>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+class TDocumentEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TDocumentEdit(QWidget* parent = nullptr);
+
+signals:
+    // Each is emitted after the editor has handled the event, so caret and selection are current.
+    void keyPressed();
+    void keyReleased();
+    void mouseReleased();
+    // Files dropped on the editor go to the window, not into the text.
+    void filesDropped(const QList<QUrl>& urls);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};

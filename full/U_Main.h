@@ -1,0 +1,181 @@
+// TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
+// Its definitions are split by concern: U_MainLayout.cpp (controls and command table), U_MainCalculation.cpp,
+// U_MainFiles.cpp, U_MainSettings.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSpinBox;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class TClickLabel;
+class TDialogs;
+class TDocumentEdit;
+class TKelParser;
+class TShell;
+class TfrmAbout;
+class TfrmStartup;
+struct TDemoDocument;
+
+// What the window needs from outside: the dialog and shell seams, where its files lie, its command line.
+struct TMainEnvironment {
+    TDialogs& Dialogs;
+    TShell& Shell;
+    QString SettingsPath;      // full path of Numlet.ini
+    QString ProgramFolder;     // the folder that holds help.html
+    QStringList Arguments;     // the command-line arguments after the program's own name
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(const TMainEnvironment& environment, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The windows created after this one at start-up, shown from the Help menu.
+    void SetStartupWindow(TfrmStartup* window) { frmStartup = window; }
+    void SetAboutWindow(TfrmAbout* window) { frmAbout = window; }
+
+    // Document state.
+    QString DocumentFile;
+    int CalcScope = 0;  // 0 whole text, 1 selection
+    bool SkipNextChange = true;
+    QString CurrentSkin;
+
+    // Controls.
+    QToolBar* tblTools = nullptr;
+    TDocumentEdit* retText = nullptr;
+    QPlainTextEdit* retSelect = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QLabel* pnlCalcTypeLabel = nullptr;
+    QLabel* pnlRowColumnLabel = nullptr;
+    QSpinBox* setXsws = nullptr;
+    QCheckBox* chkAutoCopy = nullptr;
+    TClickLabel* pnlAutoCopyLabel = nullptr;
+    QLineEdit* edtResult = nullptr;
+    QStatusBar* stbStatus = nullptr;
+    QLabel* stbStatusPanel = nullptr;
+
+    // Menus.
+    QMenu* mmiFile = nullptr;
+    QMenu* mmiEdit = nullptr;
+    QMenu* mmiSkins = nullptr;
+    QMenu* mmiTools = nullptr;
+    QMenu* mmiHelp = nullptr;
+    QMenu* mmiDemo = nullptr;
+    QMenu* mmiProgramInfo = nullptr;
+
+    // Commands, shared by menu items and tool buttons.
+    QAction* mmiNew = nullptr;
+    QAction* mmiOpen = nullptr;
+    QAction* mmiSave = nullptr;
+    QAction* mmiSaveas = nullptr;
+    QAction* mmiCalculate = nullptr;
+    QAction* mmiCalculateB = nullptr;
+    QAction* mmiPrint = nullptr;
+    QAction* mmiExit = nullptr;
+    QAction* mmiCopy = nullptr;
+    QAction* mmiPaste = nullptr;
+    QAction* mmiFont = nullptr;
+    QAction* mmiBgColor = nullptr;
+    QAction* mmiFind = nullptr;
+    QAction* mmiReplace = nullptr;
+    QAction* mmiSelectAll = nullptr;
+    QAction* mmiClear = nullptr;
+    QAction* mmiToolDigitallyConvert = nullptr;
+    QAction* mmiToolMeasurementConvert = nullptr;
+    QAction* mmiToolLoanCalc = nullptr;
+    QAction* mmiToolLongIntCalc = nullptr;
+    QAction* mmiToolPermutation = nullptr;
+    QAction* mmiToolCombination = nullptr;
+    QAction* mmiHelpDocument = nullptr;
+    QAction* mmiDemo1 = nullptr;
+    QAction* mmiDemo2 = nullptr;
+    QAction* mmiDemo3 = nullptr;
+    QAction* mmiWebsite = nullptr;
+    QAction* mmiStartup = nullptr;
+    QAction* mmiAbout = nullptr;
+
+    // The tool buttons the tests press.
+    QToolButton* tbnSave = nullptr;
+    QToolButton* tbnCalculate = nullptr;
+
+    // File operations.
+    void OpenDocument(const QString& path);  // raises on a file that cannot be read
+    // Asks about unsaved changes; false means stop (Cancel, or a save that failed).
+    bool ConfirmSaveChanges(const QString& question);
+    void LoadSettings();
+    void SaveSettings();
+
+    // The editor's lines as the core reads them (an empty editor has none).
+    std::vector<std::string> DocumentLines() const;
+
+public slots:
+    void mmiNewClick();
+    void mmiOpenClick();
+    void mmiSaveClick();
+    void mmiSaveasClick();
+    void mmiCalculateClick();
+    void mmiCalculateBClick();
+    void mmiExitClick();
+    void mmiHelpDocumentClick();
+    void mmiWebsiteClick();
+    void mmiDemo1Click();
+    void mmiDemo2Click();
+    void mmiDemo3Click();
+    void mmiStartupClick();
+    void mmiAboutClick();
+    void retTextChange();
+    void retTextKeyPress();
+    void retTextKeyUp();
+    void retTextMouseUp();
+    void pnlAutoCopyLabelClick();
+    void UpdateCaretStatus();
+    void UpdateCalcScope();
+    void FilesDropped(const QList<QUrl>& urls);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildControls();
+    void BuildCommands();
+    void BuildMenus();
+    void BuildToolBar();
+    void HandleCommandLine();
+
+    bool SaveTo(const QString& path);  // false after a reported error
+    bool SaveOrReport();               // Save; false when it failed with an error
+    void LoadLines(const std::vector<std::string>& lines);
+    void SetModified(bool modified);
+    void ShowDocumentName();
+    void LoadDemo(const TDemoDocument& demo);
+    void ReportError(const QString& text);
+
+    TDialogs& dialogs_;
+    TShell& shell_;
+    QString settingsPath_;
+    QString programFolder_;
+    QStringList arguments_;
+    std::unique_ptr<TKelParser> parser_;
+    TfrmStartup* frmStartup = nullptr;
+    TfrmAbout* frmAbout = nullptr;
+    bool centred_ = false;
+    bool lastSaveFailed_ = false;
+};

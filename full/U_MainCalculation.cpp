@@ -1,0 +1,123 @@
+// TfrmMain: the Calculate command and the editor notifications that keep the labels and result current.
+#include "U_Main.h"
+
+#include "ClickLabel.h"
+#include "Clipboard.h"
+#include "Dialogs.h"
+#include "DocumentEdit.h"
+#include "KelParser10.h"
+#include "U_CommonFunction.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+
+namespace {
+
+// The text split into lines as the core reads a document: no lines for an empty text.
+std::vector<std::string> linesOf(const QString& text)
+{
+    std::vector<std::string> lines;
+    if (text.isEmpty())
+        return lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> TfrmMain::DocumentLines() const
+{
+    return linesOf(retText->toPlainText());
+}
+
+void TfrmMain::mmiCalculateClick()
+{
+    std::vector<std::string> lines;
+    if (CalcScope == 1) {
+        // The selection goes through the hidden editor, so it is read line by line like the document.
+        retSelect->clear();
+        retSelect->insertPlainText(retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+        lines = linesOf(retSelect->toPlainText());
+    } else {
+        lines = DocumentLines();
+    }
+
+    const std::string text = BuildCalculationText(lines);
+    if (ExpressionIsValid(*parser_, text)) {
+        const double value = EvaluateExpression(*parser_, text);
+        const QString result = QString::fromStdString(FormatResult(value, setXsws->text().toStdString()));
+        edtResult->setText(result);
+        if (chkAutoCopy->isChecked())
+            CopyToClipboard(result);
+    } else {
+        edtResult->setText(QStringLiteral("0"));
+        dialogs_.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
+                            QStringLiteral("表达式无效,无法计算结果!"), QMessageBox::Ok, QMessageBox::Ok);
+    }
+}
+
+void TfrmMain::mmiCalculateBClick()
+{
+    mmiCalculateClick();
+}
+
+void TfrmMain::retTextChange()
+{
+    if (SkipNextChange) {
+        SkipNextChange = false;
+        return;
+    }
+    edtResult->setText(QStringLiteral("0"));
+    SetModified(true);
+    UpdateCaretStatus();
+    UpdateCalcScope();
+}
+
+void TfrmMain::retTextKeyPress()
+{
+    UpdateCaretStatus();
+    UpdateCalcScope();
+}
+
+void TfrmMain::retTextKeyUp()
+{
+    UpdateCaretStatus();
+    UpdateCalcScope();
+}
+
+void TfrmMain::retTextMouseUp()
+{
+    UpdateCaretStatus();
+    UpdateCalcScope();
+}
+
+void TfrmMain::UpdateCaretStatus()
+{
+    // The end of the selection, whichever way it was made; the caret when nothing is selected.
+    const int end = retText->textCursor().selectionEnd();
+    const QTextBlock block = retText->document()->findBlock(end);
+    const int line = block.blockNumber();
+    const int column = end - block.position();
+    pnlRowColumnLabel->setText(QStringLiteral("行:%1  列:%2").arg(line + 1).arg(column + 1));
+}
+
+void TfrmMain::UpdateCalcScope()
+{
+    if (retText->textCursor().hasSelection()) {
+        CalcScope = 1;
+        pnlCalcTypeLabel->setText(QStringLiteral("[选择]"));
+    } else {
+        CalcScope = 0;
+        pnlCalcTypeLabel->setText(QStringLiteral("[全文]"));
+    }
+}
+
+void TfrmMain::pnlAutoCopyLabelClick()
+{
+    chkAutoCopy->setChecked(!chkAutoCopy->isChecked());
+}

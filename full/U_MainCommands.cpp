@@ -1,0 +1,85 @@
+// TfrmMain: the Help menu (help page, web site, demos, splash, About), Exit and closing the window.
+#include "U_Main.h"
+
+#include "DemoDocuments.h"
+#include "DocumentEdit.h"
+#include "ProgramInfo.h"
+#include "Shell.h"
+#include "U_About.h"
+#include "U_Startup.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+void TfrmMain::mmiExitClick()
+{
+    close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    const bool goOn = ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?"));
+    SaveSettings();  // also when the window stays open
+    if (goOn)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::mmiHelpDocumentClick()
+{
+    // File names are case-sensitive here: the page is shipped as help.html, and Help.html is accepted too.
+    const QDir folder(programFolder_);
+    for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
+        const QString path = folder.filePath(name);
+        if (QFileInfo(path).isFile()) {
+            shell_.openFile(path);
+            return;
+        }
+    }
+}
+
+void TfrmMain::mmiWebsiteClick()
+{
+    shell_.openUrl(QUrl(WebSiteAddress()));
+}
+
+void TfrmMain::LoadDemo(const TDemoDocument& demo)
+{
+    if (!ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存吗?")))
+        return;
+    retText->clear();
+    for (const std::string& line : demo.Lines)
+        retText->appendPlainText(QString::fromStdString(line));
+}
+
+void TfrmMain::mmiDemo1Click()
+{
+    LoadDemo(DemoDocuments()[0]);
+}
+
+void TfrmMain::mmiDemo2Click()
+{
+    LoadDemo(DemoDocuments()[1]);
+}
+
+void TfrmMain::mmiDemo3Click()
+{
+    LoadDemo(DemoDocuments()[2]);
+}
+
+void TfrmMain::mmiStartupClick()
+{
+    if (!frmStartup)
+        return;
+    frmStartup->edtAllowClose->setText(QStringLiteral("1"));
+    frmStartup->exec();
+}
+
+void TfrmMain::mmiAboutClick()
+{
+    if (frmAbout)
+        frmAbout->exec();
+}

@@ -1,0 +1,198 @@
+// TfrmMain: document files: New, Open, Save, Save As, the save question, the command line and dropped files.
+#include "U_Main.h"
+
+#include "Dialogs.h"
+#include "DocumentEdit.h"
+#include "DocumentFile.h"
+#include "DocumentKey.h"
+#include "ErrorReport.h"
+#include "qlEncode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )");
+const QString kSaveFilter = QStringLiteral("Quillon Calculator ( *.qlc )");
+
+// The extension of a path as the file commands compare it: from the last dot of the file name, dot included.
+QString extensionOf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+// Empty or made only of the characters with codes 0 to 32.
+bool isBlank(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void TfrmMain::SetModified(bool modified)
+{
+    mmiSave->setEnabled(modified);  // the tool button follows its action
+}
+
+void TfrmMain::ShowDocumentName()
+{
+    stbStatusPanel->setText(DocumentFile.isEmpty() ? QStringLiteral("文件: 无")
+                                                   : QStringLiteral("文件: ") + DocumentFile);
+}
+
+void TfrmMain::LoadLines(const std::vector<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    retText->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TfrmMain::OpenDocument(const QString& path)
+{
+    const auto onOddLine = [this](std::size_t) {
+        dialogs_.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
+                            QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()),
+                            QMessageBox::Ok, QMessageBox::Ok);
+    };
+    std::vector<std::string> lines;
+    try {
+        lines = ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
+    } catch (const EDocumentFormatError& e) {
+        // Loading stops at the unreadable line; what was read before it stays in the editor.
+        LoadLines(e.LinesBefore());
+        throw;
+    }
+    LoadLines(lines);
+    retText->moveCursor(QTextCursor::Start);
+    UpdateCaretStatus();
+    SetModified(false);
+    DocumentFile = path;
+    ShowDocumentName();
+}
+
+bool TfrmMain::SaveTo(const QString& path)
+{
+    try {
+        WriteDocumentFile(QFile::encodeName(path).toStdString(), DocumentLines(), kDocumentKey);
+        return true;
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+        lastSaveFailed_ = true;
+        return false;
+    }
+}
+
+bool TfrmMain::SaveOrReport()
+{
+    lastSaveFailed_ = false;
+    mmiSaveClick();
+    return !lastSaveFailed_;
+}
+
+void TfrmMain::mmiNewClick()
+{
+    DocumentFile.clear();
+    retText->clear();
+    SetModified(true);
+    ShowDocumentName();
+}
+
+void TfrmMain::mmiOpenClick()
+{
+    const QString start = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
+    const QString path = dialogs_.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
+    if (path.isEmpty())
+        return;
+    RunReportingErrors(dialogs_, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
+}
+
+void TfrmMain::mmiSaveClick()
+{
+    if (!isBlank(DocumentFile) && QFileInfo(DocumentFile).isFile()) {
+        if (SaveTo(DocumentFile)) {
+            SetModified(false);
+            ShowDocumentName();
+        }
+        return;
+    }
+    mmiSaveasClick();
+}
+
+void TfrmMain::mmiSaveasClick()
+{
+    const QString folder = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
+    const QString path = dialogs_.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
+                                               kSaveFilter, QStringLiteral("qlc"));
+    if (path.isEmpty())
+        return;
+    DocumentFile = path;
+    if (extensionOf(DocumentFile).trimmed().toLower() != QLatin1String(".qlc"))
+        DocumentFile += QStringLiteral(".qlc");
+    if (SaveTo(DocumentFile)) {
+        SetModified(false);
+        ShowDocumentName();
+    }
+}
+
+bool TfrmMain::ConfirmSaveChanges(const QString& question)
+{
+    if (!mmiSave->isEnabled())
+        return true;
+    if (isBlank(DocumentFile) && isBlank(retText->toPlainText()))
+        return true;
+    switch (dialogs_.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        // A save that failed with an error keeps the text: going on would lose it.
+        return SaveOrReport();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::HandleCommandLine()
+{
+    if (arguments_.isEmpty())
+        return;
+    const QString path = arguments_.join(QString());
+    if (QFileInfo(path).isFile() && extensionOf(path).toLower() == QLatin1String(".qlc"))
+        OpenDocument(path);
+}
+
+void TfrmMain::FilesDropped(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (path.isEmpty() || extensionOf(path).toUpper() != QLatin1String(".QLC"))
+        return;
+    RunReportingErrors(dialogs_, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    FilesDropped(event->mimeData()->urls());
+}

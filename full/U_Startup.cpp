@@ -1,0 +1,37 @@
+// TfrmStartup: a borderless 400 by 300 picture, centred; clicking it closes it once closing is allowed.
+#include "U_Startup.h"
+
+#include "Artwork.h"
+#include "ClickLabel.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmStartup"));
+    setFixedSize(400, 300);
+    imgStartup = new TClickLabel(this);
+    imgStartup->setObjectName(QStringLiteral("imgStartup"));
+    imgStartup->setGeometry(rect());
+    imgStartup->setScaledContents(true);
+    imgStartup->setPixmap(SplashPicture(400, 300));
+    edtAllowClose = new QLineEdit(QStringLiteral("0"), this);
+    edtAllowClose->setObjectName(QStringLiteral("edtAllowClose"));
+    edtAllowClose->setReadOnly(true);
+    edtAllowClose->hide();
+    connect(imgStartup, &TClickLabel::clicked, this, &TfrmStartup::imgStartupClick);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmStartup::imgStartupClick()
+{
+    if (edtAllowClose->text() == QLatin1String("1"))
+        close();
+}
