@@ -1,0 +1,52 @@
+// Reading decimal numbers with the point as separator.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "FloatText.h"
+#include "ToolErrors.h"
+
+namespace {
+
+TEST(FloatText, Validity) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"4.90", true}, {"12", true}, {".5", true}, {".", true}, {"5.", true}, {"-1", true},
+        {"+1.5", true}, {"  3", true}, {"1e3", true}, {"1E-3", true}, {"2.5e+2", true}, {"-.", true},
+        {"", false}, {" ", false}, {"1.2.3", false}, {"..", false}, {"1e", false}, {"e5", false},
+        {"-", false}, {"1 ", false}, {"1,5", false}, {"0x10", false}, {"inf", false}, {"nan", false},
+        {"1e+", false}, {"--1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tools::IsValidFloat(c.text), c.valid) << '"' << c.text << '"';
+}
+
+TEST(FloatText, Values) {
+    EXPECT_EQ(tools::ReadFloat(".5"), 0.5L);
+    EXPECT_EQ(tools::ReadFloat("."), 0.0L);
+    EXPECT_EQ(tools::ReadFloat(" -2.5e1"), -25.0L);
+    EXPECT_EQ(tools::ReadFloat("0.1"), 0.1L);  // nearest 80-bit value, not the double
+    EXPECT_EQ(tools::ReadFloat("1e-5000"), 0.0L);
+    EXPECT_EQ(tools::ReadFloat("1e4000"), 1e4000L);
+}
+
+TEST(FloatText, ErrorsNameTheText) {
+    for (const char* text : {"", "1.2.3", "abc", "1e5000"}) {
+        try {
+            tools::ReadFloat(text);
+            ADD_FAILURE() << text;
+        } catch (const tools::EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(FloatText, PointSeparatorWhateverTheLocale) {
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(tools::ReadFloat("1.5"), 1.5L);
+    if (german) std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
