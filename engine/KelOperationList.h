@@ -1,28 +1,31 @@
 // An operation list: the records in evaluation order plus the constant and result slots they own.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "KelTypes.h"
 
-// Owns its records and its constant and result slots; variable slots belong to the component.
-// The storage behind the records is the compiler's business; callers only walk head -> next.
+// Owns its records and its constant and result slots, each in one array, so evaluation walks
+// memory front to back; variable slots belong to the component and are only referenced.
 class TKelOperationList {
 public:
-    TKelOperationList();
-    ~TKelOperationList();
+    TKelOperationList(std::size_t operationCount, std::size_t slotCount);
     TKelOperationList(const TKelOperationList&) = delete;
     TKelOperationList& operator=(const TKelOperationList&) = delete;
 
-    TKelOperation* Head() const { return FHead; }
-
-    struct Storage;  // defined by the compiler
-    Storage& Store() { return *FStorage; }
+    TKelOperation* Head() const { return FOperationCount ? FOperations.get() : nullptr; }
+    std::size_t OperationCount() const { return FOperationCount; }
+    TKelOperation* Operations() { return FOperations.get(); }
+    // Constant and result slots, all 0 when the list is created.
+    Extended* Slots() { return FSlots.get(); }
+    std::size_t SlotCount() const { return FSlotCount; }
 
 private:
-    friend class TKelListBuilder;
-    TKelOperation* FHead = nullptr;
-    std::unique_ptr<Storage> FStorage;
+    std::size_t FOperationCount;
+    std::size_t FSlotCount;
+    std::unique_ptr<TKelOperation[]> FOperations;
+    std::unique_ptr<Extended[]> FSlots;
 };
 
 // Runs the list front to back with the stopping rule of a domain error; returns the value of the

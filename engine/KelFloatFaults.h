@@ -1,0 +1,35 @@
+// Detection of the floating-point faults the engine reports: invalid operation, division by zero, overflow.
+#pragma once
+
+#include <cstdint>
+
+// The sticky flag bits, at the same places in the x87 status word and in MXCSR.
+constexpr unsigned kKelFaultInvalid = 0x01;
+constexpr unsigned kKelFaultZeroDivide = 0x04;
+constexpr unsigned kKelFaultOverflow = 0x08;
+constexpr unsigned kKelFaultMask = kKelFaultInvalid | kKelFaultZeroDivide | kKelFaultOverflow;
+// Underflow, denormal operand and inexact are deliberately ignored.
+
+// Clears the sticky flags of both units: the engine works in x87 long double, but libm routines may
+// use SSE for parts of their work.
+inline void KelClearFloatFaults() {
+    unsigned csr;
+    __asm__ volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
+    csr &= ~0x3Fu;
+    __asm__ volatile("ldmxcsr %0" : : "m"(csr) : "memory");
+}
+
+// The fault flags raised since the last clear (a subset of kKelFaultMask).
+inline unsigned KelPendingFloatFaults() {
+    std::uint16_t status;
+    unsigned csr;
+    __asm__ volatile("fnstsw %0\n\tstmxcsr %1" : "=m"(status), "=m"(csr) : : "memory");
+    return (status | csr) & kKelFaultMask;
+}
+
+// Clears the flags and throws EInvalidOp, EZeroDivide or EOverflow (in this order of precedence).
+[[noreturn]] void KelRaiseFloatFault(unsigned faults);
+
+inline void KelCheckFloatFaults() {
+    if (unsigned faults = KelPendingFloatFaults()) KelRaiseFloatFault(faults);
+}

@@ -1,0 +1,212 @@
+// The expression compiler: preparation, the walk over terms, the level table and the linking of the list.
+#include "KelP10Build.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "KelRecognisers.h"
+
+namespace {
+
+constexpr int kMaxLevel = 2048;
+constexpr std::size_t kMaxLevelOperations = 5120;
+
+// A value slot while the list is being built: a variable's own storage or an owned slot by number.
+struct TKelSlotRef {
+    Extended* variable = nullptr;
+    std::int32_t owned = -1;
+};
+
+struct TKelBuildOperation {
+    std::uint8_t kind;
+    TKelRoutine routine;
+    TKelSlotRef first, second, result;
+};
+
+// A term waiting to be visited: its text and where its value goes.
+struct TKelPendingTerm {
+    TKelSpan text;
+    int depth;
+    std::int32_t receiver;  // the receiving operation
+    bool second;            // delivers the receiver's second operand
+};
+
+// An operator term whose second operand has not been compiled yet.
+struct TKelOpenTerm {
+    TKelSpan secondPiece;
+    int depth;
+    std::int32_t operation;
+    bool needsSecond;
+};
+
+bool TakesOneOperand(std::uint8_t kind) {
+    return kind == kkNegation || kind == kkFunction1 || kind == kkSquare || kind == kkCube || kind == kkFourthPower;
+}
+
+std::string PrepareText(std::string_view text) {
+    std::string upper = KelUpperName(text);
+    const std::size_t first = upper.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = upper.find_last_not_of(' ');
+    upper = upper.substr(first, last - first + 1);
+    if (upper.find(' ') != std::string::npos) throw EExpressionHasBlanks();
+    std::ptrdiff_t balance = 0;
+    for (char c : upper) balance += (c == '(') - (c == ')');
+    if (balance != 0) throw EMissMatchingBracket();
+    return upper;
+}
+
+class TKelCompiler {
+public:
+    TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
+        : FTables(tables), FRecognisers(std::move(text), tables, fixedNumberFormat) {}
+
+    std::unique_ptr<TKelOperationList> Run() {
+        TKelSpan root = FRecognisers.Whole();
+        FRecognisers.Bracket(root);
+        // Level 0 holds only the pseudo-root, which receives the whole expression's value.
+        FOperations.push_back({kkPassThrough, nullptr, {}, {}, {}});
+        FLevels.push_back({0});
+        Walk(root);
+        return Link();
+    }
+
+private:
+    void Walk(TKelSpan root) {
+        std::vector<TKelOpenTerm> open;
+        TKelPendingTerm term{root, 0, 0, false};
+        for (;;) {
+            if (Visit(term, open)) {
+                const TKelOpenTerm& parent = open.back();
+                term = {FFirstPiece, parent.depth, parent.operation, false};
+                continue;
+            }
+            while (!open.empty() && !open.back().needsSecond) open.pop_back();
+            if (open.empty()) return;
+            TKelOpenTerm& parent = open.back();
+            parent.needsSecond = false;
+            term = {parent.secondPiece, parent.depth, parent.operation, true};
+        }
+    }
+
+    // Classifies the term and delivers its value; for an operator, creates its operation, pushes it on
+    // open and leaves its first operand in FFirstPiece (returns true).
+    bool Visit(const TKelPendingTerm& term, std::vector<TKelOpenTerm>& open) {
+        const bool root = term.depth == 0;
+        if (Extended* variable = FRecognisers.Variable(term.text)) {
+            Deliver(term, {variable, -1});
+            return false;
+        }
+        Extended value;
+        if (FRecognisers.Number(term.text, value)) {
+            Deliver(term, {nullptr, NewSlot(value)});
+            return false;
+        }
+        static constexpr TKelForm kOrder[] = {kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient,
+                                              kfRemainder, kfQuotient, kfPower, kfCall1, kfCall2};
+        TKelRecognition found;
+        TKelSpan first, second;
+        TKelForm form = kfTerm;
+        for (TKelForm f : kOrder) {
+            found = FRecognisers.Recognise(f, term.text, root);
+            if (found.wroteFirst) first = found.first;
+            if (found.wroteSecond) second = found.second;
+            if (found.ok) {
+                form = f;
+                break;
+            }
+        }
+        if (form == kfTerm) throw SyntaxError(term.text, first, second);
+
+        const int level = term.depth + 1;
+        if (level > kMaxLevel) throw ETooManyNestings();
+        if (static_cast<int>(FLevels.size()) <= level) FLevels.emplace_back();
+        if (FLevels[level].size() + 1 > kMaxLevelOperations) throw EExpressionTooComplex();
+
+        TKelRoutine routine = nullptr;
+        if (form == kfCall1 || form == kfCall2) {
+            std::string_view text = FRecognisers.Text(term.text);
+            std::string_view name = text.substr(0, text.find('('));
+            routine = (form == kfCall1 ? FTables.functions1 : FTables.functions2).Find(name);
+        }
+        const auto operation = static_cast<std::int32_t>(FOperations.size());
+        FOperations.push_back({found.kind, routine, {}, {}, {nullptr, NewSlot(0)}});
+        FLevels[level].push_back(operation);
+        Deliver(term, FOperations.back().result);
+        // Square, cube and fourth power compile only their base; the exponent is part of the kind.
+        open.push_back({found.second, level, operation, !TakesOneOperand(found.kind)});
+        FFirstPiece = found.first;
+        return true;
+    }
+
+    ESyntaxError SyntaxError(TKelSpan text, TKelSpan first, TKelSpan second) const {
+        std::string message = "Error parsing expression:\r";
+        if (!first.IsSet() && !second.IsSet()) return ESyntaxError(message.append(FRecognisers.Text(text)));
+        message.append(first.IsSet() ? FRecognisers.Text(first) : " ").append("\r");
+        message.append(second.IsSet() ? FRecognisers.Text(second) : " ");
+        return ESyntaxError(message);
+    }
+
+    void Deliver(const TKelPendingTerm& term, TKelSlotRef slot) {
+        TKelBuildOperation& receiver = FOperations[term.receiver];
+        (term.second ? receiver.second : receiver.first) = slot;
+    }
+
+    std::int32_t NewSlot(Extended value) {
+        FSlotValues.push_back(value);
+        return static_cast<std::int32_t>(FSlotValues.size() - 1);
+    }
+
+    std::unique_ptr<TKelOperationList> Link() {
+        // A single Variable or Number: the pseudo-root alone, passing its operand through.
+        if (FLevels.size() == 1) {
+            FOperations[0].result = FOperations[0].first;
+            return Emit({0});
+        }
+        std::vector<std::int32_t> order;
+        order.reserve(FOperations.size() - 1);
+        for (std::size_t level = FLevels.size() - 1; level >= 1; --level)
+            order.insert(order.end(), FLevels[level].begin(), FLevels[level].end());
+        return Emit(order);
+    }
+
+    std::unique_ptr<TKelOperationList> Emit(const std::vector<std::int32_t>& order) {
+        auto list = std::make_unique<TKelOperationList>(order.size(), FSlotValues.size());
+        Extended* slots = list->Slots();
+        for (std::size_t k = 0; k < FSlotValues.size(); ++k) slots[k] = FSlotValues[k];
+        auto resolve = [slots](const TKelSlotRef& ref) -> Extended* {
+            return ref.variable ? ref.variable : ref.owned >= 0 ? slots + ref.owned : nullptr;
+        };
+        TKelOperation* ops = list->Operations();
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const TKelBuildOperation& built = FOperations[order[k]];
+            ops[k].first = resolve(built.first);
+            ops[k].second = resolve(built.second);
+            ops[k].result = resolve(built.result);
+            ops[k].next = k + 1 < order.size() ? ops + k + 1 : nullptr;
+            ops[k].routine = built.routine;
+            ops[k].kind = built.kind;
+        }
+        return list;
+    }
+
+    const TKelNameTables& FTables;
+    TKelRecognisers FRecognisers;
+    std::vector<TKelBuildOperation> FOperations;
+    std::vector<std::vector<std::int32_t>> FLevels;  // operation numbers per level, in index order
+    std::vector<Extended> FSlotValues;
+    TKelSpan FFirstPiece;
+};
+
+}  // namespace
+
+std::unique_ptr<TKelOperationList> BuildOperationList(std::string_view text, const TKelNameTables& tables,
+                                                      bool fixedNumberFormat) {
+    try {
+        TKelCompiler compiler(PrepareText(text), tables, fixedNumberFormat);
+        return compiler.Run();
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+}

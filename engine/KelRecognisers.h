@@ -1,0 +1,97 @@
+// The term recognisers of the expression grammar, memoised over spans of one prepared text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "KelTypes.h"
+
+// A half-open range of positions in the prepared text. An unset piece (the single space a term's piece
+// fields start with) has begin < 0.
+struct TKelSpan {
+    std::int32_t begin = -1;
+    std::int32_t end = -1;
+    bool IsSet() const { return begin >= 0; }
+    std::int32_t Length() const { return end - begin; }
+    bool operator==(const TKelSpan&) const = default;
+};
+
+enum TKelForm : std::uint8_t {
+    kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower,
+    kfCall1, kfCall2, kfTerm, kfFormCount,
+};
+
+// What a form recogniser found. On success the pieces are the operands (a Bracket piece already replaced
+// by its content); on failure they hold what the recogniser wrote last, for the syntax-error message.
+struct TKelRecognition {
+    bool ok = false;
+    std::uint8_t kind = 0;  // the operation kind on success (Power: 9 to 13)
+    bool wroteFirst = false;
+    bool wroteSecond = false;
+    bool verdictOnly = false;  // failure pieces not worked out (the span was only being validated)
+    TKelSpan first, second;
+};
+
+class TKelRecognisers {
+public:
+    // text must be prepared: upper case, no blank, as many "(" as ")".
+    TKelRecognisers(std::string text, const TKelNameTables& tables, bool fixedNumberFormat);
+
+    std::string_view Text(TKelSpan s) const { return std::string_view(FText).substr(s.begin, s.Length()); }
+    TKelSpan Whole() const { return {0, static_cast<std::int32_t>(FText.size())}; }
+
+    Extended* Variable(TKelSpan s) const;
+    bool Number(TKelSpan s, Extended& value) const;
+    // The Bracket form: on success s becomes the content, with every further enclosing bracket removed.
+    bool Bracket(TKelSpan& s);
+    // One form with operands. A term being classified (not merely validated) passes classify, so that
+    // every candidate split is tried and the piece outputs come out as the message needs them.
+    TKelRecognition Recognise(TKelForm form, TKelSpan s, bool classify = false);
+
+private:
+    // Term check; on success s is replaced by the content when the span is a term only as a Bracket.
+    bool Term(TKelSpan& s);
+    bool TermCore(TKelSpan& s);
+    bool Side(TKelForm op, bool right, TKelSpan& s);
+    TKelRecognition Compute(TKelForm form, TKelSpan s, bool verdict);
+    TKelRecognition Operator(TKelForm form, TKelSpan s, bool verdict);
+    TKelRecognition Negation(TKelSpan s);
+    TKelRecognition Call1(TKelSpan s);
+    TKelRecognition Call2(TKelSpan s);
+
+    bool Balanced(TKelSpan s) const { return FDepth[s.begin] == FDepth[s.end]; }
+    // Every term is properly nested; a span whose bracket depth dips below its start or does not
+    // return to it is no term of any form.
+    bool Nested(TKelSpan s) const { return Balanced(s) && FNextLower[s.begin] > s.end; }
+    std::int32_t Next(int table, std::int32_t from) const { return FNext[table][from]; }
+    bool MayHold(TKelForm form, TKelSpan s) const;
+    // A top-level sign (or, with products, a "*" or "/") where no term of the form can have one.
+    bool SignAfter(std::int32_t start, std::int32_t end) const { return FNextSign[start] < end; }
+    bool SignOrFactorAfter(std::int32_t start, std::int32_t end) const { return FNextSignOrFactor[start] < end; }
+    bool Blocked(TKelForm form, TKelSpan s) const;
+    bool LeftBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
+    bool RightBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
+    bool LookUp(std::uint64_t key, TKelRecognition& found) const;
+    void Store(std::uint64_t key, const TKelRecognition& r);
+    void GuardStack() const;
+
+    std::string FText;
+    const TKelNameTables& FTables;
+    bool FFixedNumberFormat;
+    bool FPrune;  // validation may reject spans early (no huge number, plain names)
+    std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;
+    std::vector<std::int32_t> FDepth;      // bracket depth before each position (size n + 1)
+    std::vector<std::int32_t> FNextLower;  // first later position whose depth is lower
+    std::vector<std::int32_t> FMatch;      // position of the ")" that closes a "(", or -1
+    std::vector<std::int32_t> FNext[9];    // next occurrence of each searched character or word
+    // Next position at the same bracket depth holding a sign that follows no operator, number or sign
+    // (or, in the second, such a sign or a "*" or "/").
+    std::vector<std::int32_t> FNextSign, FNextSignOrFactor;
+    // Open-addressing memo: key -> index into FResults.
+    std::vector<std::uint64_t> FKeys;
+    std::vector<std::uint32_t> FSlots;
+    std::vector<TKelRecognition> FResults;
+    const char* FStackBase;
+};
