@@ -1,0 +1,196 @@
+// numlet-cli's tool subcommands run as a user runs them: output, messages and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+CliRun Cli(const std::vector<std::string>& args) {
+    const std::string errFile = ::testing::TempDir() + "numlet_tools_cli_stderr.txt";
+    std::string command = Quoted(NUMLET_BIN_DIR "/numlet-cli");
+    for (const auto& a : args) command += " " + Quoted(a);
+    command += " 2>" + Quoted(errFile);
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    std::ostringstream text;
+    text << err.rdbuf();
+    run.err = text.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct CliCase {
+    std::vector<std::string> args;
+    int code;
+    const char* out;  // whole standard output
+    const char* err;  // standard error, when it matters
+};
+
+void Check(const CliCase& c) {
+    const CliRun r = Cli(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_EQ(r.code, c.code) << joined << r.err;
+    EXPECT_EQ(r.out, c.out) << joined;
+    if (c.err) {
+        EXPECT_EQ(r.err, c.err) << joined;
+    }
+}
+
+TEST(CliTools, LongInt) {
+    const CliCase cases[] = {
+        {{"longint", "add", "0012", "1"}, 0, "13\n", ""},
+        {{"longint", "sub", "5", "12"}, 0, "-7\n", ""},
+        {{"longint", "mul", "7", "0.0045"}, 0, "0.0315\n", ""},
+        {{"longint", "div", "10", "3"}, 0, "3.3\n", ""},          // budget: the longer operand's length
+        {{"longint", "div", "1000000", "7"}, 0, "142857.1\n", ""},
+        {{"longint", "div", "1", "3", "5"}, 0, "0.33333\n", ""},
+        {{"longint", "div", "5", "0"}, 0, "0\n", ""},
+        {{"longint", "add", " ", "1"}, 1, "", "请输入整数一!\n"},
+        {{"longint", "add", "", ""}, 1, "", "请输入整数一!\n"},
+        {{"longint", "mul", "2", ""}, 1, "", "请输入整数二!\n"},
+        {{"longint", "div", "1", "3", "0"}, 1, "", nullptr},
+        {{"longint", "div", "1", "3", "x"}, 1, "", nullptr},
+        {{"longint", "add", "1", "2", "3"}, 64, "", nullptr},
+        {{"longint", "pow", "1", "2"}, 64, "", nullptr},
+        {{"longint", "add", "1"}, 64, "", nullptr},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(CliTools, Base) {
+    const CliCase cases[] = {
+        {{"base", "10->16", "255"}, 0, "FF\n", ""},
+        {{"base", "16->10", "FFFFFFFF"}, 0, "-1\n", ""},
+        {{"base", "10->2", "-1"}, 0, "11111111111111111111111111111111\n", ""},
+        {{"base", "2->10", " 1010 "}, 0, "10\n", ""},
+        {{"base", "10->8", " "}, 1, "", "请输入即将转换的数字。\n"},
+        {{"base", "3->10", "1"}, 64, "", nullptr},
+        {{"base", "2->8"}, 64, "", nullptr},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(CliTools, Measure) {
+    const CliCase cases[] = {
+        {{"measure", "1", "1"}, 0, "0.0394\n", ""},
+        {{"measure", "25", "3"}, 0, "2000.0001\n", ""},
+        {{"measure", "12", "0.001"}, 0, "5E-7\n", ""},
+        {{"measure", "1", "1.2.3"}, 1, "", "'1.2.3' is not a valid floating point value\n"},
+        {{"measure", "1", ""}, 1, "", "'' is not a valid floating point value\n"},
+        {{"measure", "11", "1e4931"}, 1, "", "Floating point overflow\n"},
+        {{"measure", "0", "1"}, 1, "", nullptr},
+        {{"measure", "43", "1"}, 1, "", nullptr},
+        {{"measure", "1"}, 64, "", nullptr},
+    };
+    for (const auto& c : cases) Check(c);
+
+    const auto list = Lines(Cli({"measure", "--list"}).out);
+    ASSERT_EQ(list.size(), 42u);
+    EXPECT_EQ(list.front(), "1\t毫米 ==> 英寸");
+    EXPECT_EQ(list.back(), "42\t盎司 ==> 千克");
+}
+
+TEST(CliTools, PermAndComb) {
+    const CliCase cases[] = {
+        {{"perm", "33", "6"}, 0, "797448960\n", ""},
+        {{"comb", "33", "6"}, 0, "1107568\n", ""},
+        {{"comb", "99", "49"}, 0, "50445672272782096667406248628\n", ""},
+        {{"perm", "5", "7"}, 0, "0\n", "M只能小于或者等于N。\n"},
+        {{"comb", "5", "7"}, 0, "0\n", "M只能小于或者等于N。\n"},
+        {{"perm", "100", "1"}, 1, "", nullptr},
+        {{"comb", "1", "-1"}, 1, "", nullptr},
+        {{"comb", "1"}, 64, "", nullptr},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(CliTools, LoanCsv) {
+    const CliRun both = Cli({"loan", "1", "1", "12"});
+    ASSERT_EQ(both.code, 0) << both.err;
+    const auto lines = Lines(both.out);
+    ASSERT_EQ(lines.size(), 2 * (1 + 12 + 2) + 1u);
+    const std::string header = "月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)";
+    EXPECT_EQ(lines[0], header);
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(',')), " 第 1 个月");
+    EXPECT_EQ(lines[1].substr(lines[1].find(',') + 1, 7), "888.49,");
+    EXPECT_EQ(lines[13], "总还款金额,10661.85");
+    EXPECT_EQ(lines[14], "总支付利息,661.85");
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[16], header);
+    EXPECT_EQ(lines[17], " 第 1 个月,933.33,833.33,100.00,833.33,100.00,933.33");
+    EXPECT_EQ(lines[29], "总还款金额,10650.00");
+    EXPECT_EQ(lines[30], "总支付利息,650.00");
+
+    const CliRun debj = Cli({"loan", "100", "20", "4.90", "--method", "debj"});
+    const auto j = Lines(debj.out);
+    ASSERT_EQ(j.size(), 243u);
+    EXPECT_EQ(j[1], " 第 1 个月,8250.00,4166.67,4083.33,4166.67,4083.33,8250.00");
+    EXPECT_EQ(j[241], "总还款金额,1492041.67");
+
+    const CliRun discounted = Cli({"loan", "--discount", "16", "100", "20", "9.80", "--method", "debx"});
+    const auto x = Lines(discounted.out);
+    ASSERT_EQ(x.size(), 243u);
+    EXPECT_EQ(x[1], " 第 1 个月,6544.44,2461.11,4083.33,2461.11,4083.33,6544.44");
+    EXPECT_EQ(x[241], "总还款金额,1570665.72");
+    EXPECT_EQ(x[242], "总支付利息,570665.72");
+
+    const CliRun empty = Cli({"loan", "5", "0", "4.90"});
+    EXPECT_EQ(empty.out, header + "\n总还款金额,0.00\n总支付利息,0.00\n\n" + header + "\n总还款金额,0.00\n总支付利息,0.00\n");
+}
+
+TEST(CliTools, LoanErrors) {
+    const CliCase cases[] = {
+        {{"loan", "1", "1", "1.2.3"}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
+        {{"loan", "1", "1", ""}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
+        {{"loan", "1", "99", "1e300"}, 1, "", "Floating point overflow\n"},
+        {{"loan", "1", "100", "4.9"}, 1, "", nullptr},
+        {{"loan", "100000000", "1", "4.9"}, 1, "", nullptr},
+        {{"loan", "1", "1", "4.9", "--discount", "17"}, 1, "", nullptr},
+        {{"loan", "1", "1", "4.9", "--method", "other"}, 64, "", nullptr},
+        {{"loan", "1", "1"}, 64, "", nullptr},
+        {{"loan", "1", "1", "4.9", "--discount"}, 64, "", nullptr},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(CliTools, HelpForEverySubcommand) {
+    for (const char* sub : {"longint", "base", "measure", "loan", "perm", "comb"}) {
+        const CliRun r = Cli({sub, "--help"});
+        EXPECT_EQ(r.code, 0) << sub;
+        EXPECT_EQ(r.out.rfind(std::string("usage: numlet-cli ") + sub, 0), 0u) << sub << ": " << r.out;
+    }
+}
+
+}  // namespace
