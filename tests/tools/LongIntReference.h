@@ -2,6 +2,7 @@
 // enough to check by eye, and the yardstick the GMP implementation is compared with.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ inline bool HasPoint(const std::string& s) { return s.find('.') != std::string::
 // Leading "0"s, trailing "0"s (only fraction zeros when a point is present), a final point; "0" in front
 // of a leading point; "0" for nothing.
 inline std::string Canonical(std::string s) {
-    while (!s.empty() && s.front() == '0') s.erase(0, 1);
+    s.erase(0, std::min(s.find_first_not_of('0'), s.size()));
     if (HasPoint(s))
         while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
@@ -49,7 +50,7 @@ inline std::string SignificantDigits(std::string s) {
     std::string out;
     for (char c : s)
         if (c != '.') out += c;
-    while (!out.empty() && out.front() == '0') out.erase(0, 1);
+    out.erase(0, std::min(out.find_first_not_of('0'), out.size()));
     while (!out.empty() && out.back() == '0') out.pop_back();
     return out;
 }
@@ -59,21 +60,25 @@ inline std::string MultiplyByDigit(const std::string& s, int d) {
     int carry = 0;
     for (auto it = s.rbegin(); it != s.rend(); ++it) {
         const int v = carry + d * DigitOf(*it);
-        out.insert(out.begin(), static_cast<char>('0' + v % 10));
+        out += static_cast<char>('0' + v % 10);
         carry = v / 10;
     }
-    if (carry != 0) out.insert(out.begin(), static_cast<char>('0' + carry));
-    return out;
+    if (carry != 0) out += static_cast<char>('0' + carry);
+    return {out.rbegin(), out.rend()};
+}
+
+inline std::string PadLeft(const std::string& s, size_t width) {
+    return s.size() >= width ? s : std::string(width - s.size(), '0') + s;
 }
 
 // Both operands brought to the same columns: integer parts padded left, fractions padded right.
 inline void AlignColumns(std::string& a, std::string& b) {
     std::string ai = TextBefore(a, "."), af = TextAfter(a, ".");
     std::string bi = TextBefore(b, "."), bf = TextAfter(b, ".");
-    while (ai.size() < bi.size()) ai.insert(0, "0");
-    while (bi.size() < ai.size()) bi.insert(0, "0");
-    while (af.size() < bf.size()) af += '0';
-    while (bf.size() < af.size()) bf += '0';
+    ai = PadLeft(ai, bi.size());
+    bi = PadLeft(bi, ai.size());
+    af.resize(std::max(af.size(), bf.size()), '0');
+    bf.resize(af.size(), '0');
     a = ai + "." + af;
     b = bi + "." + bf;
 }
@@ -82,19 +87,19 @@ inline std::string Add(std::string a, std::string b) {
     if (!HasPoint(a)) a += '.';
     if (!HasPoint(b)) b += '.';
     AlignColumns(a, b);
-    std::string out;
+    std::string out;  // built from the right, then turned round
     int carry = 0;
     for (size_t i = a.size(); i-- > 0;) {
         if (a[i] == '.') {
-            out.insert(out.begin(), '.');
+            out += '.';
             continue;
         }
         const int sum = DigitOf(a[i]) + DigitOf(b[i]) + carry;
-        out.insert(out.begin(), static_cast<char>('0' + sum % 10));
+        out += static_cast<char>('0' + sum % 10);
         carry = sum / 10;
     }
-    if (carry != 0) out.insert(out.begin(), static_cast<char>('0' + carry));
-    return Canonical(out);
+    if (carry != 0) out += static_cast<char>('0' + carry);
+    return Canonical({out.rbegin(), out.rend()});
 }
 
 inline std::string Subtract(std::string a, std::string b) {
@@ -102,26 +107,24 @@ inline std::string Subtract(std::string a, std::string b) {
     b = NormaliseNumber(b);
     if (!HasPoint(a)) a += '.';
     if (!HasPoint(b)) b += '.';
-    std::string ai = TextBefore(a, "."), bi = TextBefore(b, ".");
-    while (ai.size() < bi.size()) ai.insert(0, "0");
-    while (bi.size() < ai.size()) bi.insert(0, "0");
-    a = ai + "." + TextAfter(a, ".");
-    b = bi + "." + TextAfter(b, ".");
+    const std::string ai = TextBefore(a, "."), bi = TextBefore(b, ".");
+    a = PadLeft(ai, bi.size()) + "." + TextAfter(a, ".");
+    b = PadLeft(bi, ai.size()) + "." + TextAfter(b, ".");
     const bool negative = b > a;
     std::string minuend = negative ? b : a, subtrahend = negative ? a : b;
     AlignColumns(minuend, subtrahend);
-    std::string out;
+    std::string out;  // built from the right, then turned round
     int borrow = 0;
     for (size_t i = minuend.size(); i-- > 0;) {
         if (minuend[i] == '.') {
-            out.insert(out.begin(), '.');
+            out += '.';
             continue;
         }
         const int d = DigitOf(minuend[i]) - DigitOf(subtrahend[i]) + borrow;
-        out.insert(out.begin(), static_cast<char>('0' + (d >= 0 ? d : d + 10)));
+        out += static_cast<char>('0' + (d >= 0 ? d : d + 10));
         borrow = d >= 0 ? 0 : -1;
     }
-    out = Canonical(out);
+    out = Canonical({out.rbegin(), out.rend()});
     return negative ? "-" + out : out;
 }
 
@@ -136,7 +139,7 @@ inline std::string Multiply(std::string a, std::string b) {
         const std::string partial = MultiplyByDigit(a, DigitOf(b[b.size() - 1 - k])) + std::string(k, '0');
         total = Add(total, partial);
     }
-    while (total.size() < fraction) total.insert(0, "0");
+    total = PadLeft(total, fraction);
     total.insert(total.size() - fraction, ".");
     return Canonical(total);
 }
