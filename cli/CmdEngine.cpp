@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,18 @@ struct EngineOptions {
     unsigned long long repeat = 1;
     std::string expression;
 };
+
+void PrintNames(std::span<const TKelFunctionEntry> functions) {
+    int column = 0;
+    for (const TKelFunctionEntry& f : functions) {
+        std::printf(column == 0 ? "  %s" : " %s", f.name);
+        if (++column == 12) {
+            std::printf("\n");
+            column = 0;
+        }
+    }
+    if (column != 0) std::printf("\n");
+}
 
 void PrintHelp() {
     std::printf(
@@ -40,12 +53,14 @@ void PrintHelp() {
         "\n"
         "Variables (0 unless set): A B C D E T X Y\n"
         "Operators: + - * / ^ DIV MOD and brackets; letter case is ignored; angles are in radians.\n"
-        "Functions of one argument:");
-    for (const TKelFunctionEntry& f : KelFunctions1()) std::printf(" %s", f.name);
-    std::printf("\nFunctions of two arguments:");
-    for (const TKelFunctionEntry& f : KelFunctions2()) std::printf(" %s", f.name);
+        "Functions of one argument:\n");
+    PrintNames(KelFunctions1());
+    std::printf("Functions of two arguments:\n");
+    PrintNames(KelFunctions2());
     std::printf(
-        "\n  ARG(x, y) is the angle of the point (x, y): atan(y/x), plus pi when x < 0.\n"
+        "  ARG(x, y) is the angle of the point (x, y): atan(y/x), plus pi when x < 0;\n"
+        "  pi/2 when x = 0 and y > 0, else -pi/2 when x = 0.\n"
+        "  PH(x) reduces the angle x to the range from -pi to pi.\n"
         "  RANDOM(x) and RND(x) draw from one generator that starts afresh with every process.\n"
         "\n"
         "Errors are printed as CLASSNAME: MESSAGE (a carriage return in the message as \\r).\n"
