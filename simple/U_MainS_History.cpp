@@ -11,7 +11,7 @@
 void TfrmMain::btnSaveasClick()
 {
     const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),
-                                                 QStringLiteral("Text Files ( *.txt ) (*.txt)"), QString());
+                                                 QStringLiteral("Text Files ( *.txt )"), QString());
     if (chosen.isEmpty())
         return;
     const QString path = HistoryFilePath(chosen);

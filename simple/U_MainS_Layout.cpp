@@ -2,7 +2,6 @@
 #include "U_MainS.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +65,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Numlet"));
+    // Message boxes name "Numlet" themselves; an application display name would be appended to the caption.
     setWindowTitle(QStringLiteral("Numlet v6.9 简易版"));
     LoadSettings();
 }

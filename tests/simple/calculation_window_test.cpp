@@ -14,7 +14,7 @@
 class CalculationWindowTest : public QObject {
     Q_OBJECT
 
-    TWindowFixture fixture;
+    std::unique_ptr<TWindowFixture> f;
     TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed)
@@ -26,8 +26,8 @@ class CalculationWindowTest : public QObject {
 private slots:
     void init()
     {
-        fixture.dialogs = TScriptedDialogs();
-        w = &fixture.Open();
+        f = std::make_unique<TWindowFixture>();
+        w = &f->Open();
         QApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(w->memHistory->toPlainText(), historyLine);
         QCOMPARE(QApplication::clipboard()->text(), result);
         QCOMPARE(w->edtExpression->text(), typed);
-        QVERIFY(fixture.dialogs.asked.empty());
+        QVERIFY(f->dialogs.asked.empty());
     }
 
     void historyGrowsOneLinePerCalculation()
@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(w->edtExpression->text(), QStringLiteral("1+*"));
         QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
-        QCOMPARE(fixture.dialogs.asked.size(), size_t(1));
-        const auto& asked = fixture.dialogs.asked.front();
+        QCOMPARE(f->dialogs.asked.size(), size_t(1));
+        const auto& asked = f->dialogs.asked.front();
         QCOMPARE(asked.text, QStringLiteral("表达式无效,无法计算结果!"));
         QCOMPARE(asked.title, QStringLiteral("Numlet"));
         QCOMPARE(asked.icon, QMessageBox::Warning);
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(w->edtResult->text(), QStringLiteral("3.00"));
         QCOMPARE(w->edtExpression->text(), typed);
         QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
-        QVERIFY(fixture.dialogs.asked.empty());
+        QVERIFY(f->dialogs.asked.empty());
     }
 
     void enterReleasedInExpressionBox_calculates()

@@ -27,7 +27,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 class HistoryWindowTest : public QObject {
     Q_OBJECT
 
-    TWindowFixture fixture;
+    std::unique_ptr<TWindowFixture> f;
     TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed)
@@ -44,8 +44,8 @@ class HistoryWindowTest : public QObject {
 private slots:
     void init()
     {
-        fixture.dialogs = TScriptedDialogs();
-        w = &fixture.Open();
+        f = std::make_unique<TWindowFixture>();
+        w = &f->Open();
     }
 
     void txtRule_data()
@@ -70,23 +70,23 @@ private slots:
     {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("50％"));
-        fixture.dialogs.fileAnswers.push_back(fixture.folder.filePath(QStringLiteral("history")));
+        f->dialogs.fileAnswers.push_back(f->folder.filePath(QStringLiteral("history")));
         w->btnSaveasClick();
 
-        const auto& asked = fixture.dialogs.asked.front();
+        const auto& asked = f->dialogs.asked.front();
         QCOMPARE(asked.kind, QStringLiteral("save"));
         QCOMPARE(asked.title, QStringLiteral("保存结算结果"));
         QVERIFY(asked.text.contains(QStringLiteral("*.txt")));
         // "％" is A3 A5 in code page 936.
-        QCOMPARE(ReadBytes(fixture.folder.filePath(QStringLiteral("history.txt"))),
+        QCOMPARE(ReadBytes(f->folder.filePath(QStringLiteral("history.txt"))),
                  QByteArray("1+2=3.00\r\n50\xA3\xA5=0.50\r\n"));
-        QCOMPARE(fixture.dialogs.messages(), QStringList());
+        QCOMPARE(f->dialogs.messages(), QStringList());
     }
 
     void save_emptyHistoryGivesEmptyFile()
     {
-        const QString path = fixture.folder.filePath(QStringLiteral("empty.txt"));
-        fixture.dialogs.fileAnswers.push_back(path);
+        const QString path = f->folder.filePath(QStringLiteral("empty.txt"));
+        f->dialogs.fileAnswers.push_back(path);
         w->btnSaveasClick();
         QCOMPARE(ReadBytes(path), QByteArray());
     }
@@ -95,7 +95,7 @@ private slots:
     {
         Calculate(QStringLiteral("1+2"));
         w->btnSaveasClick();
-        QCOMPARE(QDir(fixture.folder.path()).entryList({QStringLiteral("*.txt")}), QStringList());
+        QCOMPARE(QDir(f->folder.path()).entryList({QStringLiteral("*.txt")}), QStringList());
     }
 
     void save_overwriteQuestion_data()
@@ -109,14 +109,14 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, afterwards);
-        const QString path = fixture.folder.filePath(QStringLiteral("old.txt"));
+        const QString path = f->folder.filePath(QStringLiteral("old.txt"));
         WriteBytes(path, "old content");
         Calculate(QStringLiteral("1+2"));
-        fixture.dialogs.fileAnswers.push_back(fixture.folder.filePath(QStringLiteral("old")));
-        fixture.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        f->dialogs.fileAnswers.push_back(f->folder.filePath(QStringLiteral("old")));
+        f->dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
         w->btnSaveasClick();
 
-        const auto& question = fixture.dialogs.asked.back();
+        const auto& question = f->dialogs.asked.back();
         QCOMPARE(question.text, OverwriteQuestion(path));
         QCOMPARE(question.title, QStringLiteral("Numlet"));
         QCOMPARE(question.icon, QMessageBox::Question);
@@ -127,11 +127,11 @@ private slots:
     void save_unwritablePathIsReportedAndLeavesNoFile()
     {
         Calculate(QStringLiteral("1+2"));
-        const QString path = fixture.folder.filePath(QStringLiteral("no-such-folder/history.txt"));
-        fixture.dialogs.fileAnswers.push_back(path);
+        const QString path = f->folder.filePath(QStringLiteral("no-such-folder/history.txt"));
+        f->dialogs.fileAnswers.push_back(path);
         w->btnSaveasClick();
-        QCOMPARE(fixture.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(fixture.dialogs.asked.back().title, QStringLiteral("Numlet"));
+        QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(f->dialogs.asked.back().title, QStringLiteral("Numlet"));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -147,10 +147,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, afterwards);
         Calculate(QStringLiteral("1+2"));
-        fixture.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        f->dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
         w->btnClearClick();
-        QCOMPARE(fixture.dialogs.messages(), QStringList{QStringLiteral("你确定要清空历次计算结果吗?")});
-        QCOMPARE(fixture.dialogs.asked.back().icon, QMessageBox::Question);
+        QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("你确定要清空历次计算结果吗?")});
+        QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Question);
         QCOMPARE(w->memHistory->toPlainText(), afterwards);
     }
 
@@ -159,18 +159,18 @@ private slots:
         const QFont initialPreset(QStringLiteral("MS Sans Serif"), 8);
         w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();  // cancelled: nothing changes
-        QCOMPARE(fixture.dialogs.asked.back().text, initialPreset.toString());
+        QCOMPARE(f->dialogs.asked.back().text, initialPreset.toString());
         QCOMPARE(w->memHistory->font().pointSize(), 20);
 
         QFont chosen(QStringLiteral("DejaVu Serif"), 12);
         chosen.setItalic(true);
-        fixture.dialogs.fontAnswers.push_back(chosen);
+        f->dialogs.fontAnswers.push_back(chosen);
         w->btnFontClick();
         QCOMPARE(w->memHistory->font(), chosen);
 
         w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();
-        QCOMPARE(fixture.dialogs.asked.back().text, chosen.toString());
+        QCOMPARE(f->dialogs.asked.back().text, chosen.toString());
     }
 };
 
