@@ -1,0 +1,247 @@
+// The memoised compiler against the literal reading, on many generated short expressions: same verdict,
+// same list (kinds, order, routines, shared slots, constants bit for bit), same values, same errors.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "KelFunctions.h"
+#include "KelP10Build.h"
+#include "KelParser10.h"
+#include "reference/LiteralCompiler.h"
+
+namespace {
+
+// What a list is, independent of where its records and slots live.
+struct ListShape {
+    struct Op {
+        int kind, first, second, result;
+        TKelRoutine routine;
+        bool operator==(const Op&) const = default;
+    };
+    std::vector<Op> ops;
+    std::vector<std::string> initialBits;  // owned slots in order of first use, as raw bytes
+
+    bool operator==(const ListShape&) const = default;
+};
+
+std::string Bits(Extended v) {
+    char raw[10];
+    std::memcpy(raw, &v, 10);
+    return std::string(raw, 10);
+}
+
+ListShape ShapeOf(TKelOperation* head, const TKelVariableTable& variables) {
+    ListShape shape;
+    std::map<const Extended*, int> ids;
+    auto id = [&](Extended* slot) {
+        if (!slot) return 0;
+        int n = 1;
+        for (const auto& [name, storage] : variables.Names()) {
+            if (storage == slot) return -n;
+            ++n;
+        }
+        auto [it, added] = ids.emplace(slot, static_cast<int>(ids.size()) + 1);
+        if (added) shape.initialBits.push_back(Bits(*slot));
+        return it->second;
+    };
+    for (TKelOperation* op = head; op; op = op->next) {
+        const int first = id(op->first), second = id(op->second), result = id(op->result);
+        shape.ops.push_back({op->kind, first, second, result, op->routine});
+    }
+    return shape;
+}
+
+void AssignRoutines(TKelOperation* head) {
+    for (TKelOperation* op = head; op; op = op->next)
+        if (op->kind != kkFunction1 && op->kind != kkFunction2) {
+            TKelRoutine r = KelOperatorRoutine(op->kind);
+            op->routine = r ? r : SimpleOperatorRoutine(op->kind);
+        }
+}
+
+// The outcome of compiling and evaluating once, as text for readable failures.
+struct Outcome {
+    std::string compile;  // "" or "Class: message"
+    ListShape shape;
+    std::string value;    // raw bytes of the value, or the fault's class
+    bool calcError = false;
+};
+
+std::string Describe(const Exception& e) { return std::string(e.ClassName()) + ": " + e.Message(); }
+
+Outcome RunFast(const std::string& text, TKelParser& names, bool fixed) {
+    Outcome o;
+    std::unique_ptr<TKelOperationList> list;
+    try {
+        list = BuildOperationList(text, {names.Variables(), names.Functions1(), names.Functions2()}, fixed);
+    } catch (const Exception& e) {
+        o.compile = Describe(e);
+        return o;
+    }
+    o.shape = ShapeOf(list->Head(), names.Variables());
+    AssignRoutines(list->Head());
+    try {
+        o.value = Bits(EvaluateOperationList(list.get(), o.calcError));
+    } catch (const Exception& e) {
+        o.value = e.ClassName();
+    }
+    FreeOperationList(list, names.Variables());
+    return o;
+}
+
+Outcome RunLiteral(const std::string& text, TKelParser& names, bool fixed) {
+    Outcome o;
+    literal::List list;
+    try {
+        literal::Compiler compiler({names.Variables(), names.Functions1(), names.Functions2()}, fixed);
+        list = compiler.Build(text);
+    } catch (const Exception& e) {
+        o.compile = Describe(e);
+        return o;
+    }
+    o.shape = ShapeOf(list.head, names.Variables());
+    AssignRoutines(list.head);
+    try {
+        o.value = Bits(literal::Evaluate(list, o.calcError));
+    } catch (const Exception& e) {
+        o.value = e.ClassName();
+    }
+    literal::Release(list, names.Variables());
+    return o;
+}
+
+// Short texts from the pieces of the language, some well formed and some slightly broken.
+class ExpressionMaker {
+public:
+    explicit ExpressionMaker(unsigned seed) : FRandom(seed) {}
+
+    std::string Soup() {
+        static const char* const tokens[] = {
+            "1", "2", "0", "7", "2.5", ".", "5.", "1E5", "1E+5", "1E-5", "E5", "-3", "+2", "PI", "-PI", "1E5000",
+            "1E19", "3E18", "+", "-", "*", "/", "^", "DIV", "MOD", "(", ")", "(", ")", ",", "X", "E", "Y", "A",
+            "SIN(", "COS(", "MAX(", "MIN(", "POWER(", "LOGN(", "ARG(", "SQRT(", "FOO(", "2X", "#", "\t", ""};
+        std::string t;
+        const int n = Pick(1, 9);
+        for (int k = 0; k < n; ++k) t += tokens[Pick(0, std::size(tokens) - 1)];
+        return Balance(t);
+    }
+
+    std::string Tree(int depth) {
+        static const char* const leaves[] = {"1", "2", "3", "0", "0.5", "-2", "1E3", "2E-3", "X", "E", "Y", "PI",
+                                             "-PI", "4", "1E4000", "1E19", "-X"};
+        static const char* const operators[] = {"+", "-", "*", "/", "^", "DIV", "MOD"};
+        static const char* const calls1[] = {"SIN", "COS", "SQRT", "EXP", "LN", "ABS", "COT", "TAN"};
+        static const char* const calls2[] = {"MAX", "MIN", "POWER", "INTPOWER", "LOGN", "ARG"};
+        std::string t;
+        const int choice = depth <= 0 ? 0 : Pick(0, 9);
+        if (choice <= 2)
+            t = leaves[Pick(0, std::size(leaves) - 1)];
+        else if (choice <= 6)
+            t = Tree(depth - 1) + operators[Pick(0, std::size(operators) - 1)] + Tree(depth - 1);
+        else if (choice == 7)
+            t = std::string(calls1[Pick(0, std::size(calls1) - 1)]) + "(" + Tree(depth - 1) + ")";
+        else if (choice == 8)
+            t = std::string(calls2[Pick(0, std::size(calls2) - 1)]) + "(" + Tree(depth - 1) + "," + Tree(depth - 1) + ")";
+        else
+            t = "-" + Tree(depth - 1);
+        if (Pick(0, 3) == 0) t = "(" + t + ")";
+        return t;
+    }
+
+    std::string Mutated() {
+        std::string t = Tree(3);
+        static const char mutations[] = "+-*/^(),.E1X ";
+        const int edits = Pick(0, 2);
+        for (int k = 0; k < edits && !t.empty(); ++k) {
+            const std::size_t at = Pick(0, static_cast<int>(t.size()) - 1);
+            switch (Pick(0, 2)) {
+                case 0: t.erase(at, 1); break;
+                case 1: t.insert(at, 1, mutations[Pick(0, std::size(mutations) - 2)]); break;
+                default: t[at] = mutations[Pick(0, std::size(mutations) - 2)];
+            }
+        }
+        if (Pick(0, 5) == 0) t = Lower(t);
+        return Balance(t);
+    }
+
+private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(FRandom); }
+
+    static std::string Lower(std::string t) {
+        for (char& c : t)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return t;
+    }
+
+    // Most texts get as many ")" as "(" so that they reach the recognisers.
+    std::string Balance(std::string t) {
+        if (Pick(0, 9) == 0) return t;
+        std::ptrdiff_t open = 0;
+        for (char c : t) open += (c == '(') - (c == ')');
+        for (; open > 0; --open) t += ')';
+        for (; open < 0; ++open) t.insert(0, "(");
+        return t;
+    }
+
+    std::mt19937 FRandom;
+};
+
+void ExpectSame(const std::string& text, TKelParser& names, bool fixed) {
+    const Outcome fast = RunFast(text, names, fixed);
+    const Outcome slow = RunLiteral(text, names, fixed);
+    ASSERT_EQ(fast.compile, slow.compile) << "text: " << text;
+    ASSERT_TRUE(fast.shape == slow.shape) << "list differs for " << text;
+    ASSERT_EQ(fast.value, slow.value) << "value differs for " << text;
+    ASSERT_EQ(fast.calcError, slow.calcError) << "error flag differs for " << text;
+}
+
+constexpr std::size_t kMaxLength = 30;  // the literal reading is exponential in the length
+
+TEST(CompilerAgainstLiteralReading, GeneratedExpressionsFixedFormat) {
+    TKelParser names;
+    names.SetX(3);
+    names.SetY(-0.5L);
+    ExpressionMaker maker(20261213);
+    int compared = 0;
+    for (int round = 0; round < 12000; ++round) {
+        const std::string text = round % 3 == 0 ? maker.Soup() : maker.Mutated();
+        if (text.size() > kMaxLength) continue;
+        ExpectSame(text, names, true);
+        ++compared;
+        if (HasFatalFailure()) return;
+    }
+    RecordProperty("compared", compared);
+}
+
+TEST(CompilerAgainstLiteralReading, GeneratedExpressionsLocaleFormat) {
+    TKelParser names;
+    names.SetE(2);
+    ExpressionMaker maker(7);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = round % 2 ? maker.Soup() : maker.Mutated();
+        if (text.size() > kMaxLength) continue;
+        ExpectSame(text, names, false);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Cases worth keeping whatever the generators produce: the C library's own number syntax, huge numbers
+// hidden in spans that are no terms, and the consequences the grammar's decisions lead to.
+TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
+    TKelParser names;
+    const char* const fixedCases[] = {
+        "MAX(1E5000+1)+(2,3)", "(1E5000+1)+(2)", "MAX((1,2))", "MAX(1,2)+(3,4)", "2--3^2", "-2X", "2X*1E5000",
+        "1E5000+2X", "(1)+2X", "2^(3)", "2^(1E19)", "2^1E19+2X", "1E3000^1", "1E19MOD0", "-0", "-E5", "-.",
+        "1*1-1*1-1*1", "2^-3*4", "1E-5*2-3", "X*-3", "--5^2", "-+5^2", "2*+5", "1DIV-5", "2*-X", "8DIV2DIV2",
+        "7DIVDIV2", "DIV2", "SIN(1)(2)", "MAX(,1)", "MAX(1,)", "(1)(2)", ")1+2(", "((1+2))*(3)", "E-1*2", "e+5",
+    };
+    for (const char* text : fixedCases) ExpectSame(text, names, true);
+    const char* const localeCases[] = {"INF", "NAN", "0X1P3", "0X1P-3*2", "2^INF", "\t5", "1E5000", "INF-1", "1,5"};
+    for (const char* text : localeCases) ExpectSame(text, names, false);
+}
+
+}  // namespace
