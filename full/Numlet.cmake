@@ -12,3 +12,12 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(Numlet PRIVATE numlet_full_ui)
   set_target_properties(Numlet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NUMLET_BIN_DIR})
 endif()
+
+# The key of the .qlc documents: eight lower-case letters or digits; a document opens only with the key that wrote it.
+set(NUMLET_DOCUMENT_KEY "t5vq8wn2" CACHE STRING "Key that scrambles Numlet documents (8 lower-case letters or digits)")
+if(NOT NUMLET_DOCUMENT_KEY MATCHES "^[a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9][a-z0-9]$")
+  message(FATAL_ERROR "NUMLET_DOCUMENT_KEY must be 8 lower-case letters or digits")
+endif()
+if(TARGET numlet_full_ui)
+  target_compile_definitions(numlet_full_ui PRIVATE NUMLET_DOCUMENT_KEY="${NUMLET_DOCUMENT_KEY}")
+endif()

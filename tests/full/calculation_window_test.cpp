@@ -1,0 +1,236 @@
+// The Calculate command and the editor notifications of the Numlet window.
+#include "MainWindowFixture.h"
+
+#include "ClickLabel.h"
+#include "Clipboard.h"
+#include "DocumentEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+class TCalculationWindowTest : public QObject {
+    Q_OBJECT
+
+    // Selects the editor's lines first..last (zero-based) and reports it as a mouse release would.
+    static void selectLines(TfrmMain& w, int first, int last)
+    {
+        QTextCursor cursor(w.retText->document()->findBlockByNumber(first));
+        const QTextBlock end = w.retText->document()->findBlockByNumber(last);
+        cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+        w.retText->setTextCursor(cursor);
+        w.retTextMouseUp();
+    }
+
+private slots:
+    void demosCompute_data()
+    {
+        QTest::addColumn<int>("demo");
+        QTest::addColumn<double>("expected");
+        // The complex demo's value, worked out here term by term with the C library.
+        const double pi = 3.14159265358979324, e = 2.71828182845904523;
+        const double complex = 45 + 0.2 + std::sin(1.0) + std::cos(1.0) + std::tan(1.0) + 1 / std::tan(1.0) +
+                               1 / std::cos(1.0) + 1 / std::sin(1.0) + pi / 2 + 0 + pi / 4 + pi / 4 + 0 + pi / 2 +
+                               0 + 0 + 0 + std::log2(3.0) + std::exp(1.0) + 9 + 3 + 5 + 8 + std::cbrt(2.0) + 2 + 3 +
+                               2 + 1 + 3 + 2 + pi + e;
+        QTest::newRow("简单计算") << 1 << 12.0;
+        QTest::newRow("复杂运算") << 2 << complex;
+        QTest::newRow("计算机配件") << 3 << 6318.0;
+    }
+    void demosCompute()
+    {
+        QFETCH(int, demo);
+        QFETCH(double, expected);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QAction* item[] = {nullptr, w.mmiDemo1, w.mmiDemo2, w.mmiDemo3};
+        item[demo]->trigger();
+        w.setXsws->setValue(8);
+        w.mmiCalculate->trigger();
+        QCOMPARE(f.dialogs.messages(), QStringList());  // an empty new window asks nothing
+        QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 8));
+        QVERIFY(w.mmiSave->isEnabled());
+    }
+
+    void selectedLinesOfTheComputerPartsDemo()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiDemo3->trigger();
+        selectLines(w, 1, 2);  // "+1090    '主板" and "+1180    '显卡"
+        QCOMPARE(w.CalcScope, 1);
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("2270.000"));
+        // The command leaves the selection alone.
+        QCOMPARE(w.retText->textCursor().selectedText(), QStringLiteral("+1090    '主板\u2029+1180    '显卡"));
+    }
+
+    void everyTriggerGivesTheSameResult_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("F5") << "F5";
+        QTest::newRow("F9") << "F9";
+        QTest::newRow("tool button") << "tool button";
+        QTest::newRow("first menu item") << "menu F5";
+        QTest::newRow("second menu item") << "menu F9";
+    }
+    void everyTriggerGivesTheSameResult()
+    {
+        QFETCH(QString, trigger);
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        w.mmiDemo3->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        if (trigger == "F5")
+            QTest::keyClick(w.retText, Qt::Key_F5);
+        else if (trigger == "F9")
+            QTest::keyClick(w.retText, Qt::Key_F9);
+        else if (trigger == "tool button")
+            QTest::mouseClick(w.tbnCalculate, Qt::LeftButton);
+        else if (trigger == "menu F5")
+            w.mmiCalculate->trigger();
+        else
+            w.mmiCalculateB->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("6318.000"));
+    }
+
+    void resultFollowsTheDecimalsBox_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("0") << 0 << "12";
+        QTest::newRow("2") << 2 << "12.00";
+        QTest::newRow("8") << 8 << "12.00000000";
+    }
+    void resultFollowsTheDecimalsBox()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QString, result);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiDemo1->trigger();
+        w.setXsws->setValue(decimals);
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), result);
+    }
+
+    void invalidDocumentShowsTheMessageAndLeavesTheClipboard()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        CopyToClipboard(QStringLiteral("kept"));
+        w.retText->setPlainText(QStringLiteral("1+\n+2X"));
+        w.edtResult->setText(QStringLiteral("5"));
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Warning);
+        QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+    }
+
+    void emptyDocumentIsZero()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0.000"));
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    void autoCopyOffLeavesTheClipboard()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        CopyToClipboard(QStringLiteral("kept"));
+        w.chkAutoCopy->setChecked(false);
+        w.mmiDemo1->trigger();
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("12.000"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+    }
+
+    void clickingTheAutoCopyCaptionToggles()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QTest::mouseClick(w.pnlAutoCopyLabel, Qt::LeftButton);
+        QVERIFY(!w.chkAutoCopy->isChecked());
+        QTest::mouseClick(w.pnlAutoCopyLabel, Qt::LeftButton);
+        QVERIFY(w.chkAutoCopy->isChecked());
+    }
+
+    void startsUnmodifiedAndTheFirstEditCounts()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QVERIFY(!w.mmiSave->isEnabled());
+        QVERIFY(!w.tbnSave->isEnabled());
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QTest::keyClicks(w.retText, QStringLiteral("1+2"));
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("3.000"));
+        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.tbnSave->isEnabled());
+
+        // Typing resets the shown result and updates both labels.
+        QTest::keyClick(w.retText, Qt::Key_Return);
+        QTest::keyClicks(w.retText, QStringLiteral("+4"));
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:2  列:3"));
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+    }
+
+    void caretLabelUsesTheEndOfTheSelection()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("abc\n12345678901\nxyz"));
+        // Selected backwards: the caret is at the start, the label shows the end.
+        QTextCursor cursor(w.retText->document());
+        cursor.setPosition(4 + 11);
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        w.retText->setTextCursor(cursor);
+        w.retTextKeyUp();
+        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:2  列:12"));
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
+    }
+
+    void selectionMadeWithoutEditorEventsKeepsTheScope()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiDemo3->trigger();
+        w.retText->selectAll();  // no key, mouse or text event
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+        w.mmiCalculate->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
+    }
+
+    void selectionStartingInsideACommentIsInvalid()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QTextCursor cursor(w.retText->document());
+        cursor.setPosition(7);  // inside "CPU"
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        w.retText->setTextCursor(cursor);
+        w.retTextMouseUp();
+        w.mmiCalculate->trigger();
+        QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
+    }
+};
+
+QTEST_MAIN(TCalculationWindowTest)
+#include "calculation_window_test.moc"

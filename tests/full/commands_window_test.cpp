@@ -1,0 +1,149 @@
+// The Numlet window's command table, Help menu, About and splash windows and the system-menu items.
+#include "MainWindowFixture.h"
+
+#include "ClickLabel.h"
+#include "DocumentEdit.h"
+#include "SystemMenu.h"
+#include "U_About.h"
+#include "U_Startup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+class TCommandsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndStartState()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9"));
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:1  列:1"));
+        QCOMPARE(w.minimumSize(), QSize(640, 320));
+    }
+
+    void toolBarOrderAndSeparators()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QStringList order;
+        for (QAction* action : w.tblTools->actions())
+            order << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+        QCOMPARE(order.join(QLatin1Char(' ')),
+                 QStringLiteral("新建 打开 保存 | 另存为 | 打印 | 计算 | 复制 粘贴 | 查找 替换 | 清空 | 帮助文档 | "
+                                "访问 Numlet 网站 | 关于 | 退出"));
+        for (QAction* action : w.tblTools->actions())
+            if (!action->isSeparator())
+                QVERIFY2(!action->icon().pixmap(20, 20).isNull(), qPrintable(action->toolTip()));
+    }
+
+    void menusAndShortcuts()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QStringList menus;
+        for (QAction* menu : w.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
+        QCOMPARE(w.mmiSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(w.mmiCalculate->shortcut(), QKeySequence(QStringLiteral("F5")));
+        QCOMPARE(w.mmiCalculateB->shortcut(), QKeySequence(QStringLiteral("F9")));
+        QCOMPARE(w.mmiPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(w.mmiCalculate->text(), QStringLiteral("计算"));
+        QCOMPARE(w.mmiCalculateB->text(), QStringLiteral("计算"));
+        QStringList demos;
+        for (QAction* demo : w.mmiDemo->actions())
+            demos << demo->text();
+        QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
+    }
+
+    void helpDocumentOpensOnlyWhenPresent()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiHelpDocument->trigger();
+        QVERIFY(f.shell.files.isEmpty());
+        QVERIFY(f.dialogs.asked.empty());
+        QFile help(f.PathOf(QStringLiteral("help.html")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        w.mmiHelpDocument->trigger();
+        QCOMPARE(f.shell.files, QStringList{f.PathOf(QStringLiteral("help.html"))});
+    }
+
+    void webSiteOpensTheConfiguredAddress()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiWebsite->trigger();
+        qputenv("NUMLET_WEBSITE", "https://calc.example.org/numlet");
+        w.mmiWebsite->trigger();
+        qunsetenv("NUMLET_WEBSITE");
+        QCOMPARE(f.shell.urls,
+                 (QList<QUrl>{QUrl("https://numlet.example/"), QUrl("https://calc.example.org/numlet")}));
+    }
+
+    void aboutWindow()
+    {
+        TRecordingShell shell;
+        TfrmAbout about(shell);
+        QCOMPARE(about.windowTitle(), QStringLiteral("关于"));
+        QCOMPARE(about.size(), QSize(250, 186));
+        QCOMPARE(about.lblSoftware->text(), QStringLiteral("软件: Numlet"));
+        QCOMPARE(about.lblVersion->text(), QStringLiteral("版本: v6.9 ( Build 20220917 )"));
+        about.show();
+        QTest::mouseClick(about.lblWebSite, Qt::LeftButton);
+        QCOMPARE(shell.urls, QList<QUrl>{QUrl("https://numlet.example/")});
+        QTest::mouseClick(about.btnClose, Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+    }
+
+    void splashClosesOnAClickOnlyWhenAllowed()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        TfrmStartup splash;
+        QCOMPARE(splash.size(), QSize(400, 300));
+        splash.show();
+        QTest::mouseClick(splash.imgStartup, Qt::LeftButton);
+        QVERIFY(splash.isVisible());  // as at start-up
+        splash.hide();
+
+        w.SetStartupWindow(&splash);
+        QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(splash.imgStartup, Qt::LeftButton); });
+        w.mmiStartup->trigger();  // modal until the click closes it
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
+    }
+
+    void systemMenuItemsOnlyInform()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QStringList texts;
+        for (QAction* item : w.mmiProgramInfo->actions()) {
+            texts << item->text();
+            item->trigger();
+        }
+        QCOMPARE(texts, SystemMenuItemTexts());
+        QCOMPARE(texts.mid(0, 2), (QStringList{"软件：Numlet", "版本：v6.9"}));
+        QVERIFY(texts[2].startsWith(QStringLiteral("作者：")));
+        QCOMPARE(texts[3], QStringLiteral("网站：https://numlet.example/"));
+        QVERIFY(texts[4].startsWith(QStringLiteral("邮件：")));
+        QVERIFY(f.dialogs.asked.empty());
+        QVERIFY(f.shell.urls.isEmpty());
+    }
+};
+
+QTEST_MAIN(TCommandsWindowTest)
+#include "commands_window_test.moc"

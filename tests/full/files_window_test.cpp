@@ -1,0 +1,376 @@
+// Document files of the Numlet window: save and reopen, the save question, bad files, drops, command line.
+#include "MainWindowFixture.h"
+
+#include "DocumentEdit.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kCloseQuestion = QStringLiteral("文件已经被修改,确定要保存及退出程序吗?");
+const QString kDemoQuestion = QStringLiteral("文件已经被修改,确定要保存吗?");
+
+}  // namespace
+
+class TFilesWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAndReopenGiveBackTheSameLines()
+    {
+        const QString text = QStringLiteral("1390     'CPU \n+1090    '主板，华硕\n\n  'trailing blanks   \n+30 '键盘");
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(text);
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("parts")));
+        w.mmiSaveClick();  // a new document goes through the save dialog
+        const QString path = f.PathOf(QStringLiteral("parts.qlc"));
+        QCOMPARE(f.dialogs.asked.at(0).kind, QStringLiteral("save"));
+        QCOMPARE(f.dialogs.asked.at(0).title, QStringLiteral("保存"));
+        QCOMPARE(QFileInfo(f.dialogs.asked.at(0).start).fileName(), QStringLiteral("Quillon.qlc"));
+        QCOMPARE(w.DocumentFile, path);
+        QVERIFY(!w.mmiSave->isEnabled());
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        const QByteArray bytes = readFile(path);
+        QCOMPARE(bytes.count("\r\n"), 5);
+        QVERIFY(!bytes.contains("CPU"));
+
+        TMainWindowFixture g;
+        TfrmMain& reopened = g.Open();
+        reopened.retText->setPlainText(QStringLiteral("old"));
+        g.dialogs.fileAnswers.push_back(path);
+        reopened.mmiOpenClick();
+        QCOMPARE(g.dialogs.asked.at(0).title, QStringLiteral("打开"));
+        QCOMPARE(g.dialogs.asked.at(0).text, QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )"));
+        QCOMPARE(reopened.retText->toPlainText(), text);
+        QVERIFY(!reopened.mmiSave->isEnabled());
+        QCOMPARE(reopened.DocumentFile, path);
+        QCOMPARE(reopened.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        QCOMPARE(reopened.retText->textCursor().position(), 0);
+    }
+
+    void emptyDocumentIsAnEmptyFile()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("empty.qlc")));
+        w.mmiSaveasClick();
+        QCOMPARE(readFile(f.PathOf(QStringLiteral("empty.qlc"))), QByteArray());
+        w.retText->setPlainText(QStringLiteral("x"));
+        w.OpenDocument(f.PathOf(QStringLiteral("empty.qlc")));
+        QCOMPARE(w.retText->toPlainText(), QString());
+        QVERIFY(!w.mmiSave->isEnabled());
+    }
+
+    void saveAsAddsTheExtension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "calc" << "calc.qlc";
+        QTest::newRow("other extension") << "calc.txt" << "calc.txt.qlc";
+        QTest::newRow("upper case") << "calc.QLC" << "calc.QLC";
+    }
+    void saveAsAddsTheExtension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1+1"));
+        f.dialogs.fileAnswers.push_back(f.PathOf(chosen));
+        w.mmiSaveasClick();
+        QCOMPARE(w.DocumentFile, f.PathOf(written));
+        QVERIFY(QFileInfo::exists(f.PathOf(written)));
+    }
+
+    void saveGoesToTheDialogWhenTheFileHasGone()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1"));
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("a.qlc")));
+        w.mmiSaveClick();
+        w.retText->appendPlainText(QStringLiteral("+2"));
+        w.mmiSaveClick();  // the file exists: no dialog
+        QCOMPARE(f.dialogs.asked.size(), size_t(1));
+        QFile::remove(f.PathOf(QStringLiteral("a.qlc")));
+        w.retText->appendPlainText(QStringLiteral("+3"));
+        w.mmiSaveClick();  // cancelled dialog: nothing written, still modified
+        QCOMPARE(f.dialogs.asked.size(), size_t(2));
+        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(!QFileInfo::exists(f.PathOf(QStringLiteral("a.qlc"))));
+    }
+
+    void failedSaveIsReportedAndKeepsTheModifiedState()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1"));
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("missing-folder/a.qlc")));
+        w.mmiSaveasClick();
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
+        QVERIFY(f.dialogs.asked.back().text.endsWith(QLatin1Char('.')) ||
+                f.dialogs.asked.back().text.endsWith(QChar(0x3002)));
+        QVERIFY(w.mmiSave->isEnabled());
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(w.DocumentFile, f.PathOf(QStringLiteral("missing-folder/a.qlc")));
+    }
+
+    void newDiscardsWithoutAQuestion()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1+2"));
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("n.qlc")));
+        w.mmiSaveasClick();
+        w.retText->appendPlainText(QStringLiteral("+3"));
+        w.mmiNewClick();
+        QCOMPARE(w.retText->toPlainText(), QString());
+        QCOMPARE(w.DocumentFile, QString());
+        QVERIFY(w.mmiSave->isEnabled());
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
+    void closeAsksAboutChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("No") << int(QMessageBox::No) << true << false;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << false;
+    }
+    void closeAsksAboutChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QTest::keyClicks(w.retText, QStringLiteral("1+2 '"));
+        w.retText->insertPlainText(QStringLiteral("中文"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("closing.qlc")));
+        QCOMPARE(w.close(), closed);
+        QCOMPARE(f.dialogs.messages(), QStringList{kCloseQuestion});
+        QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Question);
+        QCOMPARE(f.dialogs.asked.front().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(QFileInfo::exists(f.PathOf(QStringLiteral("closing.qlc"))), saved);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2 '中文"));
+        QVERIFY(QFileInfo::exists(f.SettingsPath()));  // written at every attempt
+    }
+
+    void closeAsksNothingWithoutChanges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unmodified") << "1+2" << false;
+        QTest::newRow("new and blank") << " \t\n " << true;
+    }
+    void closeAsksNothingWithoutChanges()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, modified);
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        w.retText->setPlainText(text);
+        w.mmiSave->setEnabled(modified);
+        QVERIFY(w.close());
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    void closeStaysOpenWhenTheSaveFails()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QTest::keyClicks(w.retText, QStringLiteral("1+2"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("no-such-folder/a.qlc")));
+        QVERIFY(!w.close());
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+    }
+
+    void demoAsksAboutChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true << QByteArray("edited");
+        QTest::newRow("No") << int(QMessageBox::No) << true << QByteArray("original");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << QByteArray("original");
+    }
+    void demoAsksAboutChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QFETCH(QByteArray, fileAfter);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QString path = f.PathOf(QStringLiteral("doc.qlc"));
+        w.retText->setPlainText(QStringLiteral("original"));
+        f.dialogs.fileAnswers.push_back(path);
+        w.mmiSaveasClick();
+        w.retText->setPlainText(QStringLiteral("edited"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        w.mmiDemo1->trigger();
+        QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
+        QCOMPARE(w.retText->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
+        // The file and the status bar still name the document that was open before.
+        QCOMPARE(w.DocumentFile, path);
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        TMainWindowFixture g;
+        g.Open().OpenDocument(path);
+        QCOMPARE(g.window->retText->toPlainText().toUtf8(), fileAfter);
+    }
+
+    void demoLinesAreExact()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.mmiDemo3->trigger();
+        const QStringList lines = w.retText->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.first(), QStringLiteral("1390     'CPU "));
+        QCOMPARE(lines.at(10), QString());
+        QCOMPARE(lines.last(), QStringLiteral("'请点击[计算]或者按[F5]或者按[F9]计算结果."));
+        QCOMPARE(w.retText->toPlainText().count(QLatin1Char('\n')), 11);
+    }
+
+    void oddLinesAreReportedAndLoadingGoesOn()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QString path = f.PathOf(QStringLiteral("plain.qlc"));
+        writeFile(path, "1+2\r\n\r\n345\r\n");
+        w.OpenDocument(path);
+        QCOMPARE(f.dialogs.messages(), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
+        QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::NoIcon);
+        QCOMPARE(w.DocumentFile, path);
+        QVERIFY(!w.mmiSave->isEnabled());
+    }
+
+    void unreadableLineStopsLoadingAndKeepsTheDocumentName()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("x"));
+        w.mmiSave->setEnabled(true);
+        // The first line is a scrambled "1" written by this program; the second is not hexadecimal.
+        const QString good = f.PathOf(QStringLiteral("good.qlc"));
+        {
+            TMainWindowFixture writer;
+            writer.Open().retText->setPlainText(QStringLiteral("1"));
+            writer.dialogs.fileAnswers.push_back(good);
+            writer.window->mmiSaveasClick();
+        }
+        const QString bad = f.PathOf(QStringLiteral("bad.qlc"));
+        writeFile(bad, readFile(good) + "ZZ\r\n");
+        f.dialogs.fileAnswers.push_back(bad);
+        w.mmiOpenClick();
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
+        QCOMPARE(w.DocumentFile, QString());
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QVERIFY(w.mmiSave->isEnabled());
+    }
+
+    void missingFileIsReported()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("gone.qlc")));
+        w.mmiOpenClick();
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(w.DocumentFile, QString());
+    }
+
+    void droppedFiles_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("not a document") << QStringList{"a.txt"} << "";
+        QTest::newRow("upper-case extension") << QStringList{"b.QLC"} << "b.QLC";
+        QTest::newRow("only the first of two") << QStringList{"c.qlc", "d.qlc"} << "c.qlc";
+        QTest::newRow("first not a document") << QStringList{"a.txt", "d.qlc"} << "";
+    }
+    void droppedFiles()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, opened);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QList<QUrl> urls;
+        for (const QString& name : dropped) {
+            writeFile(f.PathOf(name), "");
+            urls << QUrl::fromLocalFile(f.PathOf(name));
+        }
+        w.FilesDropped(urls);
+        QCOMPARE(w.DocumentFile, opened.isEmpty() ? QString() : f.PathOf(opened));
+    }
+
+    void commandLineArgumentsAreJoinedIntoOnePath()
+    {
+        TMainWindowFixture f;
+        QDir(f.folder.path()).mkpath(QStringLiteral("MyDocs"));
+        const QString path = f.PathOf(QStringLiteral("MyDocs/a.qlc"));
+        {
+            TMainWindowFixture writer;
+            writer.Open().retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+            writer.dialogs.fileAnswers.push_back(path);
+            writer.window->mmiSaveasClick();
+        }
+        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("My")), QStringLiteral("Docs/a.qlc")});
+        QCOMPARE(w.DocumentFile, path);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QVERIFY(!w.mmiSave->isEnabled());
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w.mmiProgramInfo->actions().size(), 5);
+    }
+
+    void commandLineIgnoresOtherFiles()
+    {
+        TMainWindowFixture f;
+        writeFile(f.PathOf(QStringLiteral("a.txt")), "");
+        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("a.txt"))});
+        QCOMPARE(w.DocumentFile, QString());
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    void unreadableCommandLineDocumentEndsTheCreationSteps()
+    {
+        TMainWindowFixture f;
+        writeFile(f.PathOf(QStringLiteral("bad.qlc")), "ZZ\r\n");
+        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("bad.qlc"))});
+        QCOMPARE(f.dialogs.asked.size(), size_t(1));
+        QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Critical);
+        QCOMPARE(w.DocumentFile, QString());
+        QVERIFY(w.mmiProgramInfo->actions().isEmpty());  // the system-menu step came later
+        // The user's first edit still counts.
+        w.retText->setPlainText(QStringLiteral("1"));
+        QVERIFY(w.mmiSave->isEnabled());
+    }
+};
+
+QTEST_MAIN(TFilesWindowTest)
+#include "files_window_test.moc"

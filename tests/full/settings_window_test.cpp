@@ -1,0 +1,230 @@
+// Numlet.ini as the Numlet window reads and writes it, and the window's size rules.
+#include "MainWindowFixture.h"
+
+#include "DocumentEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+const QStringList kKeys = {"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
+                           "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "FormSkin", "Decimals",
+                           "AutoCopy"};
+
+QStringList keysOf(const QStringList& lines)
+{
+    QStringList keys;
+    for (const QString& line : lines)
+        keys << line.section(QLatin1Char('='), 0, 0);
+    return keys;
+}
+
+}  // namespace
+
+class TSettingsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunUsesTheDesignAndWritesAllKeys()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QCOMPARE(w.size(), QSize(770, 588));
+        QCOMPARE(w.setXsws->value(), 3);
+        QVERIFY(w.chkAutoCopy->isChecked());
+        QVERIFY(w.close());
+        QCOMPARE(keysOf(f.SettingsLines()), kKeys);
+        QCOMPARE(f.SettingValue("MainFormWindowState"), QStringLiteral("wsNormal"));
+        QCOMPARE(f.SettingValue("MainFormWidth"), QStringLiteral("772"));
+        QCOMPARE(f.SettingValue("MainFormHeight"), QStringLiteral("583"));
+        QCOMPARE(f.SettingValue("FontSize"), QStringLiteral("14"));
+        QCOMPARE(f.SettingValue("FontName"), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("1"));
+        QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("000080"));
+        QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("3"));
+        QCOMPARE(f.SettingValue("AutoCopy"), QStringLiteral("1"));
+    }
+
+    void sectionLineOnlyAppliesEveryDefault()
+    {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]"});
+        TfrmMain& w = f.Open();
+        QVERIFY(f.dialogs.asked.empty());
+        QCOMPARE(w.setXsws->value(), 2);
+        QVERIFY(w.chkAutoCopy->isChecked());
+        QCOMPARE(w.size(), QSize(640, 480));
+        QCOMPARE(w.retText->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
+        QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
+        QCOMPARE(w.retText->font().pointSize(), 14);
+        QCOMPARE(w.retText->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(w.retText->font().bold());
+        QCOMPARE(w.CurrentSkin, QString());
+    }
+
+    void savedValuesComeBack()
+    {
+        TMainWindowFixture f;
+        {
+            TfrmMain& w = f.OpenShown();
+            w.resize(900, 700);
+            w.setXsws->setValue(5);
+            w.chkAutoCopy->setChecked(false);
+            QFont font = w.retText->font();
+            font.setItalic(true);
+            font.setUnderline(true);
+            font.setPointSize(11);
+            w.retText->setFont(font);
+            QVERIFY(w.close());
+        }
+        QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
+        TfrmMain& again = f.Open();
+        QCOMPARE(again.size(), QSize(902, 695));  // stored as width + 2 and height - 5, applied as stored
+        QCOMPARE(again.setXsws->value(), 5);
+        QVERIFY(!again.chkAutoCopy->isChecked());
+        QCOMPARE(again.retText->font().pointSize(), 11);
+        QVERIFY(again.retText->font().italic() && again.retText->font().underline() && again.retText->font().bold());
+    }
+
+    void valuesReadLiterally_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("autoCopy");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("lower-case wsmaximized is normal") << "MainFormWindowState=wsmaximized" << false << true << 2;
+        QTest::newRow("wsMaximized") << "MainFormWindowState=wsMaximized" << true << true << 2;
+        QTest::newRow("AutoCopy=yes is not ticked") << "AutoCopy=yes" << false << false << 2;
+        QTest::newRow("Decimals=12 is held at 8") << "Decimals=12" << false << true << 8;
+    }
+    void valuesReadLiterally()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, maximized);
+        QFETCH(bool, autoCopy);
+        QFETCH(int, decimals);
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", line});
+        TfrmMain& w = f.Open();
+        QVERIFY(f.dialogs.asked.empty());
+        QCOMPARE(w.windowState().testFlag(Qt::WindowMaximized), maximized);
+        QCOMPARE(w.chkAutoCopy->isChecked(), autoCopy);
+        QCOMPARE(w.setXsws->value(), decimals);
+    }
+
+    void fontStyles_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QList<bool>>("styles");  // bold, italic, underline, strike-out
+        QTest::newRow("empty") << "" << QList<bool>{false, false, false, false};
+        QTest::newRow("1234") << "1234" << QList<bool>{true, true, true, true};
+        QTest::newRow("15") << "15" << QList<bool>{true, false, false, false};
+    }
+    void fontStyles()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QList<bool>, styles);
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "FontStyle=" + digits});
+        const QFont font = f.Open().retText->font();
+        QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), styles);
+    }
+
+    void badValueStopsReadingThere_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("fontName");  // applied before the failure or design
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("Decimals=abc") << QStringList{"[Numlet]", "FontName=Courier", "Decimals=abc", "AutoCopy=0"}
+                                      << "Courier" << 3;
+        QTest::newRow("FontStyle=b") << QStringList{"[Numlet]", "FontSize=20", "FontName=Courier", "FontStyle=b",
+                                                    "Decimals=5"}
+                                     << "Courier" << 3;
+        QTest::newRow("MainFormWidth=wide") << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"}
+                                            << "MS Sans Serif" << 3;
+    }
+    void badValueStopsReadingThere()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, fontName);
+        QFETCH(int, decimals);
+        TMainWindowFixture f;
+        f.WriteSettings(lines);
+        TfrmMain& w = f.Open();
+        QCOMPARE(f.dialogs.asked.size(), size_t(1));
+        QVERIFY(f.dialogs.asked[0].text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")));
+        QVERIFY(f.dialogs.asked[0].text.size() > QStringLiteral("程序初始化配置信息失败.\r详细信息为:").size());
+        QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
+        QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
+        QCOMPARE(w.retText->font().family(), fontName);
+        QCOMPARE(w.setXsws->value(), decimals);
+        QVERIFY(w.chkAutoCopy->isChecked());
+    }
+
+    void cancelledCloseStillWritesTheSettings()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QTest::keyClicks(w.retText, QStringLiteral("1"));
+        w.setXsws->setValue(6);
+        f.dialogs.buttonAnswers.push_back(QMessageBox::Cancel);
+        w.mmiExit->trigger();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
+        QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("6"));
+    }
+
+    void maximizedKeepsThePlacementOfAnEarlierRun()
+    {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=1", "MainFormTop=2",
+                         "MainFormWidth=800", "MainFormHeight=600"});
+        TfrmMain& w = f.Open();
+        w.showMaximized();
+        QVERIFY(w.close());
+        QCOMPARE(f.SettingValue("MainFormWindowState"), QStringLiteral("wsMaximized"));
+        QCOMPARE(f.SettingValue("MainFormWidth"), QStringLiteral("800"));
+        QCOMPARE(f.SettingValue("MainFormLeft"), QStringLiteral("1"));
+        QVERIFY(f.Open().windowState().testFlag(Qt::WindowMaximized));
+    }
+
+    void unwritableSettingsAreReportedAndClosingGoesOn()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QDir(f.folder.path()).mkpath(QStringLiteral("Numlet.ini"));  // a folder where the file should go
+        QVERIFY(w.close());
+        QCOMPARE(f.dialogs.asked.size(), size_t(1));
+        QVERIFY(f.dialogs.asked[0].text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")));
+        QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
+    }
+
+    void windowNeverShrinksBelowTheMinimum()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        w.resize(500, 200);
+        QCOMPARE(w.size(), QSize(640, 320));
+        f.WriteSettings({"[Numlet]", "MainFormWidth=100", "MainFormHeight=100"});
+        QCOMPARE(f.Open().size(), QSize(640, 320));
+    }
+
+    void resultBoxTakesTheWidthTheWindowGains()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        QCoreApplication::processEvents();
+        const int before = w.edtResult->width();
+        const int rightGap = w.pnlBottom->width() - w.edtResult->mapTo(w.pnlBottom, QPoint(w.edtResult->width(), 0)).x();
+        w.resize(w.width() + 100, w.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.edtResult->width(), before + 100);
+        QCOMPARE(rightGap, 13);
+    }
+};
+
+QTEST_MAIN(TSettingsWindowTest)
+#include "settings_window_test.moc"

@@ -1,0 +1,70 @@
+// The shared window pieces: where settings files lie and how the general error report words an error.
+#include "ErrorReport.h"
+#include "ScriptedDialogs.h"
+#include "SettingsLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+class TSharedGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsLieBesideAWritableProgram()
+    {
+        QTemporaryDir program, config;
+        QCOMPARE(SettingsFilePathIn(program.path(), config.filePath("numlet"), "Numlet.ini"),
+                 QDir(program.path()).filePath("Numlet.ini"));
+        QVERIFY(QDir(program.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // the probe is gone
+        QVERIFY(!QDir(config.filePath("numlet")).exists());
+    }
+
+    void settingsMoveToTheConfigurationFolderOtherwise()
+    {
+        // A program folder that cannot take new files: it is a plain file here, so root cannot write in it either.
+        QTemporaryDir scratch;
+        QFile blocker(scratch.filePath("program"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString fallback = scratch.filePath("config/Numlet");
+        QCOMPARE(SettingsFilePathIn(scratch.filePath("program"), fallback, "Numlet.ini"),
+                 QDir(fallback).filePath("Numlet.ini"));
+        QVERIFY(QDir(fallback).exists());
+    }
+
+    void errorReportEndsWithAFullStop_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no stop") << "Cannot open file" << "Cannot open file.";
+        QTest::newRow("stop") << "Cannot open file." << "Cannot open file.";
+        QTest::newRow("Chinese stop") << "无法打开文件。" << "无法打开文件。";
+        QTest::newRow("empty") << "" << ".";
+    }
+    void errorReportEndsWithAFullStop()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorReportText(error), shown);
+    }
+
+    void escapingErrorsAreReportedAndSwallowed()
+    {
+        TScriptedDialogs dialogs;
+        bool after = false;
+        RunReportingErrors(dialogs, nullptr, "Numlet", [] { throw std::runtime_error("磁盘已满"); });
+        after = true;
+        QVERIFY(after);
+        QCOMPARE(dialogs.asked.size(), size_t(1));
+        QCOMPARE(dialogs.asked[0].text, QStringLiteral("磁盘已满."));
+        QCOMPARE(dialogs.asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+};
+
+QTEST_MAIN(TSharedGuiTest)
+#include "shared_gui_test.moc"
