@@ -12,19 +12,21 @@ constexpr std::array<std::string_view, 6> kTwoArgumentNames = {"max", "min", "po
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsOpening(char c) { return c == '(' || c == '[' || c == '{'; }
 bool IsClosing(char c) { return c == ')' || c == ']' || c == '}'; }
 
-// True when the word directly before the bracket at `open` (blanks between allowed) names a two-argument call.
+// True when the letters directly before the bracket at `open` (blanks between allowed) end in the name of
+// a two-argument call. Matching the end of the run keeps the decision when a comma before the name is
+// removed ("1,max(" becomes "1max("), so the rule gives the same text when applied to its own output.
 bool OpensTwoArgumentCall(std::string_view text, std::size_t open) {
     std::size_t end = open;
     while (end > 0 && IsBlank(text[end - 1])) --end;
     std::size_t begin = end;
-    while (begin > 0 && IsAsciiAlnum(text[begin - 1])) --begin;
+    while (begin > 0 && IsAsciiLetter(text[begin - 1])) --begin;
     std::string word = AsciiLower(text.substr(begin, end - begin));
     for (auto name : kTwoArgumentNames)
-        if (word == name) return true;
+        if (word.size() >= name.size() && word.compare(word.size() - name.size(), name.size(), name) == 0) return true;
     return false;
 }
 

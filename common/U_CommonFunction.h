@@ -18,14 +18,14 @@ std::string StripComment(std::string_view line);
 std::string BuildCalculationText(const std::vector<std::string>& lines);
 
 // The comma rule both editions share. A "," is kept only when it separates the two arguments of a call of
-// MAX, MIN, POWER, INTPOWER, LOGN or ARG (name in any case, directly before the call's opening bracket,
-// blanks between them allowed), standing in that call's own brackets rather than in a nested one. A call
-// with one such comma keeps it. A call with several keeps the single one for which every other comma of
-// the call looks like digit grouping (a digit before it, exactly three digits after it, blanks ignored):
-// "max(1,000,2)" becomes "max(1000,2)". When no comma or more than one qualifies ("max(1,000,000)"), the
-// call keeps all of them and the engine reports it invalid rather than a guess being calculated. Every
-// other comma is digit grouping and is removed: "1,000,000" becomes "1000000". Applying the rule to its
-// own output changes nothing.
+// MAX, MIN, POWER, INTPOWER, LOGN or ARG (the letters directly before the call's opening bracket, blanks
+// between allowed, end in such a name in any case) and stands in that call's own brackets rather than in a
+// nested one. A call with one such comma keeps it. A call with several keeps the single one for which every
+// other comma of the call looks like digit grouping (a digit before it, exactly three digits after it,
+// blanks ignored): "max(1,000,2)" becomes "max(1000,2)". When no comma or more than one qualifies
+// ("max(1,000,000)"), the call keeps all of them and the engine reports it invalid rather than a guess
+// being calculated. Every other comma is digit grouping and is removed: "1,000,000" becomes "1000000".
+// Applying the rule to its own output changes nothing.
 std::string RemoveGroupingCommas(std::string_view text);
 
 // True when the parser compiles and evaluates the normalised text without raising.

@@ -1,0 +1,183 @@
+// numlet-cli eval, calc, simple, decode and encode, run as a separate program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs numlet-cli with the arguments; `input` (when given) is its standard input.
+CliRun Cli(const std::vector<std::string>& args, const std::string* input = nullptr) {
+    TempFolder folder;
+    std::string command = Quote(std::string(NUMLET_BIN_DIR) + "/numlet-cli");
+    for (const auto& a : args) command += " " + Quote(a);
+    if (input) {
+        folder.Write("in", *input);
+        command += " < " + Quote(folder.Path("in"));
+    }
+    command += " 2> " + Quote(folder.Path("err"));
+    CliRun run;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = folder.Read("err");
+    return run;
+}
+
+const std::string kInvalid = "表达式无效,无法计算结果!\n";
+
+TEST(CliEval, ResultsInvalidAndUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"eval", "1+2*3-6+2^3+9/3"}, 0, "12.00\n", ""},
+        {{"eval", "--decimals", "0", "2.5"}, 0, "3\n", ""},
+        {{"eval", "--decimals=8", "[1+2]*{3}"}, 0, "9.00000000\n", ""},
+        {{"eval", "--decimals", "12", "1"}, 0, "1.00000000\n", ""},
+        {{"eval", "-5+3"}, 0, "-2.00\n", ""},
+        {{"eval", "--", "--5"}, 1, "0\n", kInvalid},
+        {{"eval", "1+"}, 1, "0\n", kInvalid},
+        {{"eval", "1e400"}, 0, "0.00\n", ""},
+        {{"eval"}, 64, "", ""},
+        {{"eval", "1", "2"}, 64, "", ""},
+        {{"eval", "--decimals", "x", "1"}, 64, "", ""},
+        {{"eval", "--decimals"}, 64, "", ""},
+        {{"eval", "--bogus", "1"}, 64, "", ""},
+    };
+    for (const auto& c : cases) {
+        CliRun run = Cli(c.args);
+        std::string name = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << name;
+        EXPECT_EQ(run.out, c.out) << name;
+        if (c.exitCode != 64) EXPECT_EQ(run.err, c.err) << name;
+        else EXPECT_NE(run.err.find("usage: numlet-cli eval"), std::string::npos) << name;
+    }
+}
+
+TEST(CliHelp, EverySubcommandHasHelp) {
+    for (const char* sub : {"eval", "calc", "simple", "decode", "encode"}) {
+        CliRun run = Cli({sub, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << sub;
+        EXPECT_EQ(run.out.rfind(std::string("usage: numlet-cli ") + sub, 0), 0u) << run.out;
+    }
+}
+
+TEST(CliSimple, ResultAndHistoryLine) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"simple", "1+2"}, 0, "3.00\n1+2=3.00\n"},
+        {{"simple", "  1,000 + 2 = "}, 0, "1002.00\n1000 + 2 =1002.00\n"},
+        {{"simple", "--keep-space", "  1,000 + 2 = "}, 0, "1002.00\n1000 + 2  = 1002.00\n"},
+        {{"simple", "--filtrate-comma", "max(2,3)"}, 0, "3.00\nmax(2,3)=3.00\n"},
+        {{"simple", "12345678901234567"}, 0, "12345678901234600.00\n12345678901234567=12345678901234600.00\n"},
+        {{"simple", "--decimals", "0", "-2.5"}, 0, "-3\n-2.5=-3\n"},
+        {{"simple", "="}, 0, ""},
+        {{"simple", "**5"}, 1, "0\n"},
+        {{"simple", "--keep-space=1", "1"}, 64, ""},
+    };
+    for (const auto& c : cases) {
+        CliRun run = Cli(c.args);
+        std::string name = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << name;
+        EXPECT_EQ(run.out, c.out) << name;
+    }
+}
+
+TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
+    TempFolder folder;
+    folder.Write("parts.txt", "1390     'CPU \n+1090    '主板\r\n+1180    '显卡");
+    CliRun run = Cli({"calc", folder.Path("parts.txt")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "3660.00\n");
+
+    std::string text = "'复杂\n+max(2,3)\n+1,000\n";
+    run = Cli({"calc", "--decimals", "1", "-"}, &text);
+    EXPECT_EQ(run.out, "1003.0\n");
+
+    std::string hand = std::string(NUMLET_TEST_DATA_DIR) + "/hand.qlc";
+    run = Cli({"calc", hand});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "9.00\n");
+    std::string sum = "1\n+2\n";
+    ASSERT_EQ(Cli({"encode", "--key", "abcdefgh", "-o", folder.Path("sum.qlc"), "-"}, &sum).exitCode, 0);
+    EXPECT_EQ(Cli({"calc", "--key", "abcdefgh", folder.Path("sum.qlc")}).out, "3.00\n");
+    folder.Write("upper.QLC", "647E67\r\n");  // the extension in any case
+    EXPECT_EQ(Cli({"calc", folder.Path("upper.QLC")}).out, "3.00\n");
+
+    run = Cli({"calc", std::string(NUMLET_TEST_DATA_DIR) + "/odd_line.qlc"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "7.00\n");  // "1+2", an empty line, "+4"
+    EXPECT_EQ(run.err, "line 2: 密文错误！\n");
+
+    folder.Write("bad.txt", "1+\n");
+    run = Cli({"calc", folder.Path("bad.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.err, kInvalid);
+
+    run = Cli({"calc", folder.Path("missing.txt")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(CliEncodeDecode, RoundTripAndErrors) {
+    TempFolder folder;
+    std::string text = "'中文注释\n\n+1   \n'😀\n";
+    CliRun run = Cli({"encode", "-o", folder.Path("a.qlc"), "-"}, &text);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = Cli({"decode", folder.Path("a.qlc")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, text);
+
+    run = Cli({"encode", "--key", "abcdefgh", "-"}, &text);
+    std::string scrambled = run.out;
+    EXPECT_EQ(scrambled.find_first_not_of("0123456789ABCDEF\r\n"), std::string::npos);
+    run = Cli({"decode", "--key", "abcdefgh", "-"}, &scrambled);
+    EXPECT_EQ(run.out, text);
+
+    std::string empty;
+    run = Cli({"encode", "-"}, &empty);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+
+    run = Cli({"decode", std::string(NUMLET_TEST_DATA_DIR) + "/bad_pair.qlc"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "1+2\n");
+    EXPECT_NE(run.err.find("Line 2: '1+' is not a valid hexadecimal number"), std::string::npos) << run.err;
+
+    std::string notUtf8 = "\xFF\n";
+    run = Cli({"encode", "-o", folder.Path("b.qlc"), "-"}, &notUtf8);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("b.qlc")));
+
+    EXPECT_EQ(Cli({"decode"}).exitCode, 64);
+    EXPECT_EQ(Cli({"encode", "-o"}).exitCode, 64);
+}
+
+}  // namespace
