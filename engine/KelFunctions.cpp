@@ -155,7 +155,7 @@ void Sqrt(TKelOperation& op) {
 void Abs(TKelOperation& op) { *op.result = fabsl(*op.first); }
 void Trunc(TKelOperation& op) { *op.result = Int(*op.first); }
 // The same value as TRUNC; a routine of its own so that a listing can tell the two names apart.
-void IntRoutine(TKelOperation& op) { *op.result = truncl(*op.first); }
+void IntRoutine(TKelOperation& op) { *op.result = Int(*op.first); }
 
 void Ceil(TKelOperation& op) {
     const Extended x = *op.first;
