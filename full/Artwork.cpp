@@ -86,14 +86,15 @@ QPixmap SplashPicture(int width, int height)
     // Faint columns of figures behind the title, like a long sum.
     QFont figures;
     figures.setFamily(QStringLiteral("monospace"));
-    figures.setPixelSize(height / 18);
+    figures.setPixelSize(height / 20);
     painter.setFont(figures);
     painter.setPen(QColor(255, 255, 255, 40));
     const char* const lines[] = {"1390", "+1090", "+1180", "+615", "+510", "+1080", "+133", "+260", "=6318"};
-    int y = height / 10;
+    // They stay above the title lines.
+    int y = height / 20;
     for (const char* line : lines) {
         painter.drawText(QRect(width * 6 / 10, y, width * 3 / 10, height / 14), Qt::AlignRight, QString::fromLatin1(line));
-        y += height / 11;
+        y += height / 17;
     }
 
     painter.drawPixmap(width / 10, height / 5, calculatorPicture(height / 3));
@@ -110,6 +111,6 @@ QPixmap SplashPicture(int width, int height)
     painter.setFont(subtitle);
     painter.setPen(QColor(220, 230, 255));
     painter.drawText(QRect(width / 10, height * 77 / 100, width * 8 / 10, height / 10), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("文档式计算器  ·  写下算式，按 F5 得出结果"));
+                     QStringLiteral("文档式计算器  ·  按 F5 得出结果"));
     return pixmap;
 }

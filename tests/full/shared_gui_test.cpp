@@ -1,8 +1,10 @@
 // The shared window pieces: where settings files lie and how the general error report words an error.
+#include "ChineseUi.h"
 #include "ErrorReport.h"
 #include "ScriptedDialogs.h"
 #include "SettingsLocation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +52,13 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, shown);
         QCOMPARE(ErrorReportText(error), shown);
+    }
+
+    void standardButtonsSpeakChinese()
+    {
+        InstallChineseUi(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     }
 
     void escapingErrorsAreReportedAndSwallowed()
