@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "KelTypes.h"
+
 // The sticky flag bits, at the same places in the x87 status word and in MXCSR.
 constexpr unsigned kKelFaultInvalid = 0x01;
 constexpr unsigned kKelFaultZeroDivide = 0x04;
@@ -10,16 +12,8 @@ constexpr unsigned kKelFaultOverflow = 0x08;
 constexpr unsigned kKelFaultMask = kKelFaultInvalid | kKelFaultZeroDivide | kKelFaultOverflow;
 // Underflow, denormal operand and inexact are deliberately ignored.
 
-// Clears the sticky flags of both units: the engine works in x87 long double, but libm routines may
-// use SSE for parts of their work.
-inline void KelClearFloatFaults() {
-    unsigned csr;
-    __asm__ volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
-    csr &= ~0x3Fu;
-    __asm__ volatile("ldmxcsr %0" : : "m"(csr) : "memory");
-}
-
-// The fault flags raised since the last clear (a subset of kKelFaultMask).
+// The fault flags raised since the last clear (a subset of kKelFaultMask), from both units: the engine
+// works in x87 long double, but library routines may use SSE for parts of their work.
 inline unsigned KelPendingFloatFaults() {
     std::uint16_t status;
     unsigned csr;
@@ -27,9 +21,25 @@ inline unsigned KelPendingFloatFaults() {
     return (status | csr) & kKelFaultMask;
 }
 
+// Clears the sticky flags of both units; writing MXCSR is slow, so only when a fault flag is up.
+inline void KelClearFloatFaults() {
+    if (!KelPendingFloatFaults()) return;
+    unsigned csr;
+    __asm__ volatile("fnclex\n\tstmxcsr %0" : "=m"(csr) : : "memory");
+    csr &= ~0x3Fu;
+    __asm__ volatile("ldmxcsr %0" : : "m"(csr) : "memory");
+}
+
 // Clears the flags and throws EInvalidOp, EZeroDivide or EOverflow (in this order of precedence).
 [[noreturn]] void KelRaiseFloatFault(unsigned faults);
 
 inline void KelCheckFloatFaults() {
     if (unsigned faults = KelPendingFloatFaults()) KelRaiseFloatFault(faults);
+}
+
+// For one addition, subtraction, multiplication or division of Extended values: overflow always gives an
+// infinity and an invalid operation a NaN, so a finite result needs no look at the flags. Reading the
+// status word waits for the x87 pipeline, which would cost more than the arithmetic.
+inline void KelCheckArithmetic(Extended r) {
+    if (!__builtin_isfinite(r)) KelCheckFloatFaults();
 }

@@ -9,23 +9,33 @@ TKelOperationList::TKelOperationList(std::size_t operationCount, std::size_t slo
       FOperations(new TKelOperation[operationCount]),
       FSlots(new Extended[slotCount]()) {}
 
+namespace {
+
+bool SelfChecking(const TKelOperation& op);
+
+// Runs one operation; a routine other than the engine's own single-step ones may fault with a finite
+// result, so the flags are read after it.
+inline void Run(TKelOperation& op) {
+    op.error = 0;
+    op.routine(op);
+    if (!SelfChecking(op)) KelCheckFloatFaults();
+}
+
+}  // namespace
+
 Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError) {
     TKelOperation* op = list ? list->Head() : nullptr;
     if (!op) return 0;
     calcError = false;
+    // The flags are sticky: with none up before each operation, one up after it names that operation.
     KelClearFloatFaults();
-    // The flags are sticky, so one test after each routine names the operation that faulted.
     while (op->next && !calcError) {
-        op->error = 0;
-        op->routine(*op);
-        KelCheckFloatFaults();
+        Run(*op);
         calcError = op->error != 0;
         op = op->next;
     }
     if (!calcError) {
-        op->error = 0;
-        op->routine(*op);
-        KelCheckFloatFaults();
+        Run(*op);
         calcError = op->error != 0;
     }
     return *op->result;
@@ -38,30 +48,45 @@ void FreeOperationList(std::unique_ptr<TKelOperationList>& list, const TKelVaria
 
 namespace {
 
+// The single-step routines test their own result before storing it, so a faulting operation leaves its
+// result slot as it was.
+inline void Store(TKelOperation& op, Extended r) {
+    KelCheckArithmetic(r);
+    *op.result = r;
+}
+
 void PassThrough(TKelOperation&) {}
+// A change of sign never faults.
 void Negate(TKelOperation& op) { *op.result = -*op.first; }
-void Add(TKelOperation& op) { *op.result = *op.first + *op.second; }
-void Subtract(TKelOperation& op) { *op.result = *op.first - *op.second; }
-void Multiply(TKelOperation& op) { *op.result = *op.first * *op.second; }
+void Add(TKelOperation& op) { Store(op, *op.first + *op.second); }
+void Subtract(TKelOperation& op) { Store(op, *op.first - *op.second); }
+void Multiply(TKelOperation& op) { Store(op, *op.first * *op.second); }
 
 void Divide(TKelOperation& op) {
     if (*op.second == 0)
         op.error = 1;
     else
-        *op.result = *op.first / *op.second;
+        Store(op, *op.first / *op.second);
 }
 
-void Square(TKelOperation& op) { *op.result = *op.first * *op.first; }
+void Square(TKelOperation& op) { Store(op, *op.first * *op.first); }
 
+// Overflow in the first product leaves an infinity that the second keeps, so one test at the end suffices.
 void Cube(TKelOperation& op) {
     const Extended a = *op.first;
-    *op.result = (a * a) * a;
+    Store(op, (a * a) * a);
 }
 
 void FourthPower(TKelOperation& op) {
     const Extended a = *op.first;
-    *op.result = (a * a) * (a * a);
+    const Extended square = a * a;
+    Store(op, square * square);
 }
+
+constexpr TKelRoutine kSelfChecking[16] = {PassThrough, nullptr, Negate, Add, Subtract, Multiply, Divide, nullptr,
+                                           nullptr, nullptr, nullptr, Square, Cube, FourthPower, nullptr, nullptr};
+
+bool SelfChecking(const TKelOperation& op) { return op.kind < 16 && op.routine == kSelfChecking[op.kind]; }
 
 }  // namespace
 
