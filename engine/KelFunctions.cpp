@@ -157,14 +157,17 @@ void Trunc(TKelOperation& op) { *op.result = Int(*op.first); }
 // The same value as TRUNC; a routine of its own so that a listing can tell the two names apart.
 void IntRoutine(TKelOperation& op) { *op.result = Int(*op.first); }
 
+// The step of 1 is added after cutting: x + 1 itself could round up to the next whole number when x lies
+// within half a unit of the last place below it (CEIL(1 - 2^-64) would give 2). A fractional x is below
+// 2^63 in magnitude, so Int(x) ± 1 is exact.
 void Ceil(TKelOperation& op) {
     const Extended x = *op.first;
-    *op.result = Frac(x) > 0 ? Int(x + 1) : Int(x);
+    *op.result = Frac(x) > 0 ? Int(x) + 1 : Int(x);
 }
 
 void Floor(TKelOperation& op) {
     const Extended x = *op.first;
-    *op.result = Frac(x) >= 0 ? Int(x) : Int(x - 1);
+    *op.result = Frac(x) >= 0 ? Int(x) : Int(x) - 1;
 }
 
 void Heav(TKelOperation& op) { *op.result = *op.first >= 0 ? 1 : 0; }

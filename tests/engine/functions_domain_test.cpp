@@ -77,6 +77,8 @@ TEST(FunctionValues, EdgeValuesOfTheOneArgumentFunctions) {
         {"FLOOR(3)", 3, 0},
         {"CEIL(-3)", -3, 0},
         {"FLOOR(-3)", -3, 0},
+        {"CEIL(0.99999999999999999995)", 1, 0},  // 1 - 2^-64: x + 1 would round up to 2
+        {"FLOOR(-0.99999999999999999995)", -1, 0},
         {"TRUNC(-5.9)", -5, 0},
         {"INT(-5.9)", -5, 0},
         {"TRUNC(1E30)", 1E30L, 0},  // Int has no 64-bit range limit
