@@ -8,8 +8,6 @@
 
 #include <memory>
 
-#include "KelParser10.h"
-
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -18,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class TCaptionPanel;
+class TKelParser;
 class TDialogs;
 class TShell;
 class TfrmAbout;

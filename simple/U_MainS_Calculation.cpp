@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "Clipboard.h"
+#include "KelParser10.h"
 #include "SimpleCalculation.h"
 
 void TfrmMain::btnCalcClick()

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionPanel.h"
+#include "KelParser10.h"
 #include "SystemMenu.h"
 
 namespace {
