@@ -81,7 +81,7 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
         std::string line = row.Caption;
         for (double amount : {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar,
                               row.PaymentSoFar})
-            line += "," + tools::FormatFixed(amount, 2);
+            line.append(",").append(tools::FormatFixed(amount, 2));
         PrintLine(line);
     }
     PrintLine("总还款金额," + tools::FormatFixed(schedule.TotalPayment, 2));
@@ -114,8 +114,9 @@ int RunLongInt(int argc, char** argv) {
     if (op == "mul") PrintLine(tools::LongIntMultiply(a, b));
     if (op == "div") {
         long long digits = static_cast<long long>(std::max(a.size(), b.size()));
-        if (argc == 4 && !ReadWhole(argv[3], 1, 1'000'000'000, digits))
-            return Invalid("D must be a whole number from 1 to 1000000000.");
+        // Ten million digits take seconds; far more would look like a hang.
+        if (argc == 4 && !ReadWhole(argv[3], 1, 10'000'000, digits))
+            return Invalid("D must be a whole number from 1 to 10000000.");
         PrintLine(tools::LongIntDivide(a, b, static_cast<long>(digits)));
     }
     return kExitOk;

@@ -82,6 +82,7 @@ TEST(CliTools, LongInt) {
         {{"longint", "mul", "2", ""}, 1, "", "请输入整数二!\n"},
         {{"longint", "div", "1", "3", "0"}, 1, "", nullptr},
         {{"longint", "div", "1", "3", "x"}, 1, "", nullptr},
+        {{"longint", "div", "1", "3", "10000001"}, 1, "", nullptr},
         {{"longint", "add", "1", "2", "3"}, 64, "", nullptr},
         {{"longint", "pow", "1", "2"}, 64, "", nullptr},
         {{"longint", "add", "1"}, 64, "", nullptr},
