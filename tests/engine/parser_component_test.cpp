@@ -82,6 +82,14 @@ TEST(ParserComponent, HandlerThatRethrowsReachesTheWriter) {
     EXPECT_EQ(parser.OperationList(), nullptr);
 }
 
+TEST(ParserComponent, NumberFormatSwitchReachesTheCompiler) {
+    TKelParser parser;
+    EXPECT_THROW(parser.SetExpression("0x10"), ESyntaxError);
+    parser.SetFixedNumberFormat(false);  // the C library's conversion also reads hexadecimal numbers
+    parser.SetExpression("0x10");
+    EXPECT_EQ(parser.Value(), 16);
+}
+
 TEST(ParserComponent, VariablesArePickedUpWithoutRecompiling) {
     TKelParser parser;
     parser.SetExpression("X*2");
