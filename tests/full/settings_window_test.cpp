@@ -82,6 +82,7 @@ private slots:
         }
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
         TfrmMain& again = f.Open();
+        QVERIFY(!again.mmiSave->isEnabled());  // applying the look is no edit
         QCOMPARE(again.size(), QSize(902, 695));  // stored as width + 2 and height - 5, applied as stored
         QCOMPARE(again.setXsws->value(), 5);
         QVERIFY(!again.chkAutoCopy->isChecked());
