@@ -127,7 +127,8 @@ bool ParseArguments(int argc, char** argv, EngineOptions& options, bool& help, s
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // Only "--" and a lower-case letter starts an option: "-5+1" and "--5" are expressions.
-        const bool isOption = !optionsEnded && arg.size() > 2 && arg.starts_with("--") && arg[2] >= 'a' && arg[2] <= 'z';
+        const bool isOption =
+            !optionsEnded && arg.size() > 2 && arg.starts_with("--") && arg[2] >= 'a' && arg[2] <= 'z';
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!isOption) {
@@ -168,8 +169,10 @@ bool ParseArguments(int argc, char** argv, EngineOptions& options, bool& help, s
 
 const char* KindName(std::uint8_t kind) {
     static const char* const names[] = {
-        "pass-through", "number",        "negation", "sum",    "difference", "product",      "quotient",  "remainder",
-        "integer-quotient", "integer-power", "power", "square", "cube",       "fourth-power", "function1", "function2",
+        "pass-through", "number",        "negation",      "sum",
+        "difference",   "product",       "quotient",      "remainder",
+        "integer-quotient", "integer-power", "power",     "square",
+        "cube",         "fourth-power",  "function1",     "function2",
     };
     return kind < std::size(names) ? names[kind] : "unknown";
 }
