@@ -18,11 +18,11 @@
 
 namespace {
 
+// "-h" only in first place: later on it could be an operand (which reads as 0).
 bool WantsHelp(int argc, char** argv) {
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") return true;
-    }
+    if (argc > 0 && std::string_view(argv[0]) == "-h") return true;
+    for (int i = 0; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help") return true;
     return false;
 }
 

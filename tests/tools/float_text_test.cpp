@@ -43,10 +43,12 @@ TEST(FloatText, ErrorsNameTheText) {
     }
 }
 
+// The windows run under the user's locale, where the decimal separator may be a comma.
 TEST(FloatText, PointSeparatorWhateverTheLocale) {
-    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(tools::ReadFloat("1.5"), 1.5L);
-    if (german) std::setlocale(LC_NUMERIC, "C");
+    EXPECT_FALSE(tools::IsValidFloat("1,5"));
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace

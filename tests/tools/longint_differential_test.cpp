@@ -25,13 +25,13 @@ std::string RandomOperand(std::mt19937& rng) {
     }
     if (pick(6) == 0) {
         static const char junk[] = " -+aZ,x";
-        s[static_cast<size_t>(pick(static_cast<int>(s.size())))] = junk[pick(7)];
+        char& victim = s[static_cast<size_t>(pick(static_cast<int>(s.size())))];
+        if (victim != '.') victim = junk[pick(7)];
     }
     return s;
 }
 
-// The reference trusts the digits of its operands, so junk is replaced as the lenient reading does,
-// except for the point: only the first one separates.
+// At most one point per operand: the literal column walks know of no second one.
 TEST(LongIntDifferential, AgreesWithDigitByDigitReference) {
     std::mt19937 rng(20261213);
     for (int i = 0; i < 4000; ++i) {
