@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             const double ours = find("Ours"), gmp = find("Gmp"), ref = find("Reference");
             if (ours == 0) continue;
             std::printf("  %-8s %8s digits: %.2f x GMP", op, n, gmp > 0 ? ours / gmp : 0.0);
-            if (ref > 0) std::printf(", reference %.0f x ours", ref / ours);
+            if (ref > 0) std::printf(", reference %.3g x ours", ref / ours);
             std::printf("\n");
         }
     }
