@@ -2,23 +2,24 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "Dialogs.h"
+#include "ReportingApplication.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
 #include "U_About.h"
 #include "U_Main.h"
 #include "U_Startup.h"
 
-#include <QApplication>
 #include <QThread>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallChineseUi(app);
 
     TQtDialogs dialogs;
+    app.SetDialogs(&dialogs);
     TDesktopShell shell;
     TfrmMain main({dialogs, shell, SettingsFilePath(QStringLiteral("Numlet.ini")), QApplication::applicationDirPath(),
                    QApplication::arguments().mid(1)});

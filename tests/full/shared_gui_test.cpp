@@ -1,6 +1,7 @@
 // The shared window pieces: where settings files lie and how the general error report words an error.
 #include "ChineseUi.h"
 #include "ErrorReport.h"
+#include "ReportingApplication.h"
 #include "ScriptedDialogs.h"
 #include "SettingsLocation.h"
 
@@ -54,9 +55,32 @@ private slots:
         QCOMPARE(ErrorReportText(error), shown);
     }
 
+    void exceptionEscapingAnEventHandlerIsReported()
+    {
+        // A receiver whose handler fails, as a command can with an error nobody expected.
+        class TFailing : public QObject {
+        public:
+            bool event(QEvent* e) override
+            {
+                if (e->type() == QEvent::User)
+                    throw std::runtime_error("Cannot write file");
+                return QObject::event(e);
+            }
+        } failing;
+        auto* app = static_cast<TReportingApplication*>(QCoreApplication::instance());
+        TScriptedDialogs dialogs;
+        app->SetDialogs(&dialogs);
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&failing, &event);
+        app->SetDialogs(nullptr);
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Cannot write file.")});
+        QCOMPARE(dialogs.asked[0].title, QStringLiteral("Numlet"));
+        QCOMPARE(dialogs.asked[0].icon, QMessageBox::Critical);
+    }
+
     void standardButtonsSpeakChinese()
     {
-        InstallChineseUi(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        InstallChineseUi(*static_cast<QApplication*>(QCoreApplication::instance()));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     }
@@ -75,5 +99,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TSharedGuiTest)
+// The programs' own application object, so that its error report can be tested.
+int main(int argc, char* argv[])
+{
+    TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
+    TSharedGuiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "shared_gui_test.moc"

@@ -1,0 +1,31 @@
+// TReportingApplication: the general error report around every event the application delivers.
+#include "ReportingApplication.h"
+
+#include "ErrorReport.h"
+
+#include <exception>
+
+TReportingApplication::TReportingApplication(int& argc, char** argv, const QString& title)
+    : QApplication(argc, argv), title_(title)
+{
+}
+
+bool TReportingApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("未知错误"));
+    }
+    return false;
+}
+
+void TReportingApplication::report(const QString& text)
+{
+    if (dialogs_)
+        ReportError(*dialogs_, activeWindow(), title_, text);
+    else
+        qWarning("%s", qPrintable(ErrorReportText(text)));
+}
