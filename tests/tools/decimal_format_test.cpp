@@ -59,6 +59,7 @@ TEST(FormatGeneral, FifteenSignificantDigits) {
         {999999999999999.0L, "999999999999999"},
         {1e15L, "1E15"},
         {9999999999999995.0L, "1E16"},         // rounding carries into a new digit
+        {100000000000002.5L, "100000000000003"},  // an exact tie goes up, not to even
         {123456789012345678.0L, "1.23456789012346E17"},
         {1.0L / 3, "0.333333333333333"},
         {2.0L / 3, "0.666666666666667"},
