@@ -1,7 +1,9 @@
 // Black-box tests of `numlet-cli engine`: output formats and exit codes.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -10,7 +12,8 @@
 namespace {
 
 struct CliResult {
-    std::string output;
+    std::string output;  // standard output
+    std::string errors;  // standard error
     int exitCode = -1;
 };
 
@@ -25,19 +28,34 @@ std::string ShellQuote(const std::string& arg) {
     return quoted + "'";
 }
 
-// Runs numlet-cli engine ARGS; captures standard output, or standard error when asked.
-CliResult RunEngine(const std::vector<std::string>& args, bool captureStderr = false) {
-    std::string command = ShellQuote(NUMLET_BIN_DIR "/numlet-cli") + " engine";
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
-    command += captureStderr ? " 2>&1 >/dev/null" : " 2>/dev/null";
-    CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
+std::string ReadAll(FILE* file) {
+    std::string text;
     char buffer[4096];
     std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    return text;
+}
+
+// Runs numlet-cli engine ARGS, capturing standard output through a pipe and standard error in a file.
+CliResult RunEngine(const std::vector<std::string>& args) {
+    char errorsPath[] = "/tmp/numlet-cli-engine-XXXXXX";
+    const int errorsFile = mkstemp(errorsPath);
+    if (errorsFile < 0) return {};
+    close(errorsFile);
+    std::string command = ShellQuote(NUMLET_BIN_DIR "/numlet-cli") + " engine";
+    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    command += " 2>" + ShellQuote(errorsPath);
+    CliResult result;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        result.output = ReadAll(pipe);
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (FILE* errors = fopen(errorsPath, "r")) {
+        result.errors = ReadAll(errors);
+        fclose(errors);
+    }
+    unlink(errorsPath);
     return result;
 }
 
@@ -85,6 +103,7 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
         std::string shown;
         for (const std::string& arg : c.args) shown += "[" + arg + "]";
         EXPECT_EQ(r.output, c.output) << shown;
+        EXPECT_EQ(r.errors, "") << shown;
         EXPECT_EQ(r.exitCode, c.exitCode) << shown;
     }
 }
@@ -107,10 +126,10 @@ TEST(CliEngine, UsageErrorsSayWhatIsWrong) {
         {{"--verbose", "1"}, "unknown option '--verbose'"},
     };
     for (const auto& c : cases) {
-        const CliResult r = RunEngine(c.args, true);
+        const CliResult r = RunEngine(c.args);
         EXPECT_EQ(r.exitCode, 64) << c.mentions;
-        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
-        EXPECT_EQ(RunEngine(c.args).output, "") << "nothing on standard output: " << c.mentions;
+        EXPECT_NE(r.errors.find(c.mentions), std::string::npos) << r.errors;
+        EXPECT_EQ(r.output, "") << c.mentions;
     }
 }
 
