@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -51,7 +52,10 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (fd < 0) return Describe("Cannot create file", path, errno);
     std::size_t done = 0;
     int error = 0;
-    while (done < bytes.size()) {
+    // A file that is replaced keeps its permissions.
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0) error = errno;
+    while (error == 0 && done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {

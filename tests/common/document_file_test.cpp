@@ -136,4 +136,15 @@ TEST(DocumentFile, FileErrors) {
     EXPECT_EQ(ReadDocumentFile(folder.Path("a.qlc")), Lines{"1"});
 }
 
+TEST(DocumentFile, ReplacedFileKeepsItsPermissions) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.qlc");
+    WriteDocumentFile(path, {"1"});
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WriteDocumentFile(path, {"2"});
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadDocumentFile(path), Lines{"2"});
+}
+
 }  // namespace
