@@ -58,7 +58,7 @@ ParsedArgs ParseArgs(int argc, char** argv, const std::vector<std::string>& valu
             inlineValue = true;
         }
         if (contains(flags, name) && !inlineValue) {
-            parsed.options[name] = "1";
+            parsed.options[name].assign(1, '1');
         } else if (contains(valueOptions, name)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) {
