@@ -49,22 +49,19 @@ struct Frame {
     std::vector<std::size_t> commas;
 };
 
-// Marks the commas of a finished call frame that are to be removed.
+// Marks the commas of a finished call frame that are to be removed. A comma qualifies as the separator when
+// every other one looks like grouping, so exactly one qualifies when exactly one does not look like grouping.
 void ResolveCall(std::string_view text, const Frame& frame, std::vector<bool>& remove) {
     if (frame.commas.size() < 2) return;
-    std::size_t qualifying = 0, separator = 0;
-    for (std::size_t candidate : frame.commas) {
-        bool othersGroup = true;
-        for (std::size_t other : frame.commas)
-            if (other != candidate && !LooksLikeGrouping(text, other)) othersGroup = false;
-        if (othersGroup) {
-            ++qualifying;
-            separator = candidate;
+    std::size_t notGrouping = 0, separator = 0;
+    for (std::size_t comma : frame.commas)
+        if (!LooksLikeGrouping(text, comma)) {
+            ++notGrouping;
+            separator = comma;
         }
-    }
-    if (qualifying != 1) return;  // ambiguous: keep all and let the engine reject the call
-    for (std::size_t other : frame.commas)
-        if (other != separator) remove[other] = true;
+    if (notGrouping != 1) return;  // ambiguous or impossible: keep all and let the engine reject the call
+    for (std::size_t comma : frame.commas)
+        if (comma != separator) remove[comma] = true;
 }
 
 }  // namespace

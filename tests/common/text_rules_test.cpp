@@ -116,6 +116,16 @@ TEST(RemoveGroupingCommas, KeepsOnlyArgumentSeparators) {
     for (const auto& c : cases) EXPECT_EQ(RemoveGroupingCommas(c.text), c.expected) << c.text;
 }
 
+TEST(RemoveGroupingCommas, CallWithManyCommas) {
+    std::string manyArguments = "max(";
+    for (int i = 0; i < 100000; ++i) manyArguments += "1,";
+    manyArguments += "2)";
+    EXPECT_EQ(RemoveGroupingCommas(manyArguments), manyArguments);
+    std::string grouped = "max(1";
+    for (int i = 0; i < 100000; ++i) grouped += ",000";
+    EXPECT_EQ(RemoveGroupingCommas(grouped + ",2)"), "max(1" + std::string(300000, '0') + ",2)");
+}
+
 TEST(RemoveGroupingCommas, LeavesItsOwnOutputAsItIs) {
     const std::string alphabet[] = {"max(", "min(", "power (", "(", ")", ",", "1", "0", "000", " ", "+", "中", "sin("};
     std::mt19937 random(7);
