@@ -3,6 +3,7 @@
 #include "KelRecognisers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "KelExceptions.h"
 #include "KelRecogniseNumber.h"
@@ -137,12 +138,50 @@ std::uint64_t MemoKey(TKelForm form, TKelSpan s) {
     return ((static_cast<std::uint64_t>(s.begin) << 36) | (static_cast<std::uint64_t>(s.end) << 4) | form) + 1;
 }
 
+// Mixes all bits of a memo key into its first bucket.
+std::size_t Bucket(std::uint64_t key, std::size_t mask) {
+    key ^= key >> 31;
+    key *= 0x9E3779B97F4A7C15ull;
+    key ^= key >> 29;
+    return key & mask;
+}
+
+// The thread's own tables, or a fresh set when they are taken.
+TKelSpanTables& AcquireTables(std::unique_ptr<TKelSpanTables>& own) {
+    thread_local TKelSpanTables shared;
+    if (!shared.busy) {
+        shared.busy = true;
+        return shared;
+    }
+    own = std::make_unique<TKelSpanTables>();
+    return *own;
+}
+
 }  // namespace
+
+TKelRecognisers::TKelTablesLease::TKelTablesLease() : tables(AcquireTables(own)) {}
+
+TKelRecognisers::TKelTablesLease::~TKelTablesLease() {
+    // Tables for a text of millions of characters are not worth keeping.
+    if (tables.depth.capacity() > (std::size_t{1} << 22) || tables.keys.capacity() > (std::size_t{1} << 22))
+        tables = TKelSpanTables();
+    tables.busy = false;
+}
 
 TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
     : FText(std::move(text)),
       FTables(tables),
       FFixedNumberFormat(fixedNumberFormat),
+      FSpanTables(FLease.tables),
+      FDepth(FSpanTables.depth),
+      FNextLower(FSpanTables.nextLower),
+      FMatch(FSpanTables.match),
+      FNext(FSpanTables.next),
+      FNextSign(FSpanTables.nextSign),
+      FNextSignOrFactor(FSpanTables.nextSignOrFactor),
+      FKeys(FSpanTables.keys),
+      FSlots(FSpanTables.slots),
+      FResults(FSpanTables.results),
       FStackBase(static_cast<const char*>(__builtin_frame_address(0))) {
     // Spans are packed into 64-bit memo keys.
     if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
@@ -153,9 +192,10 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     FLongestFunction1 = LongestName(tables.functions1.Names());
     FLongestFunction2 = LongestName(tables.functions2.Names());
 
-    FDepth.resize(n + 1);
+    FDepth.assign(n + 1, 0);
     FMatch.assign(n, -1);
-    std::vector<std::int32_t> open;
+    std::vector<std::int32_t>& open = FSpanTables.stack;
+    open.clear();
     for (std::int32_t k = 0; k < n; ++k) {
         FDepth[k + 1] = FDepth[k] + (FText[k] == '(') - (FText[k] == ')');
         if (FText[k] == '(') open.push_back(k);
@@ -165,7 +205,8 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
         }
     }
     FNextLower.assign(n + 1, n + 1);
-    std::vector<std::int32_t> lower;  // positions right of k with strictly increasing depth
+    std::vector<std::int32_t>& lower = FSpanTables.stack;  // positions right of k with strictly increasing depth
+    lower.clear();
     for (std::int32_t k = n; k >= 0; --k) {
         while (!lower.empty() && FDepth[lower.back()] >= FDepth[k]) lower.pop_back();
         if (!lower.empty()) FNextLower[k] = lower.back();
@@ -176,7 +217,10 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     FNextSignOrFactor.assign(n + 1, n);
     {
         // Latest position seen per depth (offset by n), scanning from the right.
-        std::vector<std::int32_t> sign(2 * n + 3, n), signOrFactor(2 * n + 3, n);
+        std::vector<std::int32_t>& sign = FSpanTables.bySign;
+        std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
+        sign.assign(2 * n + 3, n);
+        signOrFactor.assign(2 * n + 3, n);
         for (std::int32_t k = n - 1; k >= 0; --k) {
             const std::size_t d = FDepth[k] + n + 1;
             FNextSign[k] = sign[d];
@@ -185,22 +229,32 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }
-    static constexpr char kChars[] = {'+', '-', '*', '/', '^', ',', '('};
-    for (int table = 0; table < nxCount; ++table) {
-        auto& next = FNext[table];
-        next.assign(n + 1, n);
-        for (std::int32_t k = n - 1; k >= 0; --k) {
-            bool here;
-            if (table < nxDiv)
-                here = FText[k] == kChars[table];
-            else
-                here = FText.compare(k, 3, table == nxDiv ? "DIV" : "MOD") == 0;
-            next[k] = here ? k : next[k + 1];
+    FNext.resize(n + 1);
+    FNext[n].fill(n);
+    for (std::int32_t k = n - 1; k >= 0; --k) {
+        FNext[k] = FNext[k + 1];
+        int table = -1;
+        switch (FText[k]) {
+            case '+': table = nxPlus; break;
+            case '-': table = nxMinus; break;
+            case '*': table = nxStar; break;
+            case '/': table = nxSlash; break;
+            case '^': table = nxCaret; break;
+            case ',': table = nxComma; break;
+            case '(': table = nxOpen; break;
+            case 'D': table = FText.compare(k, 3, "DIV") == 0 ? nxDiv : -1; break;
+            case 'M': table = FText.compare(k, 3, "MOD") == 0 ? nxMod : -1; break;
         }
+        if (table >= 0) FNext[k][table] = k;
     }
-    FKeys.assign(64, 0);
-    FSlots.assign(64, 0);
+    // About two memo entries per character are typical; the table then stays at most half full.
+    std::size_t buckets = 64;
+    while (buckets < 4 * FText.size()) buckets *= 2;
+    FKeys.assign(buckets, 0);
+    FSlots.assign(buckets, 0);
+    FResults.clear();
 }
+
 
 Extended* TKelRecognisers::Variable(TKelSpan s) const {
     if (s.Length() == 0 || static_cast<std::size_t>(s.Length()) > FLongestVariable) return nullptr;
@@ -440,7 +494,7 @@ TKelRecognition TKelRecognisers::Call2(TKelSpan s) {
 
 bool TKelRecognisers::LookUp(std::uint64_t key, TKelRecognition& found) const {
     const std::size_t mask = FKeys.size() - 1;
-    for (std::size_t k = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; k = (k + 1) & mask) {
+    for (std::size_t k = Bucket(key, mask);; k = (k + 1) & mask) {
         if (FKeys[k] == key) {
             found = FResults[FSlots[k]];
             return true;
@@ -452,7 +506,7 @@ bool TKelRecognisers::LookUp(std::uint64_t key, TKelRecognition& found) const {
 void TKelRecognisers::Store(std::uint64_t key, const TKelRecognition& r) {
     {
         const std::size_t mask = FKeys.size() - 1;
-        for (std::size_t k = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask; FKeys[k]; k = (k + 1) & mask)
+        for (std::size_t k = Bucket(key, mask); FKeys[k]; k = (k + 1) & mask)
             if (FKeys[k] == key) {
                 FResults[FSlots[k]] = r;  // an exact result replacing a verdict
                 return;
@@ -464,7 +518,7 @@ void TKelRecognisers::Store(std::uint64_t key, const TKelRecognition& r) {
         const std::size_t mask = keys.size() - 1;
         for (std::size_t old = 0; old < FKeys.size(); ++old) {
             if (!FKeys[old]) continue;
-            std::size_t k = (FKeys[old] * 0x9E3779B97F4A7C15ull) >> 20 & mask;
+            std::size_t k = Bucket(FKeys[old], mask);
             while (keys[k]) k = (k + 1) & mask;
             keys[k] = FKeys[old];
             slots[k] = FSlots[old];
@@ -473,7 +527,7 @@ void TKelRecognisers::Store(std::uint64_t key, const TKelRecognition& r) {
         FSlots.swap(slots);
     }
     const std::size_t mask = FKeys.size() - 1;
-    std::size_t k = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
+    std::size_t k = Bucket(key, mask);
     while (FKeys[k]) k = (k + 1) & mask;
     FKeys[k] = key;
     FSlots[k] = static_cast<std::uint32_t>(FResults.size());

@@ -1,7 +1,9 @@
 // The term recognisers of the expression grammar, memoised over spans of one prepared text.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +36,23 @@ struct TKelRecognition {
     TKelSpan first, second;
 };
 
+// Position tables and memo of one compilation. Each thread keeps one set between compilations, so that
+// their memory stays mapped instead of being faulted in afresh for every long expression.
+struct TKelSpanTables {
+    std::vector<std::int32_t> depth, nextLower, match, nextSign, nextSignOrFactor, stack, bySign, bySignOrFactor;
+    std::vector<std::array<std::int32_t, 9>> next;
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> slots;
+    std::vector<TKelRecognition> results;
+    bool busy = false;
+};
+
 class TKelRecognisers {
 public:
     // text must be prepared: upper case, no blank, as many "(" as ")".
     TKelRecognisers(std::string text, const TKelNameTables& tables, bool fixedNumberFormat);
+    TKelRecognisers(const TKelRecognisers&) = delete;
+    TKelRecognisers& operator=(const TKelRecognisers&) = delete;
 
     std::string_view Text(TKelSpan s) const { return std::string_view(FText).substr(s.begin, s.Length()); }
     TKelSpan Whole() const { return {0, static_cast<std::int32_t>(FText.size())}; }
@@ -65,7 +80,7 @@ private:
     // Every term is properly nested; a span whose bracket depth dips below its start or does not
     // return to it is no term of any form.
     bool Nested(TKelSpan s) const { return Balanced(s) && FNextLower[s.begin] > s.end; }
-    std::int32_t Next(int table, std::int32_t from) const { return FNext[table][from]; }
+    std::int32_t Next(int table, std::int32_t from) const { return FNext[from][table]; }
     bool MayHold(TKelForm form, TKelSpan s) const;
     // A top-level sign (or, with products, a "*" or "/") where no term of the form can have one.
     bool SignAfter(std::int32_t start, std::int32_t end) const { return FNextSign[start] < end; }
@@ -82,16 +97,26 @@ private:
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (no huge number, plain names)
     std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;
-    std::vector<std::int32_t> FDepth;      // bracket depth before each position (size n + 1)
-    std::vector<std::int32_t> FNextLower;  // first later position whose depth is lower
-    std::vector<std::int32_t> FMatch;      // position of the ")" that closes a "(", or -1
-    std::vector<std::int32_t> FNext[9];    // next occurrence of each searched character or word
+    // Hands the thread's tables back however the compilation ends.
+    struct TKelTablesLease {
+        std::unique_ptr<TKelSpanTables> own;  // only while the thread's own set is in use
+        TKelSpanTables& tables;
+        TKelTablesLease();
+        ~TKelTablesLease();
+    };
+    TKelTablesLease FLease;
+    TKelSpanTables& FSpanTables;
+    std::vector<std::int32_t>& FDepth;      // bracket depth before each position (size n + 1)
+    std::vector<std::int32_t>& FNextLower;  // first later position whose depth is lower
+    std::vector<std::int32_t>& FMatch;      // position of the ")" that closes a "(", or -1
+    std::vector<std::array<std::int32_t, 9>>& FNext;  // next occurrence of each searched character or word
     // Next position at the same bracket depth holding a sign that follows no operator, number or sign
     // (or, in the second, such a sign or a "*" or "/").
-    std::vector<std::int32_t> FNextSign, FNextSignOrFactor;
+    std::vector<std::int32_t>& FNextSign;
+    std::vector<std::int32_t>& FNextSignOrFactor;
     // Open-addressing memo: key -> index into FResults.
-    std::vector<std::uint64_t> FKeys;
-    std::vector<std::uint32_t> FSlots;
-    std::vector<TKelRecognition> FResults;
+    std::vector<std::uint64_t>& FKeys;
+    std::vector<std::uint32_t>& FSlots;
+    std::vector<TKelRecognition>& FResults;
     const char* FStackBase;
 };
