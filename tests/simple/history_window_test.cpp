@@ -111,6 +111,8 @@ private slots:
         QFETCH(QByteArray, afterwards);
         const QString path = f->folder.filePath(QStringLiteral("old.txt"));
         WriteBytes(path, "old content");
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, permissions));
         Calculate(QStringLiteral("1+2"));
         f->dialogs.fileAnswers.push_back(f->folder.filePath(QStringLiteral("old")));
         f->dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
@@ -122,6 +124,8 @@ private slots:
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(ReadBytes(path), afterwards);
+        // Replacing goes through a temporary file; the user's permissions must survive it.
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
     }
 
     void save_unwritablePathIsReportedAndLeavesNoFile()
