@@ -9,3 +9,11 @@ void KelRaiseFloatFault(unsigned faults) {
     if (faults & kKelFaultZeroDivide) throw EZeroDivide();
     throw EOverflow();
 }
+
+void KelRaiseArithmeticFault(Extended r, Extended a, Extended b) {
+    if (__builtin_isnan(r)) {
+        if (!__builtin_isnan(a) && !__builtin_isnan(b)) throw EInvalidOp();
+        return;
+    }
+    if (__builtin_isfinite(a) && __builtin_isfinite(b)) throw EOverflow();
+}

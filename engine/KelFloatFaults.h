@@ -37,9 +37,13 @@ inline void KelCheckFloatFaults() {
     if (unsigned faults = KelPendingFloatFaults()) KelRaiseFloatFault(faults);
 }
 
-// For one addition, subtraction, multiplication or division of Extended values: overflow always gives an
-// infinity and an invalid operation a NaN, so a finite result needs no look at the flags. Reading the
-// status word waits for the x87 pipeline, which would cost more than the arithmetic.
-inline void KelCheckArithmetic(Extended r) {
-    if (!__builtin_isfinite(r)) KelCheckFloatFaults();
+// Raises the fault of one rounded-to-nearest addition, subtraction, multiplication or division (by a
+// non-zero divisor) whose result r is not finite: a NaN from operands that are no NaN is an invalid
+// operation, an infinity from finite operands an overflow; otherwise nothing faulted.
+void KelRaiseArithmeticFault(Extended r, Extended a, Extended b);
+
+// The fault test of the engine's single-step routines, decided from the values alone: reading the
+// status words waits for the x87 pipeline and would cost more than the arithmetic.
+inline void KelCheckArithmetic(Extended r, Extended a, Extended b) {
+    if (!__builtin_isfinite(r)) KelRaiseArithmeticFault(r, a, b);
 }

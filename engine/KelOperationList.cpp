@@ -13,29 +13,36 @@ namespace {
 
 bool SelfChecking(const TKelOperation& op);
 
-// Runs one operation; a routine other than the engine's own single-step ones may fault with a finite
-// result, so the flags are read after it.
-inline void Run(TKelOperation& op) {
-    op.error = 0;
-    op.routine(op);
-    if (!SelfChecking(op)) KelCheckFloatFaults();
-}
-
 }  // namespace
 
 Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError) {
     TKelOperation* op = list ? list->Head() : nullptr;
     if (!op) return 0;
     calcError = false;
-    // The flags are sticky: with none up before each operation, one up after it names that operation.
-    KelClearFloatFaults();
+    // The engine's single-step routines judge their own results. Any other routine may fault with a
+    // finite result, so the sticky flags are cleared before the first of them and read after each:
+    // with none up before an operation, one up after it names that operation.
+    bool flagsClear = false;
+    auto run = [&flagsClear](TKelOperation& current) {
+        current.error = 0;
+        if (SelfChecking(current)) {
+            current.routine(current);
+            return;
+        }
+        if (!flagsClear) {
+            KelClearFloatFaults();
+            flagsClear = true;
+        }
+        current.routine(current);
+        KelCheckFloatFaults();
+    };
     while (op->next && !calcError) {
-        Run(*op);
+        run(*op);
         calcError = op->error != 0;
         op = op->next;
     }
     if (!calcError) {
-        Run(*op);
+        run(*op);
         calcError = op->error != 0;
     }
     return *op->result;
@@ -50,37 +57,53 @@ namespace {
 
 // The single-step routines test their own result before storing it, so a faulting operation leaves its
 // result slot as it was.
-inline void Store(TKelOperation& op, Extended r) {
-    KelCheckArithmetic(r);
+inline void Store(TKelOperation& op, Extended r, Extended a, Extended b) {
+    KelCheckArithmetic(r, a, b);
     *op.result = r;
 }
 
 void PassThrough(TKelOperation&) {}
 // A change of sign never faults.
 void Negate(TKelOperation& op) { *op.result = -*op.first; }
-void Add(TKelOperation& op) { Store(op, *op.first + *op.second); }
-void Subtract(TKelOperation& op) { Store(op, *op.first - *op.second); }
-void Multiply(TKelOperation& op) { Store(op, *op.first * *op.second); }
-
-void Divide(TKelOperation& op) {
-    if (*op.second == 0)
-        op.error = 1;
-    else
-        Store(op, *op.first / *op.second);
+void Add(TKelOperation& op) {
+    const Extended a = *op.first, b = *op.second;
+    Store(op, a + b, a, b);
 }
 
-void Square(TKelOperation& op) { Store(op, *op.first * *op.first); }
+void Subtract(TKelOperation& op) {
+    const Extended a = *op.first, b = *op.second;
+    Store(op, a - b, a, b);
+}
 
-// Overflow in the first product leaves an infinity that the second keeps, so one test at the end suffices.
+void Multiply(TKelOperation& op) {
+    const Extended a = *op.first, b = *op.second;
+    Store(op, a * b, a, b);
+}
+
+void Divide(TKelOperation& op) {
+    const Extended a = *op.first, b = *op.second;
+    if (b == 0)
+        op.error = 1;
+    else
+        Store(op, a / b, a, b);
+}
+
+void Square(TKelOperation& op) {
+    const Extended a = *op.first;
+    Store(op, a * a, a, a);
+}
+
+// An overflow of the first product leaves an infinity that the second keeps (a is not 0 then), so the
+// test of the final result tells the same as a test of each step.
 void Cube(TKelOperation& op) {
     const Extended a = *op.first;
-    Store(op, (a * a) * a);
+    Store(op, (a * a) * a, a, a);
 }
 
 void FourthPower(TKelOperation& op) {
     const Extended a = *op.first;
     const Extended square = a * a;
-    Store(op, square * square);
+    Store(op, square * square, a, a);
 }
 
 constexpr TKelRoutine kSelfChecking[16] = {PassThrough, nullptr, Negate, Add, Subtract, Multiply, Divide, nullptr,

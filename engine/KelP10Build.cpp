@@ -20,6 +20,7 @@ struct TKelSlotRef {
 
 struct TKelBuildOperation {
     std::uint8_t kind;
+    std::int32_t level;
     TKelRoutine routine;
     TKelSlotRef first, second, result;
 };
@@ -38,6 +39,46 @@ struct TKelOpenTerm {
     int depth;
     std::int32_t operation;
     bool needsSecond;
+};
+
+// The working lists of one compilation, kept per thread like the recognisers' tables.
+struct TKelBuildScratch {
+    std::vector<TKelBuildOperation> operations;
+    std::vector<std::int32_t> levelCounts;  // operations per level
+    std::vector<Extended> slotValues;
+    std::vector<TKelOpenTerm> open;
+    std::vector<std::int32_t> order;
+    bool busy = false;
+};
+
+class TKelBuildLease {
+public:
+    TKelBuildLease() {
+        thread_local TKelBuildScratch shared;
+        if (shared.busy) {
+            FOwn = std::make_unique<TKelBuildScratch>();
+            FScratch = FOwn.get();
+        } else {
+            FScratch = &shared;
+        }
+        FScratch->busy = true;
+        FScratch->operations.clear();
+        FScratch->levelCounts.clear();
+        FScratch->slotValues.clear();
+        FScratch->open.clear();
+        FScratch->order.clear();
+    }
+    ~TKelBuildLease() {
+        if (FScratch->operations.capacity() > (std::size_t{1} << 20)) *FScratch = TKelBuildScratch();
+        FScratch->busy = false;
+    }
+    TKelBuildLease(const TKelBuildLease&) = delete;
+    TKelBuildLease& operator=(const TKelBuildLease&) = delete;
+    TKelBuildScratch& operator*() { return *FScratch; }
+
+private:
+    std::unique_ptr<TKelBuildScratch> FOwn;
+    TKelBuildScratch* FScratch;
 };
 
 bool TakesOneOperand(std::uint8_t kind) {
@@ -60,21 +101,27 @@ std::string PrepareText(std::string_view text) {
 class TKelCompiler {
 public:
     TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
-        : FTables(tables), FRecognisers(std::move(text), tables, fixedNumberFormat) {}
+        : FTables(tables),
+          FRecognisers(std::move(text), tables, fixedNumberFormat),
+          FOperations((*FLease).operations),
+          FLevelCounts((*FLease).levelCounts),
+          FSlotValues((*FLease).slotValues),
+          FOpen((*FLease).open),
+          FOrder((*FLease).order) {}
 
     std::unique_ptr<TKelOperationList> Run() {
         TKelSpan root = FRecognisers.Whole();
         FRecognisers.Bracket(root);
         // Level 0 holds only the pseudo-root, which receives the whole expression's value.
-        FOperations.push_back({kkPassThrough, nullptr, {}, {}, {}});
-        FLevels.push_back({0});
+        FOperations.push_back({kkPassThrough, 0, nullptr, {}, {}, {}});
+        FLevelCounts.push_back(1);
         Walk(root);
         return Link();
     }
 
 private:
     void Walk(TKelSpan root) {
-        std::vector<TKelOpenTerm> open;
+        std::vector<TKelOpenTerm>& open = FOpen;
         TKelPendingTerm term{root, 0, 0, false};
         for (;;) {
             if (Visit(term, open)) {
@@ -121,8 +168,8 @@ private:
 
         const int level = term.depth + 1;
         if (level > kMaxLevel) throw ETooManyNestings();
-        if (static_cast<int>(FLevels.size()) <= level) FLevels.emplace_back();
-        if (FLevels[level].size() + 1 > kMaxLevelOperations) throw EExpressionTooComplex();
+        if (static_cast<int>(FLevelCounts.size()) <= level) FLevelCounts.push_back(0);
+        if (static_cast<std::size_t>(FLevelCounts[level]) + 1 > kMaxLevelOperations) throw EExpressionTooComplex();
 
         TKelRoutine routine = nullptr;
         if (form == kfCall1 || form == kfCall2) {
@@ -131,8 +178,8 @@ private:
             routine = (form == kfCall1 ? FTables.functions1 : FTables.functions2).Find(name);
         }
         const auto operation = static_cast<std::int32_t>(FOperations.size());
-        FOperations.push_back({found.kind, routine, {}, {}, {nullptr, NewSlot(0)}});
-        FLevels[level].push_back(operation);
+        FOperations.push_back({found.kind, level, routine, {}, {}, {nullptr, NewSlot(0)}});
+        ++FLevelCounts[level];
         Deliver(term, FOperations.back().result);
         // Square, cube and fourth power compile only their base; the exponent is part of the kind.
         open.push_back({found.second, level, operation, !TakesOneOperand(found.kind)});
@@ -160,15 +207,18 @@ private:
 
     std::unique_ptr<TKelOperationList> Link() {
         // A single Variable or Number: the pseudo-root alone, passing its operand through.
-        if (FLevels.size() == 1) {
+        if (FLevelCounts.size() == 1) {
             FOperations[0].result = FOperations[0].first;
-            return Emit({0});
+            FOrder.push_back(0);
+            return Emit(FOrder);
         }
-        std::vector<std::int32_t> order;
-        order.reserve(FOperations.size() - 1);
-        for (std::size_t level = FLevels.size() - 1; level >= 1; --level)
-            order.insert(order.end(), FLevels[level].begin(), FLevels[level].end());
-        return Emit(order);
+        // Deepest level first; within a level, the order of creation is the index order.
+        std::vector<std::int32_t> start(FLevelCounts.size() + 1, 0);
+        for (std::size_t level = FLevelCounts.size() - 1; level >= 1; --level)
+            start[level - 1] = start[level] + FLevelCounts[level];
+        FOrder.resize(FOperations.size() - 1);
+        for (std::size_t k = 1; k < FOperations.size(); ++k) FOrder[start[FOperations[k].level]++] = static_cast<std::int32_t>(k);
+        return Emit(FOrder);
     }
 
     std::unique_ptr<TKelOperationList> Emit(const std::vector<std::int32_t>& order) {
@@ -193,9 +243,12 @@ private:
 
     const TKelNameTables& FTables;
     TKelRecognisers FRecognisers;
-    std::vector<TKelBuildOperation> FOperations;
-    std::vector<std::vector<std::int32_t>> FLevels;  // operation numbers per level, in index order
-    std::vector<Extended> FSlotValues;
+    TKelBuildLease FLease;
+    std::vector<TKelBuildOperation>& FOperations;
+    std::vector<std::int32_t>& FLevelCounts;
+    std::vector<Extended>& FSlotValues;
+    std::vector<TKelOpenTerm>& FOpen;
+    std::vector<std::int32_t>& FOrder;
     TKelSpan FFirstPiece;
 };
 
