@@ -2,7 +2,10 @@
 // variables read at evaluation time, and release.
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "KelP10Build.h"
@@ -177,6 +180,61 @@ TEST_F(EvaluatorLoop, ReleaseLeavesVariablesAlone) {
     FreeOperationList(FList, FVariables);
     EXPECT_EQ(FList, nullptr);
     EXPECT_EQ(FX, 5);
+}
+
+// The single-step routines tell a fault from the values alone; the flags of the hardware, read around the
+// same arithmetic, are the reference. Special operands are where the two could part.
+Extended Hardware(std::uint8_t kind, Extended a, Extended b, std::string& fault) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile Extended x = a, y = b;
+    Extended r = 0;
+    switch (kind) {
+        case kkNegation: r = -x; break;
+        case kkSum: r = x + y; break;
+        case kkDifference: r = x - y; break;
+        case kkProduct: r = x * y; break;
+        case kkQuotient: r = y == 0 ? 0 : x / y; break;
+        case kkSquare: r = x * x; break;
+        case kkCube: r = (x * x) * x; break;
+        default: {
+            const Extended square = x * x;
+            r = square * square;
+        }
+    }
+    const int raised = std::fetestexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO);
+    fault = raised & FE_INVALID ? "EInvalidOp" : raised & FE_DIVBYZERO ? "EZeroDivide" : raised & FE_OVERFLOW ? "EOverflow" : "";
+    return r;
+}
+
+TEST_F(EvaluatorLoop, SingleStepFaultsMatchTheHardwareFlags) {
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended values[] = {0, -0.0L, 1, -1, 2.5L, LDBL_MAX, -LDBL_MAX, 1E2466L, -1E1300L, LDBL_MIN,
+                               LDBL_TRUE_MIN, 1E-4000L, inf, -inf, nan};
+    const struct {
+        const char* text;
+        std::uint8_t kind;
+    } forms[] = {{"-X", kkNegation}, {"X+Y", kkSum}, {"X-Y", kkDifference}, {"X*Y", kkProduct}, {"X/Y", kkQuotient},
+                 {"X^2", kkSquare}, {"X^3", kkCube}, {"X^4", kkFourthPower}};
+    for (const auto& form : forms) {
+        Compile(form.text);
+        for (Extended a : values)
+            for (Extended b : values) {
+                FX = a, FY = b;
+                std::string expected;
+                const Extended r = Hardware(form.kind, a, b, expected);
+                std::string raised;
+                Extended value = 0;
+                try {
+                    value = Value();
+                } catch (const Exception& e) {
+                    raised = e.ClassName();
+                }
+                ASSERT_EQ(raised, expected) << form.text << " with " << a << ", " << b;
+                if (expected.empty() && !FCalcError)
+                    EXPECT_TRUE(value == r || (std::isnan(value) && std::isnan(r))) << form.text << " " << a << ", " << b;
+            }
+    }
 }
 
 TEST(EvaluatorThroughComponent, FaultsReachTheReaderOfValue) {
