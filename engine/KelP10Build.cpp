@@ -241,7 +241,7 @@ private:
         return list;
     }
 
-    const TKelNameTables& FTables;
+    const TKelNameTables FTables;  // a copy: it only holds references
     TKelRecognisers FRecognisers;
     TKelBuildLease FLease;
     std::vector<TKelBuildOperation>& FOperations;

@@ -56,9 +56,8 @@ constexpr TKelForm kSumLeft[] = {kfNegation, kfDifference, kfProduct, kfIntQuoti
                                  kfPower, kfCall2, kfCall1};
 constexpr TKelForm kSumRight[] = {kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient,
                                   kfPower, kfCall2, kfCall1};
-constexpr TKelForm kDifferenceRight[] = {kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
 constexpr TKelForm kFactorLeft[] = {kfNegation, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
-constexpr TKelForm kProductRight[] = {kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
+constexpr TKelForm kFactorRight[] = {kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
 constexpr TKelForm kDivisorRight[] = {kfPower, kfCall2, kfCall1};
 constexpr TKelForm kPowerSide[] = {kfCall2, kfCall1};
 
@@ -70,8 +69,8 @@ constexpr TKelSideForms Forms(const TKelForm (&forms)[N]) {
 TKelSideForms SideForms(TKelForm op, bool right) {
     switch (op) {
         case kfSum: return right ? Forms(kSumRight) : Forms(kSumLeft);
-        case kfDifference: return right ? Forms(kDifferenceRight) : Forms(kSumLeft);
-        case kfProduct: return right ? Forms(kProductRight) : Forms(kFactorLeft);
+        case kfDifference: return right ? Forms(kFactorRight) : Forms(kSumLeft);
+        case kfProduct: return right ? Forms(kFactorRight) : Forms(kFactorLeft);
         case kfIntQuotient:
         case kfRemainder:
         case kfQuotient: return right ? Forms(kDivisorRight) : Forms(kFactorLeft);
@@ -254,7 +253,6 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     FSlots.assign(buckets, 0);
     FResults.clear();
 }
-
 
 Extended* TKelRecognisers::Variable(TKelSpan s) const {
     if (s.Length() == 0 || static_cast<std::size_t>(s.Length()) > FLongestVariable) return nullptr;

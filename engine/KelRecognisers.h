@@ -93,7 +93,7 @@ private:
     void GuardStack() const;
 
     std::string FText;
-    const TKelNameTables& FTables;
+    const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (no huge number, plain names)
     std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;
