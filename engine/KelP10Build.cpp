@@ -111,6 +111,8 @@ public:
 
     std::unique_ptr<TKelOperationList> Run() {
         TKelSpan root = FRecognisers.Whole();
+        // A Bracket leaves its content with every further enclosing bracket removed: all the stripping
+        // of a whole text that is a Bracket in one step.
         FRecognisers.Bracket(root);
         // Level 0 holds only the pseudo-root, which receives the whole expression's value.
         FOperations.push_back({kkPassThrough, 0, nullptr, {}, {}, {}});

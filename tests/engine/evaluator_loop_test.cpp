@@ -183,7 +183,7 @@ TEST_F(EvaluatorLoop, ReleaseLeavesVariablesAlone) {
 }
 
 // The single-step routines tell a fault from the values alone; the flags of the hardware, read around the
-// same arithmetic, are the reference. Special operands are where the two could part.
+// same arithmetic, are the reference. Special operands are where the two could disagree.
 Extended Hardware(std::uint8_t kind, Extended a, Extended b, std::string& fault) {
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile Extended x = a, y = b;
