@@ -123,7 +123,9 @@ public:
         static const char* const tokens[] = {
             "1", "2", "0", "7", "2.5", ".", "5.", "1E5", "1E+5", "1E-5", "E5", "-3", "+2", "PI", "-PI", "1E5000",
             "1E19", "3E18", "+", "-", "*", "/", "^", "DIV", "MOD", "(", ")", "(", ")", ",", "X", "E", "Y", "A",
-            "SIN(", "COS(", "MAX(", "MIN(", "POWER(", "LOGN(", "ARG(", "SQRT(", "FOO(", "2X", "#", "\t", ""};
+            "SIN(", "COS(", "MAX(", "MIN(", "POWER(", "LOGN(", "ARG(", "SQRT(", "FOO(", "2X", "#", "\t", "",
+            // signs after operators and exponents, where the pruning of validated spans looks
+            "^-", "*-", "/+", "DIV-", "MOD+", "E-1", "2E+3", "--", "-+", "D-", "V+"};
         std::string t;
         const int n = Pick(1, 9);
         for (int k = 0; k < n; ++k) t += tokens[Pick(0, std::size(tokens) - 1)];
@@ -207,7 +209,7 @@ TEST(CompilerAgainstLiteralReading, GeneratedExpressionsFixedFormat) {
     names.SetY(-0.5L);
     ExpressionMaker maker(20261213);
     int compared = 0;
-    for (int round = 0; round < 12000; ++round) {
+    for (int round = 0; round < 30000; ++round) {
         const std::string text = round % 3 == 0 ? maker.Soup() : maker.Mutated();
         if (text.size() > kMaxLength) continue;
         ExpectSame(text, names, true);
