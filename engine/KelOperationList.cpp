@@ -36,15 +36,18 @@ Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError) {
         current.routine(current);
         KelCheckFloatFaults();
     };
-    while (op->next && !calcError) {
+    // A fault leaves calcError false; the domain flag is kept in a register until the end.
+    bool failed = false;
+    while (op->next && !failed) {
         run(*op);
-        calcError = op->error != 0;
+        failed = op->error != 0;
         op = op->next;
     }
-    if (!calcError) {
+    if (!failed) {
         run(*op);
-        calcError = op->error != 0;
+        failed = op->error != 0;
     }
+    calcError = failed;
     return *op->result;
 }
 
