@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <pthread.h>
 
 #include "KelExceptions.h"
 #include "KelRecogniseNumber.h"
@@ -12,8 +13,10 @@ namespace {
 
 enum : int { nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxComma, nxOpen, nxDiv, nxMod, nxCount };
 
-// Stack the recognisers may use below the compiler's frame before an input counts as too deep.
-constexpr std::ptrdiff_t kStackBudget = 4 << 20;
+// Stack kept free below the deepest recogniser for the library calls and the unwinding of an exception.
+constexpr std::ptrdiff_t kStackReserve = 512 << 10;
+// What the recognisers may use when the thread's stack cannot be measured.
+constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -145,6 +148,21 @@ std::size_t Bucket(std::uint64_t key, std::size_t mask) {
     return key & mask;
 }
 
+// The lowest address the recognisers may reach on this thread's stack, or nullptr when unknown.
+// Measured once per thread: for the main thread the C library reads the process's memory map.
+const char* StackFloor() {
+    thread_local const char* const floor = [] {
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return static_cast<const char*>(nullptr);
+        void* lowest = nullptr;
+        std::size_t size = 0;
+        const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > 2 * kStackReserve;
+        pthread_attr_destroy(&attributes);
+        return known ? static_cast<const char*>(lowest) + kStackReserve : nullptr;
+    }();
+    return floor;
+}
+
 // The thread's own tables, or a fresh set when they are taken.
 TKelSpanTables& AcquireTables(std::unique_ptr<TKelSpanTables>& own) {
     thread_local TKelSpanTables shared;
@@ -181,7 +199,8 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
       FKeys(FSpanTables.keys),
       FSlots(FSpanTables.slots),
       FResults(FSpanTables.results),
-      FStackBase(static_cast<const char*>(__builtin_frame_address(0))) {
+      FStackFloor(StackFloor()) {
+    if (!FStackFloor) FStackFloor = static_cast<const char*>(__builtin_frame_address(0)) - kFallbackStackBudget;
     // Spans are packed into 64-bit memo keys.
     if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
     const auto n = static_cast<std::int32_t>(FText.size());
@@ -534,5 +553,5 @@ void TKelRecognisers::Store(std::uint64_t key, const TKelRecognition& r) {
 
 void TKelRecognisers::GuardStack() const {
     const auto* here = static_cast<const char*>(__builtin_frame_address(0));
-    if (FStackBase - here > kStackBudget) throw ETooManyNestings();
+    if (here < FStackFloor) throw ETooManyNestings();
 }

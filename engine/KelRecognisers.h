@@ -90,6 +90,7 @@ private:
     bool RightBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
     bool LookUp(std::uint64_t key, TKelRecognition& found) const;
     void Store(std::uint64_t key, const TKelRecognition& r);
+    // Deeply nested input recurses once per level; it ends in the engine's exception, not a crash.
     void GuardStack() const;
 
     std::string FText;
@@ -118,5 +119,5 @@ private:
     std::vector<std::uint64_t>& FKeys;
     std::vector<std::uint32_t>& FSlots;
     std::vector<TKelRecognition>& FResults;
-    const char* FStackBase;
+    const char* FStackFloor;  // recursing below this address raises ETooManyNestings
 };

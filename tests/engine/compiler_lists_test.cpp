@@ -136,6 +136,28 @@ TEST_F(CompilerLists, LevelSizeLimit) {
     EXPECT_EQ(Failure(BalancedSum(16384)), "EExpressionTooComplex: Expression is too complex");
 }
 
+// Every way of nesting reaches the 2048-level limit itself; the recognisers' own depth guard must not
+// refuse such an expression earlier.
+TEST_F(CompilerLists, DeepestNestingsOfEveryFormCompile) {
+    const struct {
+        const char* open;
+        const char* close;
+        int operators;  // operator levels that one nesting adds
+    } forms[] = {{"SIN(", ")", 1}, {"-(", ")", 1},   {"2^(", ")", 1},  {"MAX(1,", ")", 1},   {"MAX(", ",1)", 1},
+                 {"(1-", ")", 1},  {"1/(", ")", 1}, {"(", ")*2", 1}, {"(", ")MOD2", 1}, {"ABS(-", ")", 2}};
+    const std::string deep = "ETooManyNestings: Expression contains too many nestings";
+    for (const auto& form : forms) {
+        const int most = 2048 / form.operators;
+        for (int nestings : {most, most + 1}) {
+            std::string text;
+            for (int k = 0; k < nestings; ++k) text += form.open;
+            text += "X";
+            for (int k = 0; k < nestings; ++k) text += form.close;
+            EXPECT_EQ(Failure(text), nestings == most ? "" : deep) << form.open << " x " << nestings;
+        }
+    }
+}
+
 // Inputs far beyond the limits end in the engine's own exception, never in a crash.
 TEST_F(CompilerLists, DeepInputsRaiseInsteadOfOverflowingTheStack) {
     const std::string deep = "ETooManyNestings: Expression contains too many nestings";
