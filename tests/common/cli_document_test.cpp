@@ -1,46 +1,17 @@
 // numlet-cli eval, calc, simple, decode and encode, run as a separate program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "CliRunner.h"
+
 #include "TempFolder.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs numlet-cli with the arguments; `input` (when given) is its standard input.
-CliRun Cli(const std::vector<std::string>& args, const std::string* input = nullptr) {
-    TempFolder folder;
-    std::string command = Quote(std::string(NUMLET_BIN_DIR) + "/numlet-cli");
-    for (const auto& a : args) command += " " + Quote(a);
-    if (input) {
-        folder.Write("in", *input);
-        command += " < " + Quote(folder.Path("in"));
-    }
-    command += " 2> " + Quote(folder.Path("err"));
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = folder.Read("err");
-    return run;
-}
+CliRun Cli(const std::vector<std::string>& args, const std::string* input = nullptr) { return RunCli(args, input); }
 
 const std::string kInvalid = "表达式无效,无法计算结果!\n";
 

@@ -1,62 +1,19 @@
 // Black-box tests of `numlet-cli engine`: output formats and exit codes.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "CliRunner.h"
+
 namespace {
 
-struct CliResult {
-    std::string output;  // standard output
-    std::string errors;  // standard error
-    int exitCode = -1;
-};
-
-std::string ShellQuote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-std::string ReadAll(FILE* file) {
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    return text;
-}
-
-// Runs numlet-cli engine ARGS, capturing standard output through a pipe and standard error in a file.
-CliResult RunEngine(const std::vector<std::string>& args) {
-    char errorsPath[] = "/tmp/numlet-cli-engine-XXXXXX";
-    const int errorsFile = mkstemp(errorsPath);
-    if (errorsFile < 0) return {};
-    close(errorsFile);
-    std::string command = ShellQuote(NUMLET_BIN_DIR "/numlet-cli") + " engine";
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
-    command += " 2>" + ShellQuote(errorsPath);
-    CliResult result;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        result.output = ReadAll(pipe);
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    if (FILE* errors = fopen(errorsPath, "r")) {
-        result.errors = ReadAll(errors);
-        fclose(errors);
-    }
-    unlink(errorsPath);
-    return result;
+// Runs `numlet-cli engine ARGS`.
+CliRun RunEngine(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"engine"};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCli(all);
 }
 
 struct CliCase {
@@ -99,11 +56,11 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
         {{"--", "--5"}, "ESyntaxError: Error parsing expression:\\r-\\r5\n", 2},
     };
     for (const CliCase& c : cases) {
-        const CliResult r = RunEngine(c.args);
+        const CliRun r = RunEngine(c.args);
         std::string shown;
         for (const std::string& arg : c.args) shown += "[" + arg + "]";
-        EXPECT_EQ(r.output, c.output) << shown;
-        EXPECT_EQ(r.errors, "") << shown;
+        EXPECT_EQ(r.out, c.output) << shown;
+        EXPECT_EQ(r.err, "") << shown;
         EXPECT_EQ(r.exitCode, c.exitCode) << shown;
     }
 }
@@ -126,19 +83,19 @@ TEST(CliEngine, UsageErrorsSayWhatIsWrong) {
         {{"--verbose", "1"}, "unknown option '--verbose'"},
     };
     for (const auto& c : cases) {
-        const CliResult r = RunEngine(c.args);
+        const CliRun r = RunEngine(c.args);
         EXPECT_EQ(r.exitCode, 64) << c.mentions;
-        EXPECT_NE(r.errors.find(c.mentions), std::string::npos) << r.errors;
-        EXPECT_EQ(r.output, "") << c.mentions;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.mentions;
     }
 }
 
 TEST(CliEngine, HelpListsFunctionsAndVariables) {
-    const CliResult r = RunEngine({"--help"});
+    const CliRun r = RunEngine({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* text : {"usage: numlet-cli engine", "--ops", "--set NAME=VALUE", "--repeat N", "A B C D E T X Y",
                              "SIN", "RANDOM", "INTPOWER", "ARG(x, y)", "Exit codes", "64"})
-        EXPECT_NE(r.output.find(text), std::string::npos) << text;
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // numlet-cli's tool subcommands run as a user runs them: output, messages and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,39 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "CliRunner.h"
+
 namespace {
 
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-CliRun Cli(const std::vector<std::string>& args) {
-    const std::string errFile = ::testing::TempDir() + "numlet_tools_cli_stderr.txt";
-    std::string command = Quoted(NUMLET_BIN_DIR "/numlet-cli");
-    for (const auto& a : args) command += " " + Quoted(a);
-    command += " 2>" + Quoted(errFile);
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile, std::ios::binary);
-    std::ostringstream text;
-    text << err.rdbuf();
-    run.err = text.str();
-    return run;
-}
+CliRun Cli(const std::vector<std::string>& args) { return RunCli(args); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -61,7 +32,7 @@ void Check(const CliCase& c) {
     const CliRun r = Cli(c.args);
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
-    EXPECT_EQ(r.code, c.code) << joined << r.err;
+    EXPECT_EQ(r.exitCode, c.exitCode) << joined << r.err;
     EXPECT_EQ(r.out, c.out) << joined;
     if (c.err) {
         EXPECT_EQ(r.err, c.err) << joined;
@@ -139,7 +110,7 @@ TEST(CliTools, PermAndComb) {
 
 TEST(CliTools, LoanCsv) {
     const CliRun both = Cli({"loan", "1", "1", "12"});
-    ASSERT_EQ(both.code, 0) << both.err;
+    ASSERT_EQ(both.exitCode, 0) << both.err;
     const auto lines = Lines(both.out);
     ASSERT_EQ(lines.size(), 2 * (1 + 12 + 2) + 1u);
     const std::string header = "月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)";
@@ -189,7 +160,7 @@ TEST(CliTools, LoanErrors) {
 TEST(CliTools, HelpForEverySubcommand) {
     for (const char* sub : {"longint", "base", "measure", "loan", "perm", "comb"}) {
         const CliRun r = Cli({sub, "--help"});
-        EXPECT_EQ(r.code, 0) << sub;
+        EXPECT_EQ(r.exitCode, 0) << sub;
         EXPECT_EQ(r.out.rfind(std::string("usage: numlet-cli ") + sub, 0), 0u) << sub << ": " << r.out;
     }
 }
