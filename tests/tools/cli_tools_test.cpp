@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct CliCase {
     std::vector<std::string> args;
-    int code;
+    int exitCode;
     const char* out;  // whole standard output
     const char* err;  // standard error, when it matters
 };
