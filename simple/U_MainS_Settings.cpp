@@ -8,17 +8,10 @@
 #include <QSpinBox>
 
 #include "Dialogs.h"
+#include "SettingsApply.h"
 #include "SettingsFile.h"
 
 namespace {
-
-QColor ToQColor(TRgbColor c) { return QColor(c.Red, c.Green, c.Blue); }
-
-TRgbColor ToRgb(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -31,16 +24,7 @@ void TfrmMain::LoadSettings()
         return;
     const TNumletSSettings& v = read.Values;
     // Keys are applied in reading order; after a bad key the rest keep their design values.
-    if (read.Applied("MainFormWindowState"))
-        setWindowState(v.Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
-    if (read.Applied("MainFormLeft"))
-        move(v.Left, y());
-    if (read.Applied("MainFormTop"))
-        move(x(), v.Top);
-    if (read.Applied("MainFormWidth"))
-        resize(v.Width, height());
-    if (read.Applied("MainFormHeight"))
-        resize(width(), v.Height);
+    ApplyStoredPlacement(*this, read);
 
     QColor background = FHistoryBgColor;
     QColor text = FHistoryFontColor;
@@ -50,18 +34,7 @@ void TfrmMain::LoadSettings()
         text = ToQColor(v.FontColor);
     SetHistoryColors(background, text);
 
-    QFont font = memHistory->font();
-    if (read.Applied("FontSize") && v.FontSize > 0)
-        font.setPointSize(v.FontSize);
-    if (read.Applied("FontName"))
-        font.setFamily(QString::fromStdString(v.FontName));
-    if (read.Applied("FontStyle")) {
-        font.setBold(v.FontStyle.Bold);
-        font.setItalic(v.FontStyle.Italic);
-        font.setUnderline(v.FontStyle.Underline);
-        font.setStrikeOut(v.FontStyle.StrikeOut);
-    }
-    memHistory->setFont(font);
+    memHistory->setFont(ApplyStoredFont(memHistory->font(), read));
 
     if (read.Applied("Decimals"))
         setXsws->setValue(v.Decimals);
@@ -83,18 +56,9 @@ void TfrmMain::LoadSettings()
 void TfrmMain::SaveSettings()
 {
     TNumletSSettings v;
-    v.Maximized = isMaximized();
-    v.Left = x();
-    v.Top = y();
+    CollectCommonSettings(v, *this, FHistoryBgColor, FHistoryFontColor, memHistory->font());
     v.Width = WidthToStore(width());
     v.Height = HeightToStore(height());
-    v.BgColor = ToRgb(FHistoryBgColor);
-    v.FontColor = ToRgb(FHistoryFontColor);
-    const QFont font = memHistory->font();
-    v.FontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
-    v.FontName = font.family().toStdString();
-    v.FontStyle = {.Bold = font.bold(), .Italic = font.italic(), .Underline = font.underline(),
-                   .StrikeOut = font.strikeOut()};
     v.Decimals = setXsws->value();
     v.ClearInputAndResult = chkClearInputAndResult->isChecked();
     v.AutoAdd = chkAutoAdd->isChecked();
