@@ -18,23 +18,23 @@ void MultiplyByPowerOfTen(mpz_t value, long exponent) {
 
 }  // namespace
 
-std::string LongIntAdd(std::string_view a, std::string_view b) {
+namespace {
+
+// Sum or difference: both operands on the finer of their two scales, then one GMP step.
+std::string Aligned(std::string_view a, std::string_view b, void (*step)(mpz_ptr, mpz_srcptr, mpz_srcptr)) {
     BigDecimal x, y;
     BigDecimal::Read(a, x);
     BigDecimal::Read(b, y);
     AlignScales(x, y);
-    mpz_add(x.digits, x.digits, y.digits);
+    step(x.digits, x.digits, y.digits);
     return x.ToText();
 }
 
-std::string LongIntSubtract(std::string_view a, std::string_view b) {
-    BigDecimal x, y;
-    BigDecimal::Read(a, x);
-    BigDecimal::Read(b, y);
-    AlignScales(x, y);
-    mpz_sub(x.digits, x.digits, y.digits);
-    return x.ToText();
-}
+}  // namespace
+
+std::string LongIntAdd(std::string_view a, std::string_view b) { return Aligned(a, b, mpz_add); }
+
+std::string LongIntSubtract(std::string_view a, std::string_view b) { return Aligned(a, b, mpz_sub); }
 
 std::string LongIntMultiply(std::string_view a, std::string_view b) {
     BigDecimal x, y;
