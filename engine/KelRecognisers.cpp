@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <pthread.h>
 
 #include "KelExceptions.h"
@@ -81,18 +82,15 @@ TKelSideForms SideForms(TKelForm op, bool right) {
     }
 }
 
-// True when some substring could read as a number of magnitude 2^63 or more (overflow included): only
-// then can a pruned span hide a floating-point error that the literal order of checks would raise.
-bool MayHoldHugeNumber(const std::string& t, bool fixedNumberFormat) {
-    if (!fixedNumberFormat &&
-        (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos || t.find('X') != std::string::npos))
-        return true;
+// True when some substring could read as a number of magnitude 2^63 or more; point is the decimal
+// point of the number syntax in use.
+bool MayHoldHugeNumber(const std::string& t, char point) {
     std::size_t digitsRun = 0;  // digits and points just before the current position
     for (std::size_t k = 0; k < t.size(); ++k) {
         const char c = t[k];
-        if (IsDigit(c) || c == '.') {
+        if (IsDigit(c) || c == '.' || c == point) {
             if (IsDigit(c) && ++digitsRun >= 19) return true;
-            if (c == '.') ++digitsRun;
+            if (!IsDigit(c)) ++digitsRun;
             continue;
         }
         if (c == 'E' || c == 'e') {
@@ -109,6 +107,19 @@ bool MayHoldHugeNumber(const std::string& t, bool fixedNumberFormat) {
         digitsRun = 0;
     }
     return false;
+}
+
+// False when pruning could change an answer: some substring could read as a number of magnitude 2^63
+// or more (overflow included), so that a pruned span could hide a floating-point error raised in the
+// literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
+// brackets, hexadecimal exponents, and signs after leading white space), which breaks the rules about
+// where brackets and signs can stand.
+bool PruningIsExact(const std::string& t, bool fixedNumberFormat) {
+    if (!fixedNumberFormat && (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos ||
+                               t.find_first_of("X\t\n\v\f\r") != std::string::npos))
+        return false;
+    const char* localePoint = std::localeconv()->decimal_point;
+    return !MayHoldHugeNumber(t, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
 }
 
 // Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
@@ -204,7 +215,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     // Spans are packed into 64-bit memo keys.
     if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
     const auto n = static_cast<std::int32_t>(FText.size());
-    FPrune = !MayHoldHugeNumber(FText, fixedNumberFormat) && PlainNames(tables.variables.Names()) &&
+    FPrune = PruningIsExact(FText, fixedNumberFormat) && PlainNames(tables.variables.Names()) &&
              PlainNames(tables.functions1.Names()) && PlainNames(tables.functions2.Names());
     FLongestVariable = LongestName(tables.variables.Names());
     FLongestFunction1 = LongestName(tables.functions1.Names());

@@ -242,7 +242,8 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
         "7DIVDIV2", "DIV2", "SIN(1)(2)", "MAX(,1)", "MAX(1,)", "(1)(2)", ")1+2(", "((1+2))*(3)", "E-1*2", "e+5",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
-    const char* const localeCases[] = {"INF", "NAN", "0X1P3", "0X1P-3*2", "2^INF", "\t5", "1E5000", "INF-1", "1,5"};
+    const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
+                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1"};
     for (const char* text : localeCases) ExpectSame(text, names, false);
 }
 
