@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Commands.h"
+#include "KelParser10.h"
 
 namespace {
 
@@ -28,9 +29,32 @@ const Subcommand kSubcommands[] = {
     {"comb", RunComb, "combinations C(N, M)"},
 };
 
+// Lists the names of one of the engine's tables on one wrapped line.
+template <class Table>
+void PrintNames(std::FILE* out, const char* title, const Table& table) {
+    std::fprintf(out, "  %s:", title);
+    int column = 4 + static_cast<int>(std::strlen(title));
+    for (const auto& entry : table.Names()) {
+        const int width = static_cast<int>(entry.first.size()) + 1;
+        if (column + width > 100) {
+            std::fprintf(out, "\n   ");
+            column = 3;
+        }
+        std::fprintf(out, " %s", entry.first.c_str());
+        column += width;
+    }
+    std::fprintf(out, "\n");
+}
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: numlet-cli SUBCOMMAND [ARGS...]\n       numlet-cli SUBCOMMAND --help\n\nsubcommands:\n");
     for (const auto& s : kSubcommands) std::fprintf(out, "  %-9s %s\n", s.name, s.summary);
+    const TKelParser parser;
+    std::fprintf(out, "\nexpressions: numbers (1.5E3, PI), + - * / ^ DIV MOD, brackets, and these names "
+                      "(letter case ignored; angles in radians):\n");
+    PrintNames(out, "variables (all 0)", parser.Variables());
+    PrintNames(out, "functions of one argument", parser.Functions1());
+    PrintNames(out, "functions of two arguments, NAME(a,b)", parser.Functions2());
     std::fprintf(out, "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
                       "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
 }
