@@ -223,8 +223,10 @@ void Arg(TKelOperation& op) {
         *op.result = y > 0 ? kHalfPi : -kHalfPi;
 }
 
-// MOD and DIV truncate b first: only a non-zero Trunc(b) leads to truncating a.
-void Remainder(TKelOperation& op) {
+// MOD and DIV truncate b first: only a non-zero Trunc(b) leads to truncating a. A Trunc that raises ends
+// the routine without a result or a domain flag.
+template <class Combine>
+void IntegerDivision(TKelOperation& op, Combine combine) {
     const auto b = KelTrunc(*op.second);
     if (!b) return;
     if (*b == 0) {
@@ -233,19 +235,15 @@ void Remainder(TKelOperation& op) {
     }
     const auto a = KelTrunc(*op.first);
     if (!a) return;
-    *op.result = static_cast<Extended>(*a % *b);
+    *op.result = static_cast<Extended>(combine(*a, *b));
+}
+
+void Remainder(TKelOperation& op) {
+    IntegerDivision(op, [](std::int64_t a, std::int64_t b) { return a % b; });
 }
 
 void IntQuotient(TKelOperation& op) {
-    const auto b = KelTrunc(*op.second);
-    if (!b) return;
-    if (*b == 0) {
-        op.error = 1;
-        return;
-    }
-    const auto a = KelTrunc(*op.first);
-    if (!a) return;
-    *op.result = static_cast<Extended>(*a / *b);
+    IntegerDivision(op, [](std::int64_t a, std::int64_t b) { return a / b; });
 }
 
 void IntPowerRoutine(TKelOperation& op) {
