@@ -101,8 +101,8 @@ void MuEvaluate(benchmark::State& state, const std::string& text, bool changeX) 
     double x = 0;
     parser.DefineVar("X", &x);
     parser.EnableOptimizer(false);
-    parser.SetExpr(text);
-    try {
+    try {  // muparser refuses some long texts already in SetExpr
+        parser.SetExpr(text);
         parser.Eval();
     } catch (const mu::Parser::exception_type& e) {
         state.SkipWithError(e.GetMsg().c_str());
