@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -32,5 +33,12 @@ struct TWindowFixture {
         window = std::make_unique<TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
                                             folder.path());
         return *window;
+    }
+
+    // Types into the expression box of the open window and runs the calculation command.
+    void Calculate(const QString& typed) const
+    {
+        window->edtExpression->setText(typed);
+        window->btnCalcClick();
     }
 };

@@ -17,11 +17,7 @@ class CalculationWindowTest : public QObject {
     std::unique_ptr<TWindowFixture> f;
     TfrmMain* w = nullptr;
 
-    void Calculate(const QString& typed)
-    {
-        w->edtExpression->setText(typed);
-        w->btnCalcClick();
-    }
+    void Calculate(const QString& typed) const { f->Calculate(typed); }
 
 private slots:
     void init()

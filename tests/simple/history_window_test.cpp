@@ -30,11 +30,7 @@ class HistoryWindowTest : public QObject {
     std::unique_ptr<TWindowFixture> f;
     TfrmMain* w = nullptr;
 
-    void Calculate(const QString& typed)
-    {
-        w->edtExpression->setText(typed);
-        w->btnCalcClick();
-    }
+    void Calculate(const QString& typed) const { f->Calculate(typed); }
 
     QString OverwriteQuestion(const QString& path) const
     {
