@@ -1,17 +1,18 @@
 #!/bin/bash
-# End-to-end run of the real Numlet under its own Xvfb: a demo document on the command line, F5, the result
-# read back from the X clipboard, the window closed through its File menu, and Numlet.ini checked.
+# End-to-end run of the real Numlet under its own Xvfb (with NUMLET_E2E_WM=openbox, under a window manager): a demo
+# document on the command line, F5, the result read back from the X clipboard, the window closed through its File
+# menu, and Numlet.ini checked.
 # Usage: e2e_numlet.sh PATH/TO/Numlet
 set -u
 numlet=$1
 data=$(cd "$(dirname "$0")/data" && pwd)
 work=$(mktemp -d)
-xvfb_pid=
 numlet_pid=
+source "$(dirname "$0")/../support/x_session.sh"
 
 cleanup() {
     [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    x_session_stop
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -22,31 +23,11 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool xclip; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
 # A program folder of its own, so the Numlet.ini read and written is this test's, not build/bin's.
 cp "$numlet" "$work/Numlet" || fail "cannot copy $numlet"
 cp "$data/computer_parts.qlc" "$work/parts.qlc"
 
-# Xvfb picks a free display itself and reports it, so parallel tests never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    display=$(head -n 1 "$work/display" 2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb reported no display"
-export DISPLAY=:$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
+x_session_start 1280x1024
 
 QT_QPA_PLATFORM=xcb "$work/Numlet" "$work/parts.qlc" >"$work/numlet.log" 2>&1 &
 numlet_pid=$!

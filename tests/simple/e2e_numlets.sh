@@ -1,42 +1,27 @@
 #!/usr/bin/env bash
-# End to end: the real NumletS on its own Xvfb display. Types "1,000 + 2 =" and Enter, expects "1002.00" on the
-# X clipboard, closes through the File menu by keyboard and expects NumletS.ini with its 16 keys beside the program.
+# End to end: the real NumletS on its own Xvfb display (with NUMLET_E2E_WM=openbox, under a window manager). Types
+# "1,000 + 2 =" and Enter, expects "1002.00" on the X clipboard, closes through the File menu by keyboard and expects
+# NumletS.ini with its 16 keys beside the program.
 # The program runs from a copy in a temporary folder, so the build's bin folder gets no settings file.
 set -euo pipefail
 
 program="${1:?usage: e2e_numlets.sh path/to/NumletS}"
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
 
 work="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
+fail() { echo "e2e_numlets: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_session.sh"
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local seconds="$1"; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
+wait_for() { x_session_wait "$@"; }
 
-# Xvfb picks a free display itself and reports its number through a file descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for 15 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+x_session_start 1024x768
 
 mkdir -p "$work/bin" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"

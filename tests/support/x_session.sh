@@ -1,0 +1,58 @@
+# Sourced by the end-to-end scripts: starts a private Xvfb display (and, with NUMLET_E2E_WM=openbox, a window
+# manager on it) and stops both on exit. Needs $work (a scratch folder) and a fail function from the caller.
+#
+# Xvfb runs with -noreset: by default it resets when its last client disconnects, and a reset drops every
+# connection accepted in the same wake-up, so a readiness probe that leaves just as the program connects
+# could cost the program its display.
+
+x_session_pids=()
+
+x_session_stop() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  x_session_pids=()
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+x_session_wait() {
+  local seconds="$1"; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# x_session_start WIDTHxHEIGHT: exports DISPLAY for a fresh display, or fails the test.
+x_session_start() {
+  local size="$1"
+  for tool in Xvfb xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+  done
+  # Xvfb picks a free display itself and reports it, so parallel tests never race for one.
+  exec 9>"$work/display"
+  Xvfb -displayfd 9 -noreset -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  x_session_pids+=($!)
+  local xvfb_pid=$!
+  exec 9>&-
+  x_session_wait 15 test -s "$work/display" || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+  x_session_wait 15 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "display $DISPLAY never answered"
+
+  case "${NUMLET_E2E_WM:-}" in
+    "") ;;
+    openbox)
+      command -v openbox >/dev/null || fail "openbox is not installed"
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      x_session_pids+=($!)
+      # The window manager is ready once it owns the screen's WM selection and says so on the root window.
+      x_session_wait 15 x_session_wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+      ;;
+    *) fail "unknown window manager '$NUMLET_E2E_WM'" ;;
+  esac
+}
+
+x_session_wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
