@@ -13,7 +13,7 @@
 #include "LoanSchedule.h"
 #include "Measurement.h"
 #include "PermComb.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 #include "qlLongIntCalc.h"
 
 namespace {

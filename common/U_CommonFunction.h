@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ConvertError.h"
+#include "Exception.h"
 
 class TKelParser;
 

@@ -1,36 +1,7 @@
-// The engine's exception tree: the common base, the three floating-point faults and the compiler's errors.
+// The engine's exception tree: the compiler's errors, below the program's one root in Exception.h.
 #pragma once
 
-#include <exception>
-#include <string>
-
-// Base of every exception the engine and the conversion routines raise; carries the message text.
-class Exception : public std::exception {
-public:
-    explicit Exception(std::string message) : FMessage(std::move(message)) {}
-    const char* what() const noexcept override { return FMessage.c_str(); }
-    const std::string& Message() const noexcept { return FMessage; }
-    // The class name as users and the command line see it ("ESyntaxError").
-    virtual const char* ClassName() const noexcept { return "Exception"; }
-
-private:
-    std::string FMessage;
-};
-
-#define NUMLET_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                        \
-    class Name : public Base {                                                      \
-    public:                                                                         \
-        explicit Name(std::string message = DefaultMessage) : Base(std::move(message)) {} \
-        const char* ClassName() const noexcept override { return #Name; }           \
-    };
-
-// Floating-point faults surfacing from evaluation and number reading.
-NUMLET_DECLARE_EXCEPTION(EMathError, Exception, "Floating point error")
-NUMLET_DECLARE_EXCEPTION(EInvalidOp, EMathError, "Invalid floating point operation")
-NUMLET_DECLARE_EXCEPTION(EZeroDivide, EMathError, "Floating point division by zero")
-NUMLET_DECLARE_EXCEPTION(EOverflow, EMathError, "Floating point overflow")
-// Running out of memory while compiling is reported like any other failure.
-NUMLET_DECLARE_EXCEPTION(EOutOfMemory, Exception, "Out of memory")
+#include "Exception.h"
 
 // The compiler's own errors.
 NUMLET_DECLARE_EXCEPTION(EMathParserError, Exception, "")
@@ -40,5 +11,3 @@ NUMLET_DECLARE_EXCEPTION(ESyntaxError, EMathParserError, "Error parsing expressi
 NUMLET_DECLARE_EXCEPTION(ETooManyNestings, EMathParserError, "Expression contains too many nestings")
 NUMLET_DECLARE_EXCEPTION(EExpressionTooComplex, EMathParserError, "Expression is too complex")
 NUMLET_DECLARE_EXCEPTION(EParserInternalError, EMathParserError, "TParser internal error")
-
-#undef NUMLET_DECLARE_EXCEPTION

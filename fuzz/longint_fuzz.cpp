@@ -10,7 +10,7 @@
 #include "BaseConversion.h"
 #include "FloatText.h"
 #include "Measurement.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 #include "qlLongIntCalc.h"
 
 namespace {
@@ -51,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (tools::IsValidFloat(rest)) {
         try {
             tools::measurement::ConvertMeasurement(budget % 42, rest);
-        } catch (const tools::EConvertError&) {
-        } catch (const tools::EMathError&) {
+        } catch (const EConvertError&) {
+        } catch (const EMathError&) {
         }
     } else {
         try {
             tools::ReadFloat(rest);
             std::abort();
-        } catch (const tools::EConvertError&) {
+        } catch (const EConvertError&) {
         }
     }
     return 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FloatText.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(FloatText, ErrorsNameTheText) {
         try {
             tools::ReadFloat(text);
             ADD_FAILURE() << text;
-        } catch (const tools::EConvertError& e) {
+        } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
         }
     }

@@ -7,7 +7,7 @@
 #include "DecimalFormat.h"
 #include "FloatText.h"
 #include "LoanSchedule.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace {
 
@@ -116,15 +116,15 @@ TEST(LoanSchedule, LargestInputsStayFinite) {
 
 TEST(LoanSchedule, FloatingFaultsAreErrors) {
     // q^n overflows the extended range; a rate beyond the double range overflows on narrowing.
-    EXPECT_THROW(CalcDebx(Loan(1, 99, "1e300")), tools::EMathError);
-    EXPECT_THROW(CalcDebj(Loan(1, 99, "1e400")), tools::EMathError);
+    EXPECT_THROW(CalcDebx(Loan(1, 99, "1e300")), EMathError);
+    EXPECT_THROW(CalcDebj(Loan(1, 99, "1e400")), EMathError);
     try {
         CalcDebx(Loan(1, 99, "1e8"));
         ADD_FAILURE();
-    } catch (const tools::EMathError& e) {
+    } catch (const EMathError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    EXPECT_THROW(CalcDebx(Loan(1, 1, "1.2.3")), tools::EConvertError);
+    EXPECT_THROW(CalcDebx(Loan(1, 1, "1.2.3")), EConvertError);
     EXPECT_EQ(kInvalidRateMessage, "贷款年利率必须为有效的数字格式。");
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Measurement.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace {
 
@@ -58,14 +58,14 @@ TEST(Measurement, NotANumber) {
         try {
             ConvertMeasurement(0, text);
             ADD_FAILURE() << text;
-        } catch (const tools::EConvertError& e) {
+        } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
         }
     }
 }
 
 TEST(Measurement, OverflowIsAnError) {
-    EXPECT_THROW(ConvertMeasurement(10, "1e4931"), tools::EMathError);
+    EXPECT_THROW(ConvertMeasurement(10, "1e4931"), EMathError);
     EXPECT_EQ(ConvertMeasurement(11, "1e4931"), "5E4927");
 }
 

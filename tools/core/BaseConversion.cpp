@@ -11,7 +11,7 @@ namespace tools::base {
 
 namespace {
 
-constexpr std::array<MeasConvType, 12> kModes{{
+constexpr std::array<TBaseConvMode, 12> kModes{{
     {"2进制 --> 8进制", "2->8"},
     {"2进制 --> 10进制", "2->10"},
     {"2进制 --> 16进制", "2->16"},
@@ -41,7 +41,7 @@ int32_t ReadDecimal(std::string_view text) {
 
 }  // namespace
 
-std::span<const MeasConvType> Modes() { return kModes; }
+std::span<const TBaseConvMode> Modes() { return kModes; }
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);

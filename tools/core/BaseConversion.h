@@ -8,12 +8,14 @@
 
 namespace tools::base {
 
-struct MeasConvType {
+// One conversion mode: the record this tool's window names MeasConvType, renamed here so that it is not
+// confused with the measurement tool's record of that name.
+struct TBaseConvMode {
     std::string_view Title;  // as the drop-down list shows it
     std::string_view Code;   // "2->8" ... "16->10"
 };
 
-std::span<const MeasConvType> Modes();
+std::span<const TBaseConvMode> Modes();
 
 inline constexpr std::string_view kEmptySourceMessage = "请输入即将转换的数字。";
 

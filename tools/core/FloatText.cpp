@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace tools {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "FloatText.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace tools::loan {
 

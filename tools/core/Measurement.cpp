@@ -6,7 +6,7 @@
 
 #include "DecimalFormat.h"
 #include "FloatText.h"
-#include "ToolErrors.h"
+#include "Exception.h"
 
 namespace tools::measurement {
 
