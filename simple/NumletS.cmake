@@ -1,9 +1,4 @@
 # NumletS: the window classes in numlet_simple_ui (shared with the window tests) and the program itself.
-if(NOT TARGET numlet_common_gui)
-  message(STATUS "NumletS skipped: numlet_common_gui is missing")
-  return()
-endif()
-
 file(GLOB NUMLET_SIMPLE_UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(REMOVE_ITEM NUMLET_SIMPLE_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 add_library(numlet_simple_ui STATIC ${NUMLET_SIMPLE_UI_SOURCES})

@@ -17,12 +17,3 @@ public:
     bool openUrl(const QUrl& url) override;
     bool openFile(const QString& path) override;
 };
-
-// Records what was opened instead of opening it.
-class TRecordingShell : public TShell {
-public:
-    QList<QUrl> urls;
-    QStringList files;
-    bool openUrl(const QUrl& url) override { urls << url; return true; }
-    bool openFile(const QString& path) override { files << path; return true; }
-};

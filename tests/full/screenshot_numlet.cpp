@@ -2,7 +2,7 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "ScriptedDialogs.h"
-#include "Shell.h"
+#include "RecordingShell.h"
 #include "U_Main.h"
 
 #include <QAction>
@@ -27,8 +27,8 @@ int main(int argc, char* argv[])
     TRecordingShell shell;
     TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
     window.show();
-    window.mmiDemo3->trigger();
-    window.mmiCalculate->trigger();
+    window.Command("mmiDemo3")->trigger();
+    window.Command("mmiCalculate")->trigger();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "numlet_screenshot: cannot write %s\n", argv[1]);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ScriptedDialogs.h"
-#include "Shell.h"
+#include "RecordingShell.h"
 #include "U_MainS.h"
 
 struct TWindowFixture {
