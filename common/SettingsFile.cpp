@@ -1,20 +1,10 @@
-// Reading and writing the sections "Numlet" and "NumletS" of the settings files.
+// The key tables of the sections "Numlet" and "NumletS", and the reading and writing that run over them.
 #include "SettingsFile.h"
 
 #include <climits>
-#include <functional>
 
 #include "FileBytes.h"
 #include "IniFile.h"
-
-const std::vector<std::string_view> kNumletSettingsKeys = {
-    "MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
-    "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "FormSkin", "Decimals", "AutoCopy"};
-
-const std::vector<std::string_view> kNumletSSettingsKeys = {
-    "MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
-    "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "Decimals",
-    "ClearInputAndResult", "AutoAdd", "AutoCopy", "FiltrateComma", "KeepSpace"};
 
 namespace {
 
@@ -42,33 +32,10 @@ int IntegerFromText(const std::string& text) {
 
 int ClampDecimals(int value) { return value < 0 ? 0 : (value > 8 ? 8 : value); }
 
-// Reads the keys in order through one guard: every key that converts is applied and recorded, and the
-// first one that fails ends the reading with its error.
-template <class TSettings>
-class TKeyReader {
-public:
-    TKeyReader(const TIniLines& ini, std::string_view section, TSettingsRead<TSettings>& result)
-        : FIni(ini), FSection(section), FResult(result) {}
-
-    // Gives false once a key has failed; later keys are then not read.
-    bool Key(std::string_view key, std::string_view defaultText, const std::function<void(const std::string&)>& apply) {
-        if (!FResult.Ok()) return false;
-        std::string text = FIni.Read(FSection, key).value_or(std::string(defaultText));
-        try {
-            apply(text);
-        } catch (const Exception& e) {
-            FResult.Error = e.Message();
-            return false;
-        }
-        FResult.AppliedKeys.emplace_back(key);
-        return true;
-    }
-
-private:
-    const TIniLines& FIni;
-    std::string_view FSection;
-    TSettingsRead<TSettings>& FResult;
-};
+bool IsPlacementKey(TSettingKey key) {
+    return key == TSettingKey::MainFormLeft || key == TSettingKey::MainFormTop || key == TSettingKey::MainFormWidth ||
+           key == TSettingKey::MainFormHeight;
+}
 
 // Opens the file for reading; gives false when there is nothing to read (missing or failed).
 template <class TSettings>
@@ -89,103 +56,188 @@ bool LoadIni(const std::string& path, TSettingsRead<TSettings>& result, TIniLine
     return true;
 }
 
-// The keys both sections share, from the window state to the font style.
+// Reads the keys in table order through one guard: every key that converts is applied and recorded, and the
+// first one that fails ends the reading with its error. A maximised window skips the four placement keys.
 template <class TSettings>
-bool ReadPlacementAndLook(TKeyReader<TSettings>& r, TSettings& s) {
-    r.Key("MainFormWindowState", "wsNormal", [&](const std::string& t) { s.Maximized = t == "wsMaximized"; });
-    if (!s.Maximized) {
-        r.Key("MainFormLeft", "10", [&](const std::string& t) { s.Left = IntegerFromText(t); });
-        r.Key("MainFormTop", "10", [&](const std::string& t) { s.Top = IntegerFromText(t); });
-        r.Key("MainFormWidth", "640", [&](const std::string& t) { s.Width = IntegerFromText(t); });
-        r.Key("MainFormHeight", "480", [&](const std::string& t) { s.Height = IntegerFromText(t); });
+TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view section,
+                                      std::span<const TSettingRow<TSettings>> table) {
+    TSettingsRead<TSettings> result;
+    TIniLines ini;
+    if (!LoadIni(path, result, ini)) return result;
+    for (const TSettingRow<TSettings>& row : table) {
+        if (IsPlacementKey(row.Key) && result.Values.Maximized) continue;
+        const std::string text = ini.Read(section, SettingKeyName(row.Key)).value_or(std::string(row.Default));
+        try {
+            row.Read(result.Values, text);
+        } catch (const Exception& e) {
+            result.Error = e.Message();
+            break;
+        }
+        result.AppliedKeys.push_back(row.Key);
     }
-    r.Key("BgColor", "E7EFFF", [&](const std::string& t) { s.BgColor = HexTextToColor(t); });
-    r.Key("FontColor", "0000A0", [&](const std::string& t) { s.FontColor = HexTextToColor(t); });
-    r.Key("FontSize", "14", [&](const std::string& t) { s.FontSize = IntegerFromText(t); });
-    r.Key("FontName", "MS Sans Serif", [&](const std::string& t) { s.FontName = t; });
-    return r.Key("FontStyle", "1", [&](const std::string& t) { s.FontStyle = DigitsToFontStyle(t); });
+    return result;
 }
 
-// Writes the keys both sections share; false when a value is not UTF-8 text.
+// Merges the keys in table order into the existing file's lines and replaces the file as a whole; a maximised
+// window leaves the four placement keys of an earlier run as they are.
 template <class TSettings>
-bool WritePlacementAndLook(TIniLines& ini, std::string_view section, const TSettings& s) {
-    bool ok = ini.Write(section, "MainFormWindowState", s.Maximized ? "wsMaximized" : "wsNormal");
-    if (!s.Maximized) {
-        ok = ini.Write(section, "MainFormLeft", std::to_string(s.Left)) && ok;
-        ok = ini.Write(section, "MainFormTop", std::to_string(s.Top)) && ok;
-        ok = ini.Write(section, "MainFormWidth", std::to_string(s.Width)) && ok;
-        ok = ini.Write(section, "MainFormHeight", std::to_string(s.Height)) && ok;
-    }
-    ok = ini.Write(section, "BgColor", ColorToHexText(s.BgColor)) && ok;
-    ok = ini.Write(section, "FontColor", ColorToHexText(s.FontColor)) && ok;
-    ok = ini.Write(section, "FontSize", std::to_string(s.FontSize)) && ok;
-    ok = ini.Write(section, "FontName", s.FontName) && ok;
-    return ini.Write(section, "FontStyle", FontStyleToDigits(s.FontStyle)) && ok;
-}
-
-const char* OneOrZero(bool ticked) { return ticked ? "1" : "0"; }
-
-// Merges into the existing file's lines and replaces the file as a whole.
-std::string WriteSettings(const std::string& path, const std::function<bool(TIniLines&)>& write) {
+std::string WriteSettings(const std::string& path, std::string_view section,
+                          std::span<const TSettingRow<TSettings>> table, const TSettings& settings) {
     std::string bytes, error;
     if (ReadFileBytes(path, bytes, error) == TReadOutcome::Failed) return error;
     TIniLines ini = TIniLines::FromBytes(bytes);
-    if (!write(ini)) return "A settings value is not valid UTF-8 text";
+    bool ok = true;
+    for (const TSettingRow<TSettings>& row : table) {
+        if (IsPlacementKey(row.Key) && settings.Maximized) continue;
+        ok = ini.Write(section, SettingKeyName(row.Key), row.Write(settings)) && ok;
+    }
+    if (!ok) return "A settings value is not valid UTF-8 text";
     return WriteFileAtomically(path, ini.ToBytes());
 }
 
+// Row makers by the form of the value; Field is the member of the settings that the key holds.
+template <class> struct TMemberOf;
+template <class TSettings, class TValue>
+struct TMemberOf<TValue TSettings::*> {
+    using Settings = TSettings;
+};
+template <auto Field>
+using TSettingsOf = typename TMemberOf<decltype(Field)>::Settings;
+
+// "wsMaximized" maximises; any other text gives a normal window.
+template <class TSettings>
+constexpr TSettingRow<TSettings> WindowStateRow() {
+    return {TSettingKey::MainFormWindowState, "wsNormal",
+            [](TSettings& s, const std::string& t) { s.Maximized = t == "wsMaximized"; },
+            [](const TSettings& s) { return std::string(s.Maximized ? "wsMaximized" : "wsNormal"); }};
+}
+
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> IntegerRow(TSettingKey key, std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = IntegerFromText(t); },
+            [](const S& s) { return std::to_string(s.*Field); }};
+}
+
+// Held within 0 to 8.
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> DecimalsRow(std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {TSettingKey::Decimals, defaultText,
+            [](S& s, const std::string& t) { s.*Field = ClampDecimals(IntegerFromText(t)); },
+            [](const S& s) { return std::to_string(s.*Field); }};
+}
+
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> ColorRow(TSettingKey key, std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = HexTextToColor(t); },
+            [](const S& s) { return ColorToHexText(s.*Field); }};
+}
+
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> TextRow(TSettingKey key, std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = t; },
+            [](const S& s) { return s.*Field; }};
+}
+
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> FontStyleRow(std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {TSettingKey::FontStyle, defaultText, [](S& s, const std::string& t) { s.*Field = DigitsToFontStyle(t); },
+            [](const S& s) { return FontStyleToDigits(s.*Field); }};
+}
+
+// Ticked exactly when the text is "1"; written as "1" or "0".
+template <auto Field>
+constexpr TSettingRow<TSettingsOf<Field>> OptionRow(TSettingKey key, std::string_view defaultText) {
+    using S = TSettingsOf<Field>;
+    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = t == "1"; },
+            [](const S& s) { return std::string(s.*Field ? "1" : "0"); }};
+}
+
+using K = TSettingKey;
+using N = TNumletSettings;
+using NS = TNumletSSettings;
+
+constexpr TSettingRow<N> kNumletTable[] = {
+    WindowStateRow<N>(),
+    IntegerRow<&N::Left>(K::MainFormLeft, "10"),
+    IntegerRow<&N::Top>(K::MainFormTop, "10"),
+    IntegerRow<&N::Width>(K::MainFormWidth, "640"),
+    IntegerRow<&N::Height>(K::MainFormHeight, "480"),
+    ColorRow<&N::BgColor>(K::BgColor, "E7EFFF"),
+    ColorRow<&N::FontColor>(K::FontColor, "0000A0"),
+    IntegerRow<&N::FontSize>(K::FontSize, "14"),
+    TextRow<&N::FontName>(K::FontName, "MS Sans Serif"),
+    FontStyleRow<&N::FontStyle>("1"),
+    TextRow<&N::FormSkin>(K::FormSkin, ""),
+    DecimalsRow<&N::Decimals>("2"),
+    OptionRow<&N::AutoCopy>(K::AutoCopy, "1"),
+};
+
+constexpr TSettingRow<NS> kNumletSTable[] = {
+    WindowStateRow<NS>(),
+    IntegerRow<&NS::Left>(K::MainFormLeft, "10"),
+    IntegerRow<&NS::Top>(K::MainFormTop, "10"),
+    IntegerRow<&NS::Width>(K::MainFormWidth, "640"),
+    IntegerRow<&NS::Height>(K::MainFormHeight, "480"),
+    ColorRow<&NS::BgColor>(K::BgColor, "E7EFFF"),
+    ColorRow<&NS::FontColor>(K::FontColor, "0000A0"),
+    IntegerRow<&NS::FontSize>(K::FontSize, "14"),
+    TextRow<&NS::FontName>(K::FontName, "MS Sans Serif"),
+    FontStyleRow<&NS::FontStyle>("1"),
+    DecimalsRow<&NS::Decimals>("2"),
+    OptionRow<&NS::ClearInputAndResult>(K::ClearInputAndResult, "1"),
+    OptionRow<&NS::AutoAdd>(K::AutoAdd, "1"),
+    OptionRow<&NS::AutoCopy>(K::AutoCopy, "1"),
+    OptionRow<&NS::FiltrateComma>(K::FiltrateComma, "1"),
+    OptionRow<&NS::KeepSpace>(K::KeepSpace, "1"),
+};
+
 }  // namespace
 
+std::string_view SettingKeyName(TSettingKey key) {
+    switch (key) {
+        case K::MainFormWindowState: return "MainFormWindowState";
+        case K::MainFormLeft: return "MainFormLeft";
+        case K::MainFormTop: return "MainFormTop";
+        case K::MainFormWidth: return "MainFormWidth";
+        case K::MainFormHeight: return "MainFormHeight";
+        case K::BgColor: return "BgColor";
+        case K::FontColor: return "FontColor";
+        case K::FontSize: return "FontSize";
+        case K::FontName: return "FontName";
+        case K::FontStyle: return "FontStyle";
+        case K::FormSkin: return "FormSkin";
+        case K::Decimals: return "Decimals";
+        case K::ClearInputAndResult: return "ClearInputAndResult";
+        case K::AutoAdd: return "AutoAdd";
+        case K::AutoCopy: return "AutoCopy";
+        case K::FiltrateComma: return "FiltrateComma";
+        case K::KeepSpace: return "KeepSpace";
+    }
+    return {};
+}
+
+std::span<const TSettingRow<TNumletSettings>> NumletSettingsTable() { return kNumletTable; }
+std::span<const TSettingRow<TNumletSSettings>> NumletSSettingsTable() { return kNumletSTable; }
+
 TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path) {
-    TSettingsRead<TNumletSettings> result;
-    TIniLines ini;
-    if (!LoadIni(path, result, ini)) return result;
-    TKeyReader r(ini, "Numlet", result);
-    TNumletSettings& s = result.Values;
-    ReadPlacementAndLook(r, s);
-    r.Key("FormSkin", "", [&](const std::string& t) { s.FormSkin = t; });
-    r.Key("Decimals", "2", [&](const std::string& t) { s.Decimals = ClampDecimals(IntegerFromText(t)); });
-    r.Key("AutoCopy", "1", [&](const std::string& t) { s.AutoCopy = t == "1"; });
-    return result;
+    return ReadSettings(path, "Numlet", NumletSettingsTable());
 }
 
 TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
-    TSettingsRead<TNumletSSettings> result;
-    TIniLines ini;
-    if (!LoadIni(path, result, ini)) return result;
-    TKeyReader r(ini, "NumletS", result);
-    TNumletSSettings& s = result.Values;
-    ReadPlacementAndLook(r, s);
-    r.Key("Decimals", "2", [&](const std::string& t) { s.Decimals = ClampDecimals(IntegerFromText(t)); });
-    r.Key("ClearInputAndResult", "1", [&](const std::string& t) { s.ClearInputAndResult = t == "1"; });
-    r.Key("AutoAdd", "1", [&](const std::string& t) { s.AutoAdd = t == "1"; });
-    r.Key("AutoCopy", "1", [&](const std::string& t) { s.AutoCopy = t == "1"; });
-    r.Key("FiltrateComma", "1", [&](const std::string& t) { s.FiltrateComma = t == "1"; });
-    r.Key("KeepSpace", "1", [&](const std::string& t) { s.KeepSpace = t == "1"; });
-    return result;
+    return ReadSettings(path, "NumletS", NumletSSettingsTable());
 }
 
-std::string WriteNumletSettings(const std::string& path, const TNumletSettings& s) {
-    return WriteSettings(path, [&s](TIniLines& ini) {
-        constexpr std::string_view section = "Numlet";
-        bool ok = WritePlacementAndLook(ini, section, s);
-        ok = ini.Write(section, "FormSkin", s.FormSkin) && ok;
-        ok = ini.Write(section, "Decimals", std::to_string(s.Decimals)) && ok;
-        return ini.Write(section, "AutoCopy", OneOrZero(s.AutoCopy)) && ok;
-    });
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings) {
+    return WriteSettings(path, "Numlet", NumletSettingsTable(), settings);
 }
 
-std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& s) {
-    return WriteSettings(path, [&s](TIniLines& ini) {
-        constexpr std::string_view section = "NumletS";
-        bool ok = WritePlacementAndLook(ini, section, s);
-        ok = ini.Write(section, "Decimals", std::to_string(s.Decimals)) && ok;
-        ok = ini.Write(section, "ClearInputAndResult", OneOrZero(s.ClearInputAndResult)) && ok;
-        ok = ini.Write(section, "AutoAdd", OneOrZero(s.AutoAdd)) && ok;
-        ok = ini.Write(section, "AutoCopy", OneOrZero(s.AutoCopy)) && ok;
-        ok = ini.Write(section, "FiltrateComma", OneOrZero(s.FiltrateComma)) && ok;
-        return ini.Write(section, "KeepSpace", OneOrZero(s.KeepSpace)) && ok;
-    });
+std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings) {
+    return WriteSettings(path, "NumletS", NumletSSettingsTable(), settings);
 }
 
 std::string SettingsReadFailedMessage(std::string_view error) {

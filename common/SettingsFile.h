@@ -1,7 +1,8 @@
-// The settings files of both editions: section "Numlet" (13 keys) and "NumletS" (16 keys), their values,
-// reading that stops at the first bad value, and writing that never leaves a half-written file.
+// The settings files of both editions: section "Numlet" (13 keys) and "NumletS" (16 keys), their values and
+// key tables, reading that stops at the first bad value, and writing that never leaves a half-written file.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,20 +45,41 @@ struct TNumletSSettings {
     bool KeepSpace = false;
 };
 
-// The keys in the order in which they are read and written.
-extern const std::vector<std::string_view> kNumletSettingsKeys;
-extern const std::vector<std::string_view> kNumletSSettingsKeys;
+// Every key of the two settings files. Its text is spelt in one place, SettingKeyName.
+enum class TSettingKey {
+    MainFormWindowState, MainFormLeft, MainFormTop, MainFormWidth, MainFormHeight,
+    BgColor, FontColor, FontSize, FontName, FontStyle, FormSkin, Decimals,
+    ClearInputAndResult, AutoAdd, AutoCopy, FiltrateComma, KeepSpace
+};
+
+// The key's text in the file, "MainFormWindowState".
+std::string_view SettingKeyName(TSettingKey key);
+
+// One key of an edition's file: the text that stands for it when it is missing, how that text is read into
+// the settings (raising EConvertError for a bad value) and how the value is written back as text.
+template <class TSettings>
+struct TSettingRow {
+    TSettingKey Key;
+    std::string_view Default;
+    void (*Read)(TSettings& settings, const std::string& text);
+    std::string (*Write)(const TSettings& settings);
+};
+
+// One table per edition, in the order in which the keys are read and written. Reading, writing and the
+// record of applied keys all run over these tables.
+std::span<const TSettingRow<TNumletSettings>> NumletSettingsTable();
+std::span<const TSettingRow<TNumletSSettings>> NumletSSettingsTable();
 
 template <class TSettings>
 struct TSettingsRead {
     TSettings Values;                      // design values, overwritten by every applied key
     bool FileExists = false;               // false: nothing was read and the design values stay
-    std::vector<std::string> AppliedKeys;  // in reading order; a key missing from the file applies its default
+    std::vector<TSettingKey> AppliedKeys;  // in reading order; a key missing from the file applies its default
     std::string Error;                     // the failing key's error text; empty when every key was read
 
     bool Ok() const { return Error.empty(); }
-    bool Applied(std::string_view key) const {
-        for (const auto& k : AppliedKeys)
+    bool Applied(TSettingKey key) const {
+        for (const TSettingKey k : AppliedKeys)
             if (k == key) return true;
         return false;
     }

@@ -12,7 +12,7 @@
 
 void TfrmMain::LoadSettings()
 {
-    const auto read = ReadNumletSettings(QFile::encodeName(settingsPath_).toStdString());
+    const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath).toStdString());
     if (!read.FileExists)
         return;  // the design values stay; there are no skins to choose a first one from
     const TNumletSettings& s = read.Values;
@@ -20,23 +20,23 @@ void TfrmMain::LoadSettings()
     ApplyStoredPlacement(*this, read);
 
     QPalette palette = retText->palette();
-    if (read.Applied("BgColor"))
+    if (read.Applied(TSettingKey::BgColor))
         palette.setColor(QPalette::Base, ToQColor(s.BgColor));
-    if (read.Applied("FontColor"))
+    if (read.Applied(TSettingKey::FontColor))
         palette.setColor(QPalette::Text, ToQColor(s.FontColor));
     retText->setPalette(palette);
 
     retText->setFont(ApplyStoredFont(retText->font(), read));
 
-    if (read.Applied("FormSkin"))
+    if (read.Applied(TSettingKey::FormSkin))
         CurrentSkin = QString::fromStdString(s.FormSkin);
-    if (read.Applied("Decimals"))
+    if (read.Applied(TSettingKey::Decimals))
         setXsws->setValue(s.Decimals);
-    if (read.Applied("AutoCopy"))
+    if (read.Applied(TSettingKey::AutoCopy))
         chkAutoCopy->setChecked(s.AutoCopy);
 
     if (!read.Ok())
-        dialogs_.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QString::fromStdString(SettingsReadFailedMessage(read.Error)), QMessageBox::Ok,
                             QMessageBox::Ok);
 }
@@ -53,9 +53,9 @@ void TfrmMain::SaveSettings()
     s.Decimals = setXsws->value();
     s.AutoCopy = chkAutoCopy->isChecked();
 
-    const std::string error = WriteNumletSettings(QFile::encodeName(settingsPath_).toStdString(), s);
+    const std::string error = WriteNumletSettings(QFile::encodeName(FSettingsPath).toStdString(), s);
     if (!error.empty())
-        dialogs_.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QString::fromStdString(SettingsWriteFailedMessage(error)), QMessageBox::Ok,
                             QMessageBox::Ok);
 }

@@ -28,25 +28,25 @@ void TfrmMain::LoadSettings()
 
     QColor background = FHistoryBgColor;
     QColor text = FHistoryFontColor;
-    if (read.Applied("BgColor"))
+    if (read.Applied(TSettingKey::BgColor))
         background = ToQColor(v.BgColor);
-    if (read.Applied("FontColor"))
+    if (read.Applied(TSettingKey::FontColor))
         text = ToQColor(v.FontColor);
     SetHistoryColors(background, text);
 
     memHistory->setFont(ApplyStoredFont(memHistory->font(), read));
 
-    if (read.Applied("Decimals"))
+    if (read.Applied(TSettingKey::Decimals))
         setXsws->setValue(v.Decimals);
-    if (read.Applied("ClearInputAndResult"))
+    if (read.Applied(TSettingKey::ClearInputAndResult))
         chkClearInputAndResult->setChecked(v.ClearInputAndResult);
-    if (read.Applied("AutoAdd"))
+    if (read.Applied(TSettingKey::AutoAdd))
         chkAutoAdd->setChecked(v.AutoAdd);
-    if (read.Applied("AutoCopy"))
+    if (read.Applied(TSettingKey::AutoCopy))
         chkAutoCopy->setChecked(v.AutoCopy);
-    if (read.Applied("FiltrateComma"))
+    if (read.Applied(TSettingKey::FiltrateComma))
         chkFiltrateComma->setChecked(v.FiltrateComma);
-    if (read.Applied("KeepSpace"))
+    if (read.Applied(TSettingKey::KeepSpace))
         chkKeepSpace->setChecked(v.KeepSpace);
 
     if (!read.Ok())
@@ -70,6 +70,7 @@ void TfrmMain::SaveSettings()
         Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
 }
 
+// FormClose: writes the settings; the program then ends.
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     SaveSettings();

@@ -34,16 +34,16 @@ template <class TSettings>
 void ApplyStoredPlacement(QWidget& window, const TSettingsRead<TSettings>& read)
 {
     const TSettings& v = read.Values;
-    if (read.Applied("MainFormWindowState"))
+    if (read.Applied(TSettingKey::MainFormWindowState))
         window.setWindowState(v.Maximized ? window.windowState() | Qt::WindowMaximized
                                           : window.windowState() & ~Qt::WindowMaximized);
-    if (read.Applied("MainFormLeft"))
+    if (read.Applied(TSettingKey::MainFormLeft))
         window.move(v.Left, window.y());
-    if (read.Applied("MainFormTop"))
+    if (read.Applied(TSettingKey::MainFormTop))
         window.move(window.x(), v.Top);
-    if (read.Applied("MainFormWidth"))
+    if (read.Applied(TSettingKey::MainFormWidth))
         window.resize(v.Width, window.height());
-    if (read.Applied("MainFormHeight"))
+    if (read.Applied(TSettingKey::MainFormHeight))
         window.resize(window.width(), v.Height);
 }
 
@@ -52,11 +52,11 @@ template <class TSettings>
 QFont ApplyStoredFont(QFont font, const TSettingsRead<TSettings>& read)
 {
     const TSettings& v = read.Values;
-    if (read.Applied("FontSize") && v.FontSize > 0)
+    if (read.Applied(TSettingKey::FontSize) && v.FontSize > 0)
         font.setPointSize(v.FontSize);
-    if (read.Applied("FontName"))
+    if (read.Applied(TSettingKey::FontName))
         font.setFamily(QString::fromStdString(v.FontName));
-    if (read.Applied("FontStyle")) {
+    if (read.Applied(TSettingKey::FontStyle)) {
         font.setBold(v.FontStyle.Bold);
         font.setItalic(v.FontStyle.Italic);
         font.setUnderline(v.FontStyle.Underline);

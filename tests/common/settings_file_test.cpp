@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,21 @@
 
 namespace {
 
-using Keys = std::vector<std::string>;
+using Keys = std::vector<TSettingKey>;
 
-Keys KeysOf(const std::vector<std::string_view>& keys, std::size_t from, std::size_t to) {
-    return Keys(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to));
+// The keys of rows from..to of an edition's table.
+template <class TSettings>
+Keys KeysOf(std::span<const TSettingRow<TSettings>> table, std::size_t from, std::size_t to) {
+    Keys keys;
+    for (std::size_t i = from; i < to; ++i) keys.push_back(table[i].Key);
+    return keys;
+}
+
+template <class TSettings>
+std::vector<std::string_view> NamesOf(std::span<const TSettingRow<TSettings>> table) {
+    std::vector<std::string_view> names;
+    for (const auto& row : table) names.push_back(SettingKeyName(row.Key));
+    return names;
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -22,6 +34,33 @@ protected:
     std::string full = folder.Path("Numlet.ini");
     std::string simple = folder.Path("NumletS.ini");
 };
+
+// The file's key names and their order, as the files of earlier versions hold them.
+TEST(SettingsTable, KeyNamesInFileOrder) {
+    EXPECT_EQ(NamesOf(NumletSettingsTable()),
+              (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
+                                             "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
+                                             "FontStyle", "FormSkin", "Decimals", "AutoCopy"}));
+    EXPECT_EQ(NamesOf(NumletSSettingsTable()),
+              (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
+                                             "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
+                                             "FontStyle", "Decimals", "ClearInputAndResult", "AutoAdd", "AutoCopy",
+                                             "FiltrateComma", "KeepSpace"}));
+}
+
+TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
+    ASSERT_EQ(WriteNumletSettings(full, TNumletSettings{}), "");
+    EXPECT_EQ(folder.Read("Numlet.ini"),
+              "[Numlet]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=0\r\nMainFormTop=0\r\nMainFormWidth=770\r\n"
+              "MainFormHeight=588\r\nBgColor=FFFFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
+              "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\n");
+    ASSERT_EQ(WriteNumletSSettings(simple, TNumletSSettings{}), "");
+    EXPECT_EQ(folder.Read("NumletS.ini"),
+              "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=420\r\n"
+              "MainFormHeight=640\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
+              "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
+              "KeepSpace=0\r\n");
+}
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {
     auto read = ReadNumletSettings(full);
@@ -41,7 +80,7 @@ TEST_F(SettingsFileTest, SectionOnlyGivesEveryKeyDefault) {
     folder.Write("Numlet.ini", "[Numlet]\r\n");
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(read.AppliedKeys, KeysOf(kNumletSettingsKeys, 0, 13));
+    EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, 13));
     const auto& s = read.Values;
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.Left, 10);
@@ -60,7 +99,7 @@ TEST_F(SettingsFileTest, SectionOnlyGivesEveryKeyDefault) {
     folder.Write("NumletS.ini", "[NumletS]\r\n");
     auto readS = ReadNumletSSettings(simple);
     ASSERT_TRUE(readS.Ok());
-    EXPECT_EQ(readS.AppliedKeys, KeysOf(kNumletSSettingsKeys, 0, 16));
+    EXPECT_EQ(readS.AppliedKeys, KeysOf(NumletSSettingsTable(), 0, 16));
     // Missing option keys tick all five options, the clear and comma options included.
     EXPECT_TRUE(readS.Values.ClearInputAndResult && readS.Values.AutoAdd && readS.Values.AutoCopy &&
                 readS.Values.FiltrateComma && readS.Values.KeepSpace);
@@ -127,8 +166,8 @@ TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
         auto read = ReadNumletSettings(full);
         EXPECT_EQ(read.Error, c.error);
         std::size_t failing = 0;
-        while (kNumletSettingsKeys[failing] != c.failingKey) ++failing;
-        EXPECT_EQ(read.AppliedKeys, KeysOf(kNumletSettingsKeys, 0, failing));
+        while (SettingKeyName(NumletSettingsTable()[failing].Key) != c.failingKey) ++failing;
+        EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, failing));
         // Keys after the failing one keep their design values.
         EXPECT_TRUE(read.Values.AutoCopy);
         EXPECT_EQ(read.Values.Decimals, 3);
@@ -196,7 +235,7 @@ TEST_F(SettingsFileTest, MaximisedKeepsTheEarlierPlacementAndOtherLines) {
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());
     EXPECT_TRUE(read.Values.Maximized);
-    EXPECT_FALSE(read.Applied("MainFormWidth"));
+    EXPECT_FALSE(read.Applied(TSettingKey::MainFormWidth));
     s.Maximized = false;
     ASSERT_EQ(WriteNumletSettings(full, s), "");
     read = ReadNumletSettings(full);
