@@ -1,13 +1,16 @@
 // TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
-// Its definitions are split by concern: U_MainLayout.cpp (controls and command table), U_MainCalculation.cpp,
+// Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
+// table in U_MainCommandTable.cpp), U_MainCalculation.cpp,
 // U_MainFiles.cpp, U_MainSettings.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -45,8 +48,8 @@ public:
     ~TfrmMain() override;
 
     // The windows created after this one at start-up, shown from the Help menu.
-    void SetStartupWindow(TfrmStartup* window) { frmStartup = window; }
-    void SetAboutWindow(TfrmAbout* window) { frmAbout = window; }
+    void SetStartupWindow(TfrmStartup* window) { FStartupWindow = window; }
+    void SetAboutWindow(TfrmAbout* window) { FAboutWindow = window; }
 
     // Document state.
     QString DocumentFile;
@@ -68,49 +71,17 @@ public:
     QStatusBar* stbStatus = nullptr;
     QLabel* stbStatusPanel = nullptr;
 
-    // Menus.
-    QMenu* mmiFile = nullptr;
-    QMenu* mmiEdit = nullptr;
+    // The menus that are not built from the command table: the skins menu, the demo submenu and the
+    // program-information items.
     QMenu* mmiSkins = nullptr;
-    QMenu* mmiTools = nullptr;
-    QMenu* mmiHelp = nullptr;
     QMenu* mmiDemo = nullptr;
     QMenu* mmiProgramInfo = nullptr;
 
-    // Commands, shared by menu items and tool buttons.
-    QAction* mmiNew = nullptr;
-    QAction* mmiOpen = nullptr;
-    QAction* mmiSave = nullptr;
-    QAction* mmiSaveas = nullptr;
-    QAction* mmiCalculate = nullptr;
-    QAction* mmiCalculateB = nullptr;
-    QAction* mmiPrint = nullptr;
-    QAction* mmiExit = nullptr;
-    QAction* mmiCopy = nullptr;
-    QAction* mmiPaste = nullptr;
-    QAction* mmiFont = nullptr;
-    QAction* mmiBgColor = nullptr;
-    QAction* mmiFind = nullptr;
-    QAction* mmiReplace = nullptr;
-    QAction* mmiSelectAll = nullptr;
-    QAction* mmiClear = nullptr;
-    QAction* mmiToolDigitallyConvert = nullptr;
-    QAction* mmiToolMeasurementConvert = nullptr;
-    QAction* mmiToolLoanCalc = nullptr;
-    QAction* mmiToolLongIntCalc = nullptr;
-    QAction* mmiToolPermutation = nullptr;
-    QAction* mmiToolCombination = nullptr;
-    QAction* mmiHelpDocument = nullptr;
-    QAction* mmiDemo1 = nullptr;
-    QAction* mmiDemo2 = nullptr;
-    QAction* mmiDemo3 = nullptr;
-    QAction* mmiWebsite = nullptr;
-    QAction* mmiStartup = nullptr;
-    QAction* mmiAbout = nullptr;
-
-    // The tool buttons the tests press.
-    QToolButton* tbnSave = nullptr;
-    QToolButton* tbnCalculate = nullptr;
+    // The action of a command by its name in the command table ("mmiSave"); shared by menu item and tool
+    // button. Unknown names are a programming error.
+    QAction* Command(std::string_view name) const;
+    // The tool button of a command that has one.
+    QToolButton* ToolButton(std::string_view name) const;
 
     // File operations.
     void OpenDocument(const QString& path);  // raises on a file that cannot be read
@@ -123,6 +94,7 @@ public:
     std::vector<std::string> DocumentLines() const;
 
 public slots:
+    // Command handlers, connected through their rows of the command table (U_MainCommandTable.cpp).
     void mmiNewClick();
     void mmiOpenClick();
     void mmiSaveClick();
@@ -168,14 +140,15 @@ private:
     void LoadDemo(const TDemoDocument& demo);
     void ReportError(const QString& text);
 
-    TDialogs& dialogs_;
-    TShell& shell_;
-    QString settingsPath_;
-    QString programFolder_;
-    QStringList arguments_;
-    std::unique_ptr<TKelParser> parser_;
-    TfrmStartup* frmStartup = nullptr;
-    TfrmAbout* frmAbout = nullptr;
-    bool centred_ = false;
-    bool lastSaveFailed_ = false;
+    TDialogs& FDialogs;
+    TShell& FShell;
+    QString FSettingsPath;
+    QString FProgramFolder;
+    QStringList FArguments;
+    std::unique_ptr<TKelParser> FParser;
+    TfrmStartup* FStartupWindow = nullptr;
+    TfrmAbout* FAboutWindow = nullptr;
+    std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
+    bool FCentred = false;
+    bool FLastSaveFailed = false;
 };

@@ -48,15 +48,15 @@ void TfrmMain::mmiCalculateClick()
     }
 
     const std::string text = BuildCalculationText(lines);
-    if (ExpressionIsValid(*parser_, text)) {
-        const double value = EvaluateExpression(*parser_, text);
+    if (ExpressionIsValid(*FParser, text)) {
+        const double value = EvaluateExpression(*FParser, text);
         const QString result = QString::fromStdString(FormatResult(value, setXsws->text().toStdString()));
         edtResult->setText(result);
         if (chkAutoCopy->isChecked())
             CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
-        dialogs_.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QStringLiteral("表达式无效,无法计算结果!"), QMessageBox::Ok, QMessageBox::Ok);
     }
 }

@@ -18,6 +18,7 @@ void TfrmMain::mmiExitClick()
     close();
 }
 
+// FormClose: asks about unsaved changes, and writes the settings whatever the answer.
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     const bool goOn = ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?"));
@@ -31,11 +32,11 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::mmiHelpDocumentClick()
 {
     // File names are case-sensitive here: the page is shipped as help.html, and Help.html is accepted too.
-    const QDir folder(programFolder_);
+    const QDir folder(FProgramFolder);
     for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
         const QString path = folder.filePath(name);
         if (QFileInfo(path).isFile()) {
-            shell_.openFile(path);
+            FShell.openFile(path);
             return;
         }
     }
@@ -43,7 +44,7 @@ void TfrmMain::mmiHelpDocumentClick()
 
 void TfrmMain::mmiWebsiteClick()
 {
-    shell_.openUrl(QUrl(WebSiteAddress()));
+    FShell.openUrl(QUrl(WebSiteAddress()));
 }
 
 void TfrmMain::LoadDemo(const TDemoDocument& demo)
@@ -72,14 +73,14 @@ void TfrmMain::mmiDemo3Click()
 
 void TfrmMain::mmiStartupClick()
 {
-    if (!frmStartup)
+    if (!FStartupWindow)
         return;
-    frmStartup->edtAllowClose->setText(QStringLiteral("1"));
-    frmStartup->exec();
+    FStartupWindow->edtAllowClose->setText(QStringLiteral("1"));
+    FStartupWindow->exec();
 }
 
 void TfrmMain::mmiAboutClick()
 {
-    if (frmAbout)
-        frmAbout->exec();
+    if (FAboutWindow)
+        FAboutWindow->exec();
 }

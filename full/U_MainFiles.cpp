@@ -42,7 +42,7 @@ bool isBlank(const QString& text)
 
 void TfrmMain::SetModified(bool modified)
 {
-    mmiSave->setEnabled(modified);  // the tool button follows its action
+    Command("mmiSave")->setEnabled(modified);  // the tool button follows its action
 }
 
 void TfrmMain::ShowDocumentName()
@@ -62,7 +62,7 @@ void TfrmMain::LoadLines(const std::vector<std::string>& lines)
 void TfrmMain::OpenDocument(const QString& path)
 {
     const auto onOddLine = [this](std::size_t) {
-        dialogs_.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
+        FDialogs.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
                             QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()),
                             QMessageBox::Ok, QMessageBox::Ok);
     };
@@ -89,16 +89,16 @@ bool TfrmMain::SaveTo(const QString& path)
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
-        lastSaveFailed_ = true;
+        FLastSaveFailed = true;
         return false;
     }
 }
 
 bool TfrmMain::SaveOrReport()
 {
-    lastSaveFailed_ = false;
+    FLastSaveFailed = false;
     mmiSaveClick();
-    return !lastSaveFailed_;
+    return !FLastSaveFailed;
 }
 
 void TfrmMain::mmiNewClick()
@@ -112,10 +112,10 @@ void TfrmMain::mmiNewClick()
 void TfrmMain::mmiOpenClick()
 {
     const QString start = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
-    const QString path = dialogs_.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
+    const QString path = FDialogs.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
     if (path.isEmpty())
         return;
-    RunReportingErrors(dialogs_, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
+    RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 
 void TfrmMain::mmiSaveClick()
@@ -133,7 +133,7 @@ void TfrmMain::mmiSaveClick()
 void TfrmMain::mmiSaveasClick()
 {
     const QString folder = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
-    const QString path = dialogs_.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
+    const QString path = FDialogs.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
                                                kSaveFilter, QStringLiteral("qlc"));
     if (path.isEmpty())
         return;
@@ -148,11 +148,11 @@ void TfrmMain::mmiSaveasClick()
 
 bool TfrmMain::ConfirmSaveChanges(const QString& question)
 {
-    if (!mmiSave->isEnabled())
+    if (!Command("mmiSave")->isEnabled())
         return true;
     if (isBlank(DocumentFile) && isBlank(retText->toPlainText()))
         return true;
-    switch (dialogs_.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
+    switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         // A save that failed with an error keeps the text: going on would lose it.
@@ -166,9 +166,9 @@ bool TfrmMain::ConfirmSaveChanges(const QString& question)
 
 void TfrmMain::HandleCommandLine()
 {
-    if (arguments_.isEmpty())
+    if (FArguments.isEmpty())
         return;
-    const QString path = arguments_.join(QString());
+    const QString path = FArguments.join(QString());
     if (QFileInfo(path).isFile() && extensionOf(path).toLower() == QLatin1String(".qlc"))
         OpenDocument(path);
 }
@@ -180,7 +180,7 @@ void TfrmMain::FilesDropped(const QList<QUrl>& urls)
     const QString path = urls.first().toLocalFile();
     if (path.isEmpty() || extensionOf(path).toUpper() != QLatin1String(".QLC"))
         return;
-    RunReportingErrors(dialogs_, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
+    RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)

@@ -3,14 +3,15 @@
 
 #include "Artwork.h"
 #include "ClickLabel.h"
-#include "DemoDocuments.h"
 #include "Dialogs.h"
 #include "DocumentEdit.h"
 #include "ErrorReport.h"
 #include "KelParser10.h"
 #include "SystemMenu.h"
+#include "U_MainCommandTable.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,16 +50,17 @@ void setTextColor(QWidget* widget, const QColor& color)
 
 TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     : QMainWindow(parent),
-      dialogs_(environment.Dialogs),
-      shell_(environment.Shell),
-      settingsPath_(environment.SettingsPath),
-      programFolder_(environment.ProgramFolder),
-      arguments_(environment.Arguments),
-      parser_(std::make_unique<TKelParser>())
+      FDialogs(environment.Dialogs),
+      FShell(environment.Shell),
+      FSettingsPath(environment.SettingsPath),
+      FProgramFolder(environment.ProgramFolder),
+      FArguments(environment.Arguments),
+      FParser(std::make_unique<TKelParser>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numlet"));
     resize(770, 588);
+    // FormResize: the client area stays at least 640 by 320; the bottom panel's layout widens the result box.
     setMinimumSize(640, 320);
     BuildCommands();
     BuildMenus();
@@ -89,138 +93,91 @@ void TfrmMain::FormCreate()
     SkipNextChange = false;
 }
 
+namespace {
+
+QColor TileColor(TIconTile tile)
+{
+    switch (tile) {
+    case TIconTile::FileTile: return QColor(45, 100, 170);
+    case TIconTile::CalcTile: return QColor(200, 90, 30);
+    case TIconTile::EditTile: return QColor(60, 140, 80);
+    case TIconTile::HelpTile: return QColor(110, 80, 160);
+    case TIconTile::ExitTile: return QColor(170, 40, 40);
+    }
+    return {};
+}
+
+}  // namespace
+
 void TfrmMain::BuildCommands()
 {
-    auto command = [this](const char* name, const QString& caption, const QString& hint, const QIcon& icon) {
+    for (const TCommandRow& row : MainCommandTable()) {
+        const QString caption = QString::fromUtf8(row.Caption);
+        const QIcon icon = row.Icon.Name ? CommandIcon(QString::fromLatin1(row.Icon.Name),
+                                                       QString::fromUtf8(row.Icon.Glyph), TileColor(row.Icon.Tile))
+                                         : QIcon();
         auto* action = new QAction(icon, caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+        action->setObjectName(QString::fromLatin1(row.Name));
         action->setIconVisibleInMenu(true);
-        return action;
-    };
-    const QColor fileTile(45, 100, 170), calcTile(200, 90, 30), editTile(60, 140, 80), helpTile(110, 80, 160);
+        const QString hint = row.Hint ? QString::fromUtf8(row.Hint) : QString(caption).remove(QLatin1Char('&'));
+        action->setIconText(hint);
+        if (row.Shortcut) {
+            const QKeySequence shortcut(QString::fromLatin1(row.Shortcut), QKeySequence::PortableText);
+            action->setShortcut(shortcut);
+            action->setToolTip(hint + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
+        } else {
+            action->setToolTip(hint);
+        }
+        action->setEnabled(row.Handler && row.EnabledAtStart);
+        if (row.Handler)
+            connect(action, &QAction::triggered, this, row.Handler);
+        FCommands.emplace(row.Name, action);
+    }
+}
 
-    mmiNew = command("mmiNew", QStringLiteral("新建(&N)"), QStringLiteral("新建"),
-                     CommandIcon(QStringLiteral("document-new"), QStringLiteral("新"), fileTile));
-    mmiOpen = command("mmiOpen", QStringLiteral("打开(&O)"), QStringLiteral("打开"),
-                      CommandIcon(QStringLiteral("document-open"), QStringLiteral("开"), fileTile));
-    mmiSave = command("mmiSave", QStringLiteral("保存(&S)"), QStringLiteral("保存"),
-                      CommandIcon(QStringLiteral("document-save"), QStringLiteral("存"), fileTile));
-    mmiSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mmiSave->setEnabled(false);
-    mmiSaveas = command("mmiSaveas", QStringLiteral("另存为(&E)"), QStringLiteral("另存为"),
-                        CommandIcon(QStringLiteral("document-save-as"), QStringLiteral("另"), fileTile));
-    mmiCalculate = command("mmiCalculate", QStringLiteral("计算"), QStringLiteral("计算"),
-                           CommandIcon(QStringLiteral("accessories-calculator"), QStringLiteral("="), calcTile));
-    mmiCalculate->setShortcut(QKeySequence(Qt::Key_F5));
-    mmiCalculateB = command("mmiCalculateB", QStringLiteral("计算"), {}, {});
-    mmiCalculateB->setShortcut(QKeySequence(Qt::Key_F9));
-    mmiPrint = command("mmiPrint", QStringLiteral("打印(&P)"), QStringLiteral("打印"),
-                       CommandIcon(QStringLiteral("document-print"), QStringLiteral("印"), fileTile));
-    mmiPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mmiExit = command("mmiExit", QStringLiteral("退出(&Q)"), QStringLiteral("退出"),
-                      CommandIcon(QStringLiteral("application-exit"), QStringLiteral("退"), QColor(170, 40, 40)));
+QAction* TfrmMain::Command(std::string_view name) const
+{
+    const auto found = FCommands.find(name);
+    if (found == FCommands.end())
+        qFatal("no command named %.*s", static_cast<int>(name.size()), name.data());
+    return found->second;
+}
 
-    mmiCopy = command("mmiCopy", QStringLiteral("复制(&C)"), QStringLiteral("复制"),
-                      CommandIcon(QStringLiteral("edit-copy"), QStringLiteral("复"), editTile));
-    mmiPaste = command("mmiPaste", QStringLiteral("粘贴(&V)"), QStringLiteral("粘贴"),
-                       CommandIcon(QStringLiteral("edit-paste"), QStringLiteral("粘"), editTile));
-    mmiFont = command("mmiFont", QStringLiteral("字体(&T)"), {}, {});
-    mmiBgColor = command("mmiBgColor", QStringLiteral("背景色(&B)"), {}, {});
-    mmiFind = command("mmiFind", QStringLiteral("查找(&F)"), QStringLiteral("查找"),
-                      CommandIcon(QStringLiteral("edit-find"), QStringLiteral("查"), editTile));
-    mmiReplace = command("mmiReplace", QStringLiteral("替换(&R)"), QStringLiteral("替换"),
-                         CommandIcon(QStringLiteral("edit-find-replace"), QStringLiteral("替"), editTile));
-    mmiSelectAll = command("mmiSelectAll", QStringLiteral("全选(&A)"), {}, {});
-    mmiClear = command("mmiClear", QStringLiteral("清空(&D)"), QStringLiteral("清空"),
-                       CommandIcon(QStringLiteral("edit-clear"), QStringLiteral("清"), editTile));
-
-    mmiToolDigitallyConvert = command("mmiToolDigitallyConvert", QStringLiteral("进制转换(&D)"), {}, {});
-    mmiToolMeasurementConvert = command("mmiToolMeasurementConvert", QStringLiteral("度量转换(&M)"), {}, {});
-    mmiToolLoanCalc = command("mmiToolLoanCalc", QStringLiteral("房贷计算器(&F)"), {}, {});
-    mmiToolLongIntCalc = command("mmiToolLongIntCalc", QStringLiteral("超长整数四则运算(&L)"), {}, {});
-    mmiToolPermutation = command("mmiToolPermutation", QStringLiteral("排列公式(&P)"), {}, {});
-    mmiToolCombination = command("mmiToolCombination", QStringLiteral("组合公式(&C)"), {}, {});
-
-    mmiHelpDocument = command("mmiHelpDocument", QStringLiteral("帮助文档(&D)"), QStringLiteral("帮助文档"),
-                              CommandIcon(QStringLiteral("help-contents"), QStringLiteral("?"), helpTile));
-    const auto& demos = DemoDocuments();
-    mmiDemo1 = command("mmiDemo1", QString::fromUtf8(demos[0].MenuCaption.data(), demos[0].MenuCaption.size()), {}, {});
-    mmiDemo2 = command("mmiDemo2", QString::fromUtf8(demos[1].MenuCaption.data(), demos[1].MenuCaption.size()), {}, {});
-    mmiDemo3 = command("mmiDemo3", QString::fromUtf8(demos[2].MenuCaption.data(), demos[2].MenuCaption.size()), {}, {});
-    mmiWebsite = command("mmiWebsite", QStringLiteral("访问 Numlet 网站(&W)"), QStringLiteral("访问 Numlet 网站"),
-                         CommandIcon(QStringLiteral("internet-web-browser"), QStringLiteral("网"), helpTile));
-    mmiStartup = command("mmiStartup", QStringLiteral("启动界面(&S)"), {}, {});
-    mmiAbout = command("mmiAbout", QStringLiteral("关于(&M)"), QStringLiteral("关于"),
-                       CommandIcon(QStringLiteral("help-about"), QStringLiteral("i"), helpTile));
-
-    // Printing, the editing commands, the tools and the skins come with their own windows.
-    for (QAction* later : {mmiPrint, mmiCopy, mmiPaste, mmiFont, mmiBgColor, mmiFind, mmiReplace, mmiSelectAll,
-                           mmiClear, mmiToolDigitallyConvert, mmiToolMeasurementConvert, mmiToolLoanCalc,
-                           mmiToolLongIntCalc, mmiToolPermutation, mmiToolCombination})
-        later->setEnabled(false);
-
-    connect(mmiNew, &QAction::triggered, this, &TfrmMain::mmiNewClick);
-    connect(mmiOpen, &QAction::triggered, this, &TfrmMain::mmiOpenClick);
-    connect(mmiSave, &QAction::triggered, this, &TfrmMain::mmiSaveClick);
-    connect(mmiSaveas, &QAction::triggered, this, &TfrmMain::mmiSaveasClick);
-    connect(mmiCalculate, &QAction::triggered, this, &TfrmMain::mmiCalculateClick);
-    connect(mmiCalculateB, &QAction::triggered, this, &TfrmMain::mmiCalculateBClick);
-    connect(mmiExit, &QAction::triggered, this, &TfrmMain::mmiExitClick);
-    connect(mmiHelpDocument, &QAction::triggered, this, &TfrmMain::mmiHelpDocumentClick);
-    connect(mmiDemo1, &QAction::triggered, this, &TfrmMain::mmiDemo1Click);
-    connect(mmiDemo2, &QAction::triggered, this, &TfrmMain::mmiDemo2Click);
-    connect(mmiDemo3, &QAction::triggered, this, &TfrmMain::mmiDemo3Click);
-    connect(mmiWebsite, &QAction::triggered, this, &TfrmMain::mmiWebsiteClick);
-    connect(mmiStartup, &QAction::triggered, this, &TfrmMain::mmiStartupClick);
-    connect(mmiAbout, &QAction::triggered, this, &TfrmMain::mmiAboutClick);
+QToolButton* TfrmMain::ToolButton(std::string_view name) const
+{
+    return qobject_cast<QToolButton*>(tblTools->widgetForAction(Command(name)));
 }
 
 void TfrmMain::BuildMenus()
 {
     QMenuBar* bar = menuBar();
-    mmiFile = bar->addMenu(QStringLiteral("文件(&F)"));
-    mmiFile->addActions({mmiNew, mmiOpen, mmiSave, mmiSaveas});
-    mmiFile->addSeparator();
-    mmiFile->addActions({mmiCalculate, mmiCalculateB});
-    mmiFile->addSeparator();
-    mmiFile->addAction(mmiPrint);
-    mmiFile->addSeparator();
-    mmiFile->addAction(mmiExit);
-
-    mmiEdit = bar->addMenu(QStringLiteral("编辑(&E)"));
-    mmiEdit->addActions({mmiCopy, mmiPaste});
-    mmiEdit->addSeparator();
-    mmiEdit->addActions({mmiFont, mmiBgColor});
-    mmiEdit->addSeparator();
-    mmiEdit->addActions({mmiFind, mmiReplace});
-    mmiEdit->addSeparator();
-    mmiEdit->addAction(mmiSelectAll);
-    mmiEdit->addSeparator();
-    mmiEdit->addAction(mmiClear);
-
+    std::map<TMenuPlace, QMenu*> menus;
+    menus[TMenuPlace::File] = bar->addMenu(QStringLiteral("文件(&F)"));
+    menus[TMenuPlace::Edit] = bar->addMenu(QStringLiteral("编辑(&E)"));
     // One item per skin file once skins are supported; until then the menu stands empty and disabled.
     mmiSkins = bar->addMenu(QStringLiteral("界面(&S)"));
     mmiSkins->setEnabled(false);
+    menus[TMenuPlace::Tools] = bar->addMenu(QStringLiteral("工具(&T)"));
+    QMenu* help = menus[TMenuPlace::Help] = bar->addMenu(QStringLiteral("帮助(&H)"));
 
-    mmiTools = bar->addMenu(QStringLiteral("工具(&T)"));
-    mmiTools->addActions({mmiToolDigitallyConvert, mmiToolMeasurementConvert, mmiToolLoanCalc, mmiToolLongIntCalc,
-                          mmiToolPermutation, mmiToolCombination});
+    for (const TCommandRow& row : MainCommandTable()) {
+        QMenu*& menu = menus[row.Menu];
+        if (!menu) {
+            // The demo submenu takes its place in the Help menu where its first item comes; that item's
+            // separator goes above the submenu.
+            if (row.SeparatorBefore)
+                help->addSeparator();
+            menu = mmiDemo = help->addMenu(QStringLiteral("演示例子(&P)"));
+        } else if (row.SeparatorBefore) {
+            menu->addSeparator();
+        }
+        menu->addAction(Command(row.Name));
+    }
 
-    mmiHelp = bar->addMenu(QStringLiteral("帮助(&H)"));
-    mmiHelp->addAction(mmiHelpDocument);
-    mmiHelp->addSeparator();
-    mmiDemo = mmiHelp->addMenu(QStringLiteral("演示例子(&P)"));
-    mmiDemo->addActions({mmiDemo1, mmiDemo2, mmiDemo3});
-    mmiHelp->addSeparator();
-    mmiHelp->addAction(mmiWebsite);
-    mmiHelp->addSeparator();
-    mmiHelp->addAction(mmiStartup);
-    mmiHelp->addSeparator();
-    mmiHelp->addAction(mmiAbout);
     // Where this platform's windows have no system menu, its informational items live here.
-    mmiHelp->addSeparator();
-    mmiProgramInfo = mmiHelp->addMenu(QStringLiteral("程序信息(&I)"));
+    help->addSeparator();
+    mmiProgramInfo = help->addMenu(QStringLiteral("程序信息(&I)"));
 }
 
 void TfrmMain::BuildToolBar()
@@ -232,31 +189,21 @@ void TfrmMain::BuildToolBar()
     tblTools->setIconSize(QSize(20, 20));
     tblTools->setMinimumHeight(29);
     tblTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tblTools->addActions({mmiNew, mmiOpen, mmiSave});
-    tblTools->addSeparator();
-    tblTools->addAction(mmiSaveas);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiPrint);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiCalculate);
-    tblTools->addSeparator();
-    tblTools->addActions({mmiCopy, mmiPaste});
-    tblTools->addSeparator();
-    tblTools->addActions({mmiFind, mmiReplace});
-    tblTools->addSeparator();
-    tblTools->addAction(mmiClear);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiHelpDocument);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiWebsite);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiAbout);
-    tblTools->addSeparator();
-    tblTools->addAction(mmiExit);
-    tbnSave = qobject_cast<QToolButton*>(tblTools->widgetForAction(mmiSave));
-    tbnSave->setObjectName(QStringLiteral("tbnSave"));
-    tbnCalculate = qobject_cast<QToolButton*>(tblTools->widgetForAction(mmiCalculate));
-    tbnCalculate->setObjectName(QStringLiteral("tbnCalculate"));
+
+    std::vector<const TCommandRow*> buttons;
+    for (const TCommandRow& row : MainCommandTable())
+        if (row.ToolGroup > 0)
+            buttons.push_back(&row);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const TCommandRow* a, const TCommandRow* b) { return a->ToolGroup < b->ToolGroup; });
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (i > 0 && buttons[i]->ToolGroup != buttons[i - 1]->ToolGroup)
+            tblTools->addSeparator();
+        tblTools->addAction(Command(buttons[i]->Name));
+        // A button is named after its command: tbnSave for mmiSave, tbnCalculate for mmiCalculate.
+        const QString name = QString::fromLatin1(buttons[i]->Name).replace(0, 3, QStringLiteral("tbn"));
+        ToolButton(buttons[i]->Name)->setObjectName(name);
+    }
 }
 
 void TfrmMain::BuildControls()
@@ -371,9 +318,9 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Centred when first shown, whatever position the settings hold.
-    if (centred_ || isMaximized())
+    if (FCentred || isMaximized())
         return;
-    centred_ = true;
+    FCentred = true;
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -383,5 +330,5 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::ReportError(const QString& text)
 {
-    ::ReportError(dialogs_, this, QStringLiteral("Numlet"), text);
+    ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text);
 }

@@ -30,7 +30,7 @@ public:
     ~TfrmMain() override;
 
     // The About window shown by the Help menu; created on first use when the program did not pass one.
-    void SetAboutWindow(TfrmAbout* about) { frmAbout = about; }
+    void SetAboutWindow(TfrmAbout* about) { FAboutWindow = about; }
 
     QLineEdit* edtExpression;
     QPushButton* btnCalc;
@@ -97,7 +97,7 @@ private:
     QString FSettingsPath;
     QString FProgramFolder;
     std::unique_ptr<TKelParser> FParser;
-    TfrmAbout* frmAbout = nullptr;
+    TfrmAbout* FAboutWindow = nullptr;
     QColor FHistoryBgColor;
     QColor FHistoryFontColor;
     // The font dialog starts from what it returned last, not from the history's current font.

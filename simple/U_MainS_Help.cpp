@@ -29,7 +29,7 @@ void TfrmMain::mmiWebsiteClick()
 
 void TfrmMain::mmiAboutClick()
 {
-    if (!frmAbout)
-        frmAbout = new TfrmAbout(FShell, this);
-    frmAbout->exec();
+    if (!FAboutWindow)
+        FAboutWindow = new TfrmAbout(FShell, this);
+    FAboutWindow->exec();
 }

@@ -6,7 +6,7 @@
 #include <exception>
 
 TReportingApplication::TReportingApplication(int& argc, char** argv, const QString& title)
-    : QApplication(argc, argv), title_(title)
+    : QApplication(argc, argv), FTitle(title)
 {
 }
 
@@ -24,8 +24,8 @@ bool TReportingApplication::notify(QObject* receiver, QEvent* event)
 
 void TReportingApplication::report(const QString& text)
 {
-    if (dialogs_)
-        ReportError(*dialogs_, activeWindow(), title_, text);
+    if (FDialogs)
+        ReportError(*FDialogs, activeWindow(), FTitle, text);
     else
         qWarning("%s", qPrintable(ErrorReportText(text)));
 }

@@ -13,13 +13,13 @@ public:
     TReportingApplication(int& argc, char** argv, const QString& title);
 
     // The dialogs that show the report; until set, an escaping exception is only written to stderr.
-    void SetDialogs(TDialogs* dialogs) { dialogs_ = dialogs; }
+    void SetDialogs(TDialogs* dialogs) { FDialogs = dialogs; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     void report(const QString& text);
 
-    QString title_;
-    TDialogs* dialogs_ = nullptr;
+    QString FTitle;
+    TDialogs* FDialogs = nullptr;
 };

@@ -30,7 +30,7 @@ QLabel* makeText(const QString& text, QWidget* parent)
 TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      shell_(shell)
+      FShell(shell)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于"));
@@ -98,5 +98,5 @@ void TfrmAbout::btnCloseClick()
 
 void TfrmAbout::lblWebSiteClick()
 {
-    shell_.openUrl(QUrl(WebSiteAddress()));
+    FShell.openUrl(QUrl(WebSiteAddress()));
 }

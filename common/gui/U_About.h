@@ -24,5 +24,5 @@ public slots:
 
 private:
     void FormCreate();
-    TShell& shell_;
+    TShell& FShell;
 };

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ScriptedDialogs.h"
-#include "Shell.h"
+#include "RecordingShell.h"
 #include "U_Main.h"
 
 struct TMainWindowFixture {

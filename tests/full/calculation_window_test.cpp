@@ -51,24 +51,24 @@ private slots:
         QFETCH(double, expected);
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        QAction* item[] = {nullptr, w.mmiDemo1, w.mmiDemo2, w.mmiDemo3};
+        QAction* item[] = {nullptr, w.Command("mmiDemo1"), w.Command("mmiDemo2"), w.Command("mmiDemo3")};
         item[demo]->trigger();
         w.setXsws->setValue(8);
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList());  // an empty new window asks nothing
         QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 8));
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
     void selectedLinesOfTheComputerPartsDemo()
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiDemo3->trigger();
+        w.Command("mmiDemo3")->trigger();
         selectLines(w, 1, 2);  // "+1090    '主板" and "+1180    '显卡"
         QCOMPARE(w.CalcScope, 1);
         QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("2270.000"));
         // The command leaves the selection alone.
         QCOMPARE(w.retText->textCursor().selectedText(), QStringLiteral("+1090    '主板\u2029+1180    '显卡"));
@@ -88,18 +88,18 @@ private slots:
         QFETCH(QString, trigger);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.mmiDemo3->trigger();
+        w.Command("mmiDemo3")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
         if (trigger == "F5")
             QTest::keyClick(w.retText, Qt::Key_F5);
         else if (trigger == "F9")
             QTest::keyClick(w.retText, Qt::Key_F9);
         else if (trigger == "tool button")
-            QTest::mouseClick(w.tbnCalculate, Qt::LeftButton);
+            QTest::mouseClick(w.ToolButton("mmiCalculate"), Qt::LeftButton);
         else if (trigger == "menu F5")
-            w.mmiCalculate->trigger();
+            w.Command("mmiCalculate")->trigger();
         else
-            w.mmiCalculateB->trigger();
+            w.Command("mmiCalculateB")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
         QCOMPARE(ReadClipboard(), QStringLiteral("6318.000"));
     }
@@ -118,9 +118,9 @@ private slots:
         QFETCH(QString, result);
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiDemo1->trigger();
+        w.Command("mmiDemo1")->trigger();
         w.setXsws->setValue(decimals);
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), result);
     }
 
@@ -131,7 +131,7 @@ private slots:
         CopyToClipboard(QStringLiteral("kept"));
         w.retText->setPlainText(QStringLiteral("1+\n+2X"));
         w.edtResult->setText(QStringLiteral("5"));
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Warning);
@@ -143,7 +143,7 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("0.000"));
         QVERIFY(f.dialogs.asked.empty());
     }
@@ -154,8 +154,8 @@ private slots:
         TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
         w.chkAutoCopy->setChecked(false);
-        w.mmiDemo1->trigger();
-        w.mmiCalculate->trigger();
+        w.Command("mmiDemo1")->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("12.000"));
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
@@ -174,14 +174,14 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QVERIFY(!w.mmiSave->isEnabled());
-        QVERIFY(!w.tbnSave->isEnabled());
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
+        QVERIFY(!w.ToolButton("mmiSave")->isEnabled());
         QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
         QTest::keyClicks(w.retText, QStringLiteral("1+2"));
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("3.000"));
-        QVERIFY(w.mmiSave->isEnabled());
-        QVERIFY(w.tbnSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
+        QVERIFY(w.ToolButton("mmiSave")->isEnabled());
 
         // Typing resets the shown result and updates both labels.
         QTest::keyClick(w.retText, Qt::Key_Return);
@@ -210,10 +210,10 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiDemo3->trigger();
+        w.Command("mmiDemo3")->trigger();
         w.retText->selectAll();  // no key, mouse or text event
         QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
     }
 
@@ -227,7 +227,7 @@ private slots:
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         w.retText->setTextCursor(cursor);
         w.retTextMouseUp();
-        w.mmiCalculate->trigger();
+        w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
     }
 };

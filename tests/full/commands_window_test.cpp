@@ -38,13 +38,17 @@ private slots:
         TfrmMain& w = f.Open();
         QStringList order;
         for (QAction* action : w.tblTools->actions())
-            order << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+            order << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
         QCOMPARE(order.join(QLatin1Char(' ')),
                  QStringLiteral("新建 打开 保存 | 另存为 | 打印 | 计算 | 复制 粘贴 | 查找 替换 | 清空 | 帮助文档 | "
                                 "访问 Numlet 网站 | 关于 | 退出"));
         for (QAction* action : w.tblTools->actions())
             if (!action->isSeparator())
                 QVERIFY2(!action->icon().pixmap(20, 20).isNull(), qPrintable(action->toolTip()));
+        // Tool tips name the shortcut of their command.
+        QCOMPARE(w.Command("mmiCalculate")->toolTip(), QStringLiteral("计算 (F5)"));
+        QCOMPARE(w.Command("mmiSave")->toolTip(), QStringLiteral("保存 (Ctrl+S)"));
+        QCOMPARE(w.Command("mmiOpen")->toolTip(), QStringLiteral("打开"));
     }
 
     void menusAndShortcuts()
@@ -55,12 +59,12 @@ private slots:
         for (QAction* menu : w.menuBar()->actions())
             menus << menu->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
-        QCOMPARE(w.mmiSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QCOMPARE(w.mmiCalculate->shortcut(), QKeySequence(QStringLiteral("F5")));
-        QCOMPARE(w.mmiCalculateB->shortcut(), QKeySequence(QStringLiteral("F9")));
-        QCOMPARE(w.mmiPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(w.mmiCalculate->text(), QStringLiteral("计算"));
-        QCOMPARE(w.mmiCalculateB->text(), QStringLiteral("计算"));
+        QCOMPARE(w.Command("mmiSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(w.Command("mmiCalculate")->shortcut(), QKeySequence(QStringLiteral("F5")));
+        QCOMPARE(w.Command("mmiCalculateB")->shortcut(), QKeySequence(QStringLiteral("F9")));
+        QCOMPARE(w.Command("mmiPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(w.Command("mmiCalculate")->text(), QStringLiteral("计算"));
+        QCOMPARE(w.Command("mmiCalculateB")->text(), QStringLiteral("计算"));
         QStringList demos;
         for (QAction* demo : w.mmiDemo->actions())
             demos << demo->text();
@@ -71,13 +75,13 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiHelpDocument->trigger();
+        w.Command("mmiHelpDocument")->trigger();
         QVERIFY(f.shell.files.isEmpty());
         QVERIFY(f.dialogs.asked.empty());
         QFile help(f.PathOf(QStringLiteral("help.html")));
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
-        w.mmiHelpDocument->trigger();
+        w.Command("mmiHelpDocument")->trigger();
         QCOMPARE(f.shell.files, QStringList{f.PathOf(QStringLiteral("help.html"))});
     }
 
@@ -85,9 +89,9 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiWebsite->trigger();
+        w.Command("mmiWebsite")->trigger();
         qputenv("NUMLET_WEBSITE", "https://calc.example.org/numlet");
-        w.mmiWebsite->trigger();
+        w.Command("mmiWebsite")->trigger();
         qunsetenv("NUMLET_WEBSITE");
         QCOMPARE(f.shell.urls,
                  (QList<QUrl>{QUrl("https://numlet.example/"), QUrl("https://calc.example.org/numlet")}));
@@ -121,7 +125,7 @@ private slots:
 
         w.SetStartupWindow(&splash);
         QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(splash.imgStartup, Qt::LeftButton); });
-        w.mmiStartup->trigger();  // modal until the click closes it
+        w.Command("mmiStartup")->trigger();  // modal until the click closes it
         QVERIFY(!splash.isVisible());
         QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
     }

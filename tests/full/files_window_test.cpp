@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(f.dialogs.asked.at(0).title, QStringLiteral("保存"));
         QCOMPARE(QFileInfo(f.dialogs.asked.at(0).start).fileName(), QStringLiteral("Quillon.qlc"));
         QCOMPARE(w.DocumentFile, path);
-        QVERIFY(!w.mmiSave->isEnabled());
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
         const QByteArray bytes = readFile(path);
         QCOMPARE(bytes.count("\r\n"), 5);
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(g.dialogs.asked.at(0).title, QStringLiteral("打开"));
         QCOMPARE(g.dialogs.asked.at(0).text, QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )"));
         QCOMPARE(reopened.retText->toPlainText(), text);
-        QVERIFY(!reopened.mmiSave->isEnabled());
+        QVERIFY(!reopened.Command("mmiSave")->isEnabled());
         QCOMPARE(reopened.DocumentFile, path);
         QCOMPARE(reopened.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
         QCOMPARE(reopened.retText->textCursor().position(), 0);
@@ -77,7 +77,7 @@ private slots:
         w.retText->setPlainText(QStringLiteral("x"));
         w.OpenDocument(f.PathOf(QStringLiteral("empty.qlc")));
         QCOMPARE(w.retText->toPlainText(), QString());
-        QVERIFY(!w.mmiSave->isEnabled());
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
     void saveAsAddsTheExtension_data()
@@ -115,7 +115,7 @@ private slots:
         w.retText->appendPlainText(QStringLiteral("+3"));
         w.mmiSaveClick();  // cancelled dialog: nothing written, still modified
         QCOMPARE(f.dialogs.asked.size(), size_t(2));
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
         QVERIFY(!QFileInfo::exists(f.PathOf(QStringLiteral("a.qlc"))));
     }
 
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
         QVERIFY(f.dialogs.asked.back().text.endsWith(QLatin1Char('.')) ||
                 f.dialogs.asked.back().text.endsWith(QChar(0x3002)));
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
         QCOMPARE(w.DocumentFile, f.PathOf(QStringLiteral("missing-folder/a.qlc")));
     }
@@ -146,7 +146,7 @@ private slots:
         w.mmiNewClick();
         QCOMPARE(w.retText->toPlainText(), QString());
         QCOMPARE(w.DocumentFile, QString());
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
@@ -194,7 +194,7 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.retText->setPlainText(text);
-        w.mmiSave->setEnabled(modified);
+        w.Command("mmiSave")->setEnabled(modified);
         QVERIFY(w.close());
         QVERIFY(f.dialogs.asked.empty());
     }
@@ -233,7 +233,7 @@ private slots:
         w.mmiSaveasClick();
         w.retText->setPlainText(QStringLiteral("edited"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
-        w.mmiDemo1->trigger();
+        w.Command("mmiDemo1")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
         QCOMPARE(w.retText->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
         // The file and the status bar still name the document that was open before.
@@ -248,7 +248,7 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.mmiDemo3->trigger();
+        w.Command("mmiDemo3")->trigger();
         const QStringList lines = w.retText->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines.first(), QStringLiteral("1390     'CPU "));
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(f.dialogs.messages(), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::NoIcon);
         QCOMPARE(w.DocumentFile, path);
-        QVERIFY(!w.mmiSave->isEnabled());
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
     void unreadableLineStopsLoadingAndKeepsTheDocumentName()
@@ -275,7 +275,7 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("x"));
-        w.mmiSave->setEnabled(true);
+        w.Command("mmiSave")->setEnabled(true);
         // The first line is a scrambled "1" written by this program; the second is not hexadecimal.
         const QString good = f.PathOf(QStringLiteral("good.qlc"));
         {
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
         QCOMPARE(w.DocumentFile, QString());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
     void missingFileIsReported()
@@ -343,7 +343,7 @@ private slots:
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("My")), QStringLiteral("Docs/a.qlc")});
         QCOMPARE(w.DocumentFile, path);
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
-        QVERIFY(!w.mmiSave->isEnabled());
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
         QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
         QCOMPARE(w.mmiProgramInfo->actions().size(), 5);
     }
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(w.mmiProgramInfo->actions().isEmpty());  // the system-menu step came later
         // The user's first edit still counts.
         w.retText->setPlainText(QStringLiteral("1"));
-        QVERIFY(w.mmiSave->isEnabled());
+        QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 };
 

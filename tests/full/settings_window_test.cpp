@@ -82,7 +82,7 @@ private slots:
         }
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
         TfrmMain& again = f.Open();
-        QVERIFY(!again.mmiSave->isEnabled());  // applying the look is no edit
+        QVERIFY(!again.Command("mmiSave")->isEnabled());  // applying the look is no edit
         QCOMPARE(again.size(), QSize(902, 695));  // stored as width + 2 and height - 5, applied as stored
         QCOMPARE(again.setXsws->value(), 5);
         QVERIFY(!again.chkAutoCopy->isChecked());
@@ -172,7 +172,7 @@ private slots:
         QTest::keyClicks(w.retText, QStringLiteral("1"));
         w.setXsws->setValue(6);
         f.dialogs.buttonAnswers.push_back(QMessageBox::Cancel);
-        w.mmiExit->trigger();
+        w.Command("mmiExit")->trigger();
         QVERIFY(w.isVisible());
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
         QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("6"));
