@@ -39,6 +39,7 @@ void TfrmMain::btnCalcClick()
     }
 }
 
+// edtExpressionKeyUp: releasing Enter in the expression box calculates.
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edtExpression && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {

@@ -55,7 +55,8 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const QString& settingsPath
     setObjectName(QStringLiteral("frmMain"));
     BuildControls();
     BuildMenu();
-    // Sizes below the minimum (typed by the user or read from the settings) come back at the minimum.
+    // FormResize: sizes below the minimum (typed by the user or read from the settings) come back at the
+    // minimum, and the layouts keep the expression and result boxes as wide as their panels.
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDesignWidth, kDesignHeight);
     move(kDesignLeft, kDesignTop);
