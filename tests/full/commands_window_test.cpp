@@ -71,6 +71,31 @@ private slots:
         QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
     }
 
+    // Commands whose windows are not built yet show disabled, and their tool buttons too; all others
+    // but Save start enabled, and each menu item holds the same action as its tool button.
+    void enabledStateAtStart()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor", "mmiFind",
+                                  "mmiReplace", "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
+                                  "mmiToolMeasurementConvert", "mmiToolLoanCalc", "mmiToolLongIntCalc",
+                                  "mmiToolPermutation", "mmiToolCombination"};
+        QStringList disabled;
+        for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+            for (QAction* item : menu->actions())
+                if (!item->isSeparator() && !item->menu() && !item->isEnabled())
+                    disabled << item->objectName();
+        disabled.sort();
+        QStringList expected = waiting + QStringList{"mmiSave"};
+        expected.sort();
+        QCOMPARE(disabled, expected);
+        for (const QString& name : {QStringLiteral("mmiPrint"), QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
+            QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
+        QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
+        QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
+    }
+
     void helpDocumentOpensOnlyWhenPresent()
     {
         TMainWindowFixture f;
