@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "KelExceptions.h"
+#include "Exception.h"
 
 // The key of a program without a configured one.
 inline constexpr std::string_view kDefaultDocumentKey = "t5vq8wn2";
