@@ -36,7 +36,7 @@ int IntegerFromText(const std::string& text) {
     }
     if (negative) value = -value;
     if (!any || i < text.size() || value < INT_MIN || value > INT_MAX)
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("“" + text + "”不是有效的整数");
     return static_cast<int>(value);
 }
 
@@ -47,8 +47,8 @@ int ClampDecimals(int value) { return value < 0 ? 0 : (value > 8 ? 8 : value); }
 template <class TSettings>
 class TKeyReader {
 public:
-    TKeyReader(const TIniLines& ini, std::string_view section, TSettingsRead<TSettings>& result)
-        : FIni(ini), FSection(section), FResult(result) {}
+    TKeyReader(const std::string& path, const TIniLines& ini, std::string_view section, TSettingsRead<TSettings>& result)
+        : FPath(path), FIni(ini), FSection(section), FResult(result) {}
 
     // Gives false once a key has failed; later keys are then not read.
     bool Key(std::string_view key, std::string_view defaultText, const std::function<void(const std::string&)>& apply) {
@@ -57,7 +57,7 @@ public:
         try {
             apply(text);
         } catch (const Exception& e) {
-            FResult.Error = e.Message();
+            FResult.Error = "文件“" + FPath + "”中“" + std::string(key) + "”的值：" + e.Message() + "。";
             return false;
         }
         FResult.AppliedKeys.emplace_back(key);
@@ -65,6 +65,7 @@ public:
     }
 
 private:
+    const std::string& FPath;
     const TIniLines& FIni;
     std::string_view FSection;
     TSettingsRead<TSettings>& FResult;
@@ -125,12 +126,13 @@ bool WritePlacementAndLook(TIniLines& ini, std::string_view section, const TSett
 
 const char* OneOrZero(bool ticked) { return ticked ? "1" : "0"; }
 
-// Merges into the existing file's lines and replaces the file as a whole.
-std::string WriteSettings(const std::string& path, const std::function<bool(TIniLines&)>& write) {
+// Merges into the lines of the base file (the file itself when none is given) and replaces the file as a whole.
+std::string WriteSettings(const std::string& path, const std::string& basePath,
+                          const std::function<bool(TIniLines&)>& write) {
     std::string bytes, error;
-    if (ReadFileBytes(path, bytes, error) == TReadOutcome::Failed) return error;
+    if (ReadFileBytes(basePath.empty() ? path : basePath, bytes, error) == TReadOutcome::Failed) return error;
     TIniLines ini = TIniLines::FromBytes(bytes);
-    if (!write(ini)) return "A settings value is not valid UTF-8 text";
+    if (!write(ini)) return "设置值不是有效的UTF-8文本，未写入文件“" + path + "”。";
     return WriteFileAtomically(path, ini.ToBytes());
 }
 
@@ -140,7 +142,7 @@ TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path) {
     TSettingsRead<TNumletSettings> result;
     TIniLines ini;
     if (!LoadIni(path, result, ini)) return result;
-    TKeyReader r(ini, "Numlet", result);
+    TKeyReader r(path, ini, "Numlet", result);
     TNumletSettings& s = result.Values;
     ReadPlacementAndLook(r, s);
     r.Key("FormSkin", "", [&](const std::string& t) { s.FormSkin = t; });
@@ -153,7 +155,7 @@ TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
     TSettingsRead<TNumletSSettings> result;
     TIniLines ini;
     if (!LoadIni(path, result, ini)) return result;
-    TKeyReader r(ini, "NumletS", result);
+    TKeyReader r(path, ini, "NumletS", result);
     TNumletSSettings& s = result.Values;
     ReadPlacementAndLook(r, s);
     r.Key("Decimals", "2", [&](const std::string& t) { s.Decimals = ClampDecimals(IntegerFromText(t)); });
@@ -165,8 +167,8 @@ TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
     return result;
 }
 
-std::string WriteNumletSettings(const std::string& path, const TNumletSettings& s) {
-    return WriteSettings(path, [&s](TIniLines& ini) {
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& s, const std::string& basePath) {
+    return WriteSettings(path, basePath, [&s](TIniLines& ini) {
         constexpr std::string_view section = "Numlet";
         bool ok = WritePlacementAndLook(ini, section, s);
         ok = ini.Write(section, "FormSkin", s.FormSkin) && ok;
@@ -175,8 +177,8 @@ std::string WriteNumletSettings(const std::string& path, const TNumletSettings& 
     });
 }
 
-std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& s) {
-    return WriteSettings(path, [&s](TIniLines& ini) {
+std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& s, const std::string& basePath) {
+    return WriteSettings(path, basePath, [&s](TIniLines& ini) {
         constexpr std::string_view section = "NumletS";
         bool ok = WritePlacementAndLook(ini, section, s);
         ok = ini.Write(section, "Decimals", std::to_string(s.Decimals)) && ok;

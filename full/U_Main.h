@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "SettingsLocation.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ struct TDemoDocument;
 struct TMainEnvironment {
     TDialogs& Dialogs;
     TShell& Shell;
-    QString SettingsPath;      // full path of Numlet.ini
+    TSettingsLocation SettingsPath;  // Numlet.ini, as read and as written
     QString ProgramFolder;     // the folder that holds help.html
     QStringList Arguments;     // the command-line arguments after the program's own name
 };
@@ -170,7 +172,7 @@ private:
 
     TDialogs& dialogs_;
     TShell& shell_;
-    QString settingsPath_;
+    TSettingsLocation settingsPath_;
     QString programFolder_;
     QStringList arguments_;
     std::unique_ptr<TKelParser> parser_;
