@@ -1,4 +1,5 @@
 // numlet-cli eval, calc, simple, decode and encode: the document core on the command line.
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "DocumentFile.h"
 #include "KelParser10.h"
 #include "SimpleCalculation.h"
+#include "SystemErrorText.h"
 #include "U_CommonFunction.h"
 
 namespace {
@@ -103,7 +105,7 @@ std::optional<std::string> ReadInput(const std::string& path) {
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        std::perror(("numlet-cli: cannot open " + path).c_str());
+        std::fprintf(stderr, "numlet-cli: %s\n", FileErrorText("无法打开文件", path, errno).c_str());
         return std::nullopt;
     }
     std::string bytes;
@@ -113,7 +115,7 @@ std::optional<std::string> ReadInput(const std::string& path) {
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
-        std::fprintf(stderr, "numlet-cli: cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "numlet-cli: 无法读取文件“%s”。\n", path.c_str());
         return std::nullopt;
     }
     return bytes;
@@ -140,7 +142,14 @@ bool HasQlcExtension(const std::string& path) {
     return ext == ".qlc";
 }
 
-void ReportOddLine(std::size_t line) { std::fprintf(stderr, "line %zu: 密文错误！\n", line); }
+// The name the messages give a file: its path, or "标准输入" for "-".
+std::string InputName(const std::string& path) { return path == "-" ? "标准输入" : path; }
+
+TOddLineHandler OddLineReporter(const std::string& path) {
+    return [name = InputName(path)](std::size_t line) {
+        std::fprintf(stderr, "numlet-cli: 文件“%s”第%zu行：密文错误！\n", name.c_str(), line);
+    };
+}
 
 // The document calculation's last steps, shared by eval and calc.
 int PrintCalculation(const std::string& text, const std::string& decimals) {
@@ -205,9 +214,9 @@ int RunCalc(int argc, char** argv) {
     std::vector<std::string> lines;
     if (path != "-" && HasQlcExtension(path)) {
         try {
-            lines = DecodeDocument(*bytes, KeyOption(args), ReportOddLine);
+            lines = DecodeDocument(*bytes, KeyOption(args), OddLineReporter(path), InputName(path));
         } catch (const Exception& e) {
-            std::fprintf(stderr, "numlet-cli: %s: %s\n", path.c_str(), e.Message().c_str());
+            std::fprintf(stderr, "numlet-cli: %s\n", e.Message().c_str());
             return kExitFileError;
         }
     } else {
@@ -249,15 +258,20 @@ int RunDecode(int argc, char** argv) {
     if (args.positionals.size() != 1) return UsageError("decode", "expected one file", kDecodeUsage);
     auto bytes = ReadInput(args.positionals[0]);
     if (!bytes) return kExitFileError;
+    // Whole lines: a NUL byte is part of the line, as the window loads it.
     auto print = [](const std::vector<std::string>& lines) {
-        for (const auto& line : lines) std::printf("%s\n", line.c_str());
+        for (const auto& line : lines) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+        }
     };
+    const std::string& path = args.positionals[0];
     try {
-        print(DecodeDocument(*bytes, KeyOption(args), ReportOddLine));
+        print(DecodeDocument(*bytes, KeyOption(args), OddLineReporter(path), InputName(path)));
     } catch (const EDocumentFormatError& e) {
         print(e.LinesBefore());
         std::fflush(stdout);
-        std::fprintf(stderr, "numlet-cli: %s: %s\n", args.positionals[0].c_str(), e.Message().c_str());
+        std::fprintf(stderr, "numlet-cli: %s\n", e.Message().c_str());
         return kExitFileError;
     }
     return kExitOk;

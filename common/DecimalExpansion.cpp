@@ -1,15 +1,18 @@
-// The decimal expansion of a double cut to 18 significant digits.
+// The decimal expansion of a double to 18 significant digits, cut or rounded.
 #include "DecimalExpansion.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-TDecimalExpansion DecimalExpansion18(double value) {
+namespace {
+
+// The first `count` significant digits of the value's exact decimal expansion, cut there.
+TDecimalExpansion LeadingDigits(double value, std::size_t count) {
     TDecimalExpansion e;
     e.Negative = std::signbit(value);
     if (value == 0) {
-        e.Digits.assign(18, '0');
+        e.Digits.assign(count, '0');
         return e;
     }
     // Every double's exact expansion has at most 767 significant digits, so this prints it exactly and
@@ -18,10 +21,28 @@ TDecimalExpansion DecimalExpansion18(double value) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 770);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     std::size_t ePos = text.find('e');
-    e.Digits.reserve(18);
-    for (std::size_t i = 0; i < ePos && e.Digits.size() < 18; ++i)
+    e.Digits.reserve(count);
+    for (std::size_t i = 0; i < ePos && e.Digits.size() < count; ++i)
         if (text[i] != '.') e.Digits += text[i];
     e.Exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
+    return e;
+}
+
+}  // namespace
+
+TDecimalExpansion DecimalExpansion18(double value) { return LeadingDigits(value, 18); }
+
+TDecimalExpansion RoundedDecimalExpansion18(double value) {
+    TDecimalExpansion e = LeadingDigits(value, 19);
+    const bool up = e.Digits.back() >= '5';
+    e.Digits.pop_back();
+    if (up) {
+        IncrementDigits(e.Digits);
+        if (e.Digits.size() > 18) {  // 999... carried into a new first digit
+            e.Digits.pop_back();
+            ++e.Exponent;
+        }
+    }
     return e;
 }
 

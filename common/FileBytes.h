@@ -1,14 +1,12 @@
-// Whole-file reading and the all-or-nothing file writing of documents and settings.
+// Whole-file reading of documents and settings files (writing: AtomicFile.h).
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "AtomicFile.h"
 
 enum class TReadOutcome { Read, Missing, Failed };
 
-// Reads the whole file into `bytes`; on failure `error` says why.
+// Reads the whole file into `bytes`; on failure `error` says why, in Chinese, naming the file. Only a
+// regular file is read: a FIFO, device or folder fails at once instead of waiting for a writer.
 TReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
-
-// Writes the bytes to a new file beside the target and renames it over the target, so that the target is
-// either the old file or the complete new one. Gives the error text, or "" on success.
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -1,6 +1,7 @@
-// The only path from a text to the parser: normalise, compile, evaluate, and catch everything.
+// The only path from a text to the parser: normalise, compile, evaluate, and catch everything but a lack of memory.
 #include <cfloat>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "KelParser10.h"
@@ -50,6 +51,10 @@ bool ExpressionIsValid(TKelParser& parser, std::string_view text) {
         parser.SetExpression(Normalise(text));
         static_cast<void>(parser.Value());
         return true;
+    } catch (const EOutOfMemory&) {
+        throw EOutOfMemory(std::string(kOutOfMemoryMessage));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (...) {
         return false;
     }
@@ -60,6 +65,10 @@ double EvaluateExpression(TKelParser& parser, std::string_view text) {
     try {
         parser.SetExpression(Normalise(text));
         return NarrowToDouble(parser.Value());
+    } catch (const EOutOfMemory&) {
+        throw EOutOfMemory(std::string(kOutOfMemoryMessage));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (...) {
         return 0.0;
     }

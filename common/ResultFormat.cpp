@@ -1,4 +1,5 @@
-// The result text: fixed-point with 0 to 8 decimals, rounded half away from zero on 18 significant digits.
+// The result text: fixed-point with 0 to 8 decimals, rounded half away from zero on the value rounded to 18
+// significant digits.
 #include <cmath>
 #include <string>
 
@@ -32,7 +33,7 @@ std::string FormatResult(double value, std::string_view decimals) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     const int n = DecimalsFromText(decimals);
-    TDecimalExpansion e = DecimalExpansion18(value);
+    TDecimalExpansion e = RoundedDecimalExpansion18(value);
 
     // units: the value as a whole number of 10^-n, from the digits down to that place, then rounded.
     const int keep = e.Exponent + n + 1;

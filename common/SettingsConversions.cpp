@@ -66,7 +66,7 @@ TFontStyles DigitsToFontStyle(std::string_view digits) {
         char c = digits[i];
         if (c < '0' || c > '9') {
             std::size_t length = Utf8Length(static_cast<unsigned char>(c));
-            throw EConvertError("'" + std::string(digits.substr(i, length)) + "' is not a valid integer value");
+            throw EConvertError("“" + std::string(digits.substr(i, length)) + "”不是有效的整数");
         }
         if (c == '1') styles.Bold = true;
         if (c == '2') styles.Italic = true;

@@ -26,7 +26,7 @@ int IntegerFromText(const std::string& text) {
     }
     if (negative) value = -value;
     if (!any || i < text.size() || value < INT_MIN || value > INT_MAX)
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("“" + text + "”不是有效的整数");
     return static_cast<int>(value);
 }
 
@@ -70,7 +70,7 @@ TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view 
         try {
             row.Read(result.Values, text);
         } catch (const Exception& e) {
-            result.Error = e.Message();
+            result.Error = "文件“" + path + "”中“" + std::string(SettingKeyName(row.Key)) + "”的值：" + e.Message() + "。";
             break;
         }
         result.AppliedKeys.push_back(row.Key);
@@ -81,17 +81,17 @@ TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view 
 // Merges the keys in table order into the existing file's lines and replaces the file as a whole; a maximised
 // window leaves the four placement keys of an earlier run as they are.
 template <class TSettings>
-std::string WriteSettings(const std::string& path, std::string_view section,
+std::string WriteSettings(const std::string& path, const std::string& basePath, std::string_view section,
                           std::span<const TSettingRow<TSettings>> table, const TSettings& settings) {
     std::string bytes, error;
-    if (ReadFileBytes(path, bytes, error) == TReadOutcome::Failed) return error;
+    if (ReadFileBytes(basePath.empty() ? path : basePath, bytes, error) == TReadOutcome::Failed) return error;
     TIniLines ini = TIniLines::FromBytes(bytes);
     bool ok = true;
     for (const TSettingRow<TSettings>& row : table) {
         if (IsPlacementKey(row.Key) && settings.Maximized) continue;
         ok = ini.Write(section, SettingKeyName(row.Key), row.Write(settings)) && ok;
     }
-    if (!ok) return "A settings value is not valid UTF-8 text";
+    if (!ok) return "设置值不是有效的UTF-8文本，未写入文件“" + path + "”。";
     return WriteFileAtomically(path, ini.ToBytes());
 }
 
@@ -232,12 +232,14 @@ TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
     return ReadSettings(path, "NumletS", NumletSSettingsTable());
 }
 
-std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings) {
-    return WriteSettings(path, "Numlet", NumletSettingsTable(), settings);
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings,
+                                const std::string& basePath) {
+    return WriteSettings(path, basePath, "Numlet", NumletSettingsTable(), settings);
 }
 
-std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings) {
-    return WriteSettings(path, "NumletS", NumletSSettingsTable(), settings);
+std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings,
+                                 const std::string& basePath) {
+    return WriteSettings(path, basePath, "NumletS", NumletSSettingsTable(), settings);
 }
 
 std::string SettingsReadFailedMessage(std::string_view error) {

@@ -91,11 +91,14 @@ struct TSettingsRead {
 TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path);
 TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path);
 
-// Writes the section's keys into the file, keeping every other line of an existing file; the four placement
-// keys only when not maximised, so an earlier run's placement stays. Written to a temporary file that is
-// renamed over the old one. Gives the error text, or "" on success (the old file is then untouched).
-std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings);
-std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings);
+// Writes the section's keys into the file, keeping every other line of the base file (the file itself
+// when no base is given; the file the settings were read from when that is another one); the four placement
+// keys only when not maximised, so an earlier run's placement stays. Written by WriteFileAtomically. Gives
+// the error text, or "" on success (the old file is then untouched).
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings,
+                                const std::string& basePath = {});
+std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings,
+                                 const std::string& basePath = {});
 
 // The stored width and height are the window's plus 2 and minus 5; on reading they are applied as stored.
 inline int WidthToStore(int windowWidth) { return windowWidth + 2; }

@@ -28,10 +28,14 @@ std::string BuildCalculationText(const std::vector<std::string>& lines);
 // Applying the rule to its own output changes nothing.
 std::string RemoveGroupingCommas(std::string_view text);
 
-// True when the parser compiles and evaluates the normalised text without raising.
+// The text of EOutOfMemory when a calculation runs out of memory.
+inline constexpr std::string_view kOutOfMemoryMessage = "内存不足，无法完成计算。";
+
+// True when the parser compiles and evaluates the normalised text without raising. Running out of memory
+// says nothing about the text: it raises EOutOfMemory with kOutOfMemoryMessage for the general error report.
 bool ExpressionIsValid(TKelParser& parser, std::string_view text);
 // The value of the normalised text as a double; 0 when the parser raises or the value is not a finite
-// double (beyond the range of a double, an infinity or not-a-number).
+// double (beyond the range of a double, an infinity or not-a-number). Raises EOutOfMemory as above.
 double EvaluateExpression(TKelParser& parser, std::string_view text);
 
 // The number of decimals a decimals text stands for: a whole number (blanks around it and a "+" allowed)
@@ -39,7 +43,8 @@ double EvaluateExpression(TKelParser& parser, std::string_view text);
 int DecimalsFromText(std::string_view decimals);
 
 // Fixed-point text of the value with DecimalsFromText(decimals) decimals, rounded half away from zero at
-// the last shown digit of the value's decimal expansion cut to 18 significant digits; no sign on a value
+// the last shown digit of the value's decimal expansion rounded (half away from zero) to 18 significant
+// digits: 1000000000000000.125 with 2 decimals shows "1000000000000000.13", 2.675 "2.67"; no sign on a value
 // that rounds to zero. An integer part of more than 18 digits is written in full, its digits after the 18th
 // being zeros. Infinities and not-a-number give "INF", "-INF" and "NAN".
 std::string FormatResult(double value, std::string_view decimals);

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "SettingsLocation.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ struct TDemoDocument;
 struct TMainEnvironment {
     TDialogs& Dialogs;
     TShell& Shell;
-    QString SettingsPath;      // full path of Numlet.ini
+    TSettingsLocation SettingsPath;  // Numlet.ini, as read and as written
     QString ProgramFolder;     // the folder that holds help.html
     QStringList Arguments;     // the command-line arguments after the program's own name
 };
@@ -142,7 +144,7 @@ private:
 
     TDialogs& FDialogs;
     TShell& FShell;
-    QString FSettingsPath;
+    TSettingsLocation FSettingsPath;
     QString FProgramFolder;
     QStringList FArguments;
     std::unique_ptr<TKelParser> FParser;

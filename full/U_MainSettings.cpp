@@ -12,7 +12,7 @@
 
 void TfrmMain::LoadSettings()
 {
-    const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath).toStdString());
+    const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath.ReadPath).toStdString());
     if (!read.FileExists)
         return;  // the design values stay; there are no skins to choose a first one from
     const TNumletSettings& s = read.Values;
@@ -53,7 +53,8 @@ void TfrmMain::SaveSettings()
     s.Decimals = setXsws->value();
     s.AutoCopy = chkAutoCopy->isChecked();
 
-    const std::string error = WriteNumletSettings(QFile::encodeName(FSettingsPath).toStdString(), s);
+    const std::string error = WriteNumletSettings(QFile::encodeName(FSettingsPath.WritePath).toStdString(), s,
+                                                  QFile::encodeName(FSettingsPath.ReadPath).toStdString());
     if (!error.empty())
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QString::fromStdString(SettingsWriteFailedMessage(error)), QMessageBox::Ok,

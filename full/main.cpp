@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);
     TDesktopShell shell;
-    TfrmMain main({dialogs, shell, SettingsFilePath(QStringLiteral("Numlet.ini")), QApplication::applicationDirPath(),
+    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), QApplication::applicationDirPath(),
                    QApplication::arguments().mid(1)});
 
     TfrmStartup splash;

@@ -2,8 +2,9 @@
 #include "HistoryFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
+#include "AtomicFile.h"
 #include "Gb18030.h"
 
 QString HistoryFilePath(const QString& chosenPath)
@@ -35,11 +36,8 @@ QString WriteHistoryFile(const QString& path, const QStringList& lines)
 {
     const std::optional<QByteArray> bytes = EncodeHistory(lines);
     if (!bytes)
-        return QStringLiteral("历史记录无法转换为GB18030编码");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(*bytes) != bytes->size() || !file.commit())
-        return file.errorString();
-    return {};
+        return QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path);
+    const std::string error = WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                                  std::string_view(bytes->constData(), bytes->size()));
+    return QString::fromStdString(error);
 }

@@ -13,6 +13,6 @@ QString HistoryFilePath(const QString& chosenPath);
 // The lines encoded as GB18030 (a superset of code page 936), each followed by CR LF; no lines, no bytes.
 std::optional<QByteArray> EncodeHistory(const QStringList& lines);
 
-// Writes the encoded lines to path through a temporary file, so a failure leaves any old file intact.
-// Returns an empty text on success, else the reason.
+// Writes the encoded lines to path through WriteFileAtomically, so a failure leaves any old file intact.
+// Returns an empty text on success, else the reason in Chinese, naming the file.
 QString WriteHistoryFile(const QString& path, const QStringList& lines);

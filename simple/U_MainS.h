@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "SettingsLocation.h"
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -24,8 +26,8 @@ class TfrmAbout;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // settingsPath: the NumletS.ini to read now and write at every close; programFolder: where help.html lies.
-    TfrmMain(TDialogs& dialogs, TShell& shell, const QString& settingsPath, const QString& programFolder,
+    // settingsPath: the NumletS.ini to read now and to write at every close; programFolder: where help.html lies.
+    TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& settingsPath, const QString& programFolder,
              QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -90,11 +92,12 @@ private:
     void LoadSettings();
     void SaveSettings();
     void Warn(const QString& text);
+    void Calculate();  // btnCalcClick's work
     bool AskYesNo(const QString& text);
 
     TDialogs& FDialogs;
     TShell& FShell;
-    QString FSettingsPath;
+    TSettingsLocation FSettingsPath;
     QString FProgramFolder;
     std::unique_ptr<TKelParser> FParser;
     TfrmAbout* FAboutWindow = nullptr;

@@ -8,10 +8,17 @@
 #include <QSpinBox>
 
 #include "Clipboard.h"
+#include "ErrorReport.h"
 #include "KelParser10.h"
 #include "SimpleCalculation.h"
 
 void TfrmMain::btnCalcClick()
+{
+    // Running out of memory reaches the general error report instead of ending the program.
+    RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [this] { Calculate(); });
+}
+
+void TfrmMain::Calculate()
 {
     const TSimpleOptions options{.ClearInputAndResult = chkClearInputAndResult->isChecked(),
                                  .AutoAdd = chkAutoAdd->isChecked(),

@@ -46,7 +46,7 @@ QWidget* Row(QWidget* parent, QHBoxLayout*& layout, int left, int right)
 
 } // namespace
 
-TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const QString& settingsPath, const QString& programFolder,
+TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& settingsPath, const QString& programFolder,
                    QWidget* parent)
     : QMainWindow(parent), FDialogs(dialogs), FShell(shell), FSettingsPath(settingsPath),
       FProgramFolder(programFolder), FParser(std::make_unique<TKelParser>()),

@@ -19,7 +19,7 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 void TfrmMain::LoadSettings()
 {
-    const auto read = ReadNumletSSettings(LocalPath(FSettingsPath));
+    const auto read = ReadNumletSSettings(LocalPath(FSettingsPath.ReadPath));
     if (!read.FileExists)
         return;
     const TNumletSSettings& v = read.Values;
@@ -65,7 +65,7 @@ void TfrmMain::SaveSettings()
     v.AutoCopy = chkAutoCopy->isChecked();
     v.FiltrateComma = chkFiltrateComma->isChecked();
     v.KeepSpace = chkKeepSpace->isChecked();
-    const std::string error = WriteNumletSSettings(LocalPath(FSettingsPath), v);
+    const std::string error = WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
     if (!error.empty())
         Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    TfrmMain frmMain(dialogs, shell, SettingsFilePath(QStringLiteral("NumletS.ini")),
+    TfrmMain frmMain(dialogs, shell, SettingsFileLocation(QStringLiteral("NumletS.ini")),
                      QCoreApplication::applicationDirPath());
     frmMain.setStyleSheet(BuiltInSkin());
     TfrmAbout frmAbout(shell, &frmMain);

@@ -1,6 +1,13 @@
 // The general error report of both programs.
 #include "ErrorReport.h"
 
+#include "U_CommonFunction.h"
+
+QString OutOfMemoryText()
+{
+    return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));
+}
+
 QString ErrorReportText(const QString& errorText)
 {
     if (errorText.endsWith(QLatin1Char('.')) || errorText.endsWith(QChar(0x3002)))

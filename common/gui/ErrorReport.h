@@ -4,11 +4,15 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "Dialogs.h"
 
 class QWidget;
+
+// What the report says when memory ran out ("std::bad_alloc" tells a user nothing).
+QString OutOfMemoryText();
 
 // The error's text followed by a full stop unless it already ends in one ("." or "。").
 QString ErrorReportText(const QString& errorText);
@@ -22,6 +26,8 @@ void RunReportingErrors(TDialogs& dialogs, QWidget* parent, const QString& title
 {
     try {
         std::forward<Command>(command)();
+    } catch (const std::bad_alloc&) {
+        ReportError(dialogs, parent, title, OutOfMemoryText());
     } catch (const std::exception& e) {
         ReportError(dialogs, parent, title, QString::fromUtf8(e.what()));
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 
 #include <exception>
+#include <new>
 
 TReportingApplication::TReportingApplication(int& argc, char** argv, const QString& title)
     : QApplication(argc, argv), FTitle(title)
@@ -14,6 +15,8 @@ bool TReportingApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        report(OutOfMemoryText());
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -1,7 +1,9 @@
-// The settings-file location rule: beside the program if writable, else the user's configuration folder.
+// The settings-file location rule: read beside the program unless the user's own file is newer; write
+// beside the program if it can be written, else in the user's configuration folder.
 #include "SettingsLocation.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,19 +20,33 @@ bool canWriteIn(const QString& folder)
 
 }  // namespace
 
-QString SettingsFilePathIn(const QString& programFolder, const QString& fallbackFolder, const QString& fileName)
+TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QString& fallbackFolder,
+                                         const QString& fileName)
 {
     const QString besideProgram = QDir(programFolder).filePath(fileName);
-    const QFileInfo existing(besideProgram);
+    const QString own = QDir(fallbackFolder).filePath(fileName);
+    const QFileInfo beside(besideProgram);
+    const QFileInfo ownFile(own);
+
+    TSettingsLocation location;
     // An existing file that can be rewritten stays where it is, even if new files cannot be made there.
-    if ((existing.exists() && existing.isWritable()) || (!existing.exists() && canWriteIn(programFolder)))
-        return besideProgram;
-    QDir().mkpath(fallbackFolder);
-    return QDir(fallbackFolder).filePath(fileName);
+    if ((beside.exists() && beside.isWritable()) || (!beside.exists() && canWriteIn(programFolder))) {
+        location.WritePath = besideProgram;
+    } else {
+        QDir().mkpath(fallbackFolder);
+        location.WritePath = own;
+    }
+    if (beside.exists() && !(ownFile.exists() && ownFile.lastModified() > beside.lastModified()))
+        location.ReadPath = besideProgram;
+    else if (ownFile.exists())
+        location.ReadPath = own;
+    else
+        location.ReadPath = location.WritePath;
+    return location;
 }
 
-QString SettingsFilePath(const QString& fileName)
+TSettingsLocation SettingsFileLocation(const QString& fileName)
 {
-    return SettingsFilePathIn(QCoreApplication::applicationDirPath(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
+    return SettingsFileLocationIn(QCoreApplication::applicationDirPath(),
+                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
 }

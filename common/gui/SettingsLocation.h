@@ -1,11 +1,25 @@
-// Where a program's settings file lies: beside the program when that folder can be written, else in the
-// user's configuration folder (QStandardPaths::AppConfigLocation, created when missing).
+// Where a program's settings file is read from and written to: the file beside the program, and the
+// user's configuration folder (QStandardPaths::AppConfigLocation) where the program's folder cannot be written.
 #pragma once
 
 #include <QString>
 
-// Full path of fileName (e.g. "Numlet.ini") by the rule above.
-QString SettingsFilePath(const QString& fileName);
+struct TSettingsLocation {
+    TSettingsLocation() = default;
+    // One file for both reading and writing, as callers with a fixed file (tests) give it.
+    TSettingsLocation(const QString& path) : ReadPath(path), WritePath(path) {}  // NOLINT: implicit on purpose
+    TSettingsLocation(const QString& readPath, const QString& writePath) : ReadPath(readPath), WritePath(writePath) {}
+
+    QString ReadPath;   // the file whose settings are applied at start
+    QString WritePath;  // the file the settings are written to at closing
+};
+
+// For fileName (e.g. "Numlet.ini"): written beside the program when that file (or, while it does not
+// exist, the folder) can be written, else in the user's configuration folder, which is then created. Read
+// from the file beside the program whenever it exists, unless the user's own file is newer; a settings
+// file beside a program in a read-only folder is therefore still read, and nothing written is lost.
+TSettingsLocation SettingsFileLocation(const QString& fileName);
 
 // The rule with its inputs spelt out, for tests.
-QString SettingsFilePathIn(const QString& programFolder, const QString& fallbackFolder, const QString& fileName);
+TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QString& fallbackFolder,
+                                         const QString& fileName);

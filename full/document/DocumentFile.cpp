@@ -5,8 +5,19 @@
 #include "Gb18030.h"
 #include "qlEncode.h"
 
+namespace {
+
+// "文件“a.qlc”第3行", or "第3行" without a file name.
+std::string WhereText(std::string_view fileName, std::size_t lineNumber) {
+    std::string where;
+    if (!fileName.empty()) where = "文件“" + std::string(fileName) + "”";
+    return where + "第" + std::to_string(lineNumber) + "行";
+}
+
+}  // namespace
+
 std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_view key,
-                                        const TOddLineHandler& onOddLine) {
+                                        const TOddLineHandler& onOddLine, std::string_view fileName) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     auto decodeLine = [&](std::string_view hex) {
@@ -15,7 +26,7 @@ std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_
         try {
             bytes = UnscrambleText(hex, key);
         } catch (const EConvertError& e) {
-            throw EDocumentFormatError("Line " + std::to_string(number) + ": " + e.Message(), number, lines);
+            throw EDocumentFormatError(WhereText(fileName, number) + "：" + e.Message() + "。", number, lines);
         }
         if (!bytes) {
             if (onOddLine) onOddLine(number);
@@ -24,8 +35,7 @@ std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_
         }
         auto text = Gb18030ToUtf8(*bytes);
         if (!text)
-            throw EDocumentFormatError("Line " + std::to_string(number) + " is not GB18030 text (wrong key?)",
-                                       number, lines);
+            throw EDocumentFormatError(WhereText(fileName, number) + "不是GB18030文本（密钥不对？）。", number, lines);
         lines.push_back(std::move(*text));
     };
     for (std::size_t i = 0; i < fileBytes.size(); ++i) {
@@ -38,11 +48,11 @@ std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_
     return lines;
 }
 
-std::string EncodeDocument(const std::vector<std::string>& lines, std::string_view key) {
+std::string EncodeDocument(const std::vector<std::string>& lines, std::string_view key, std::string_view fileName) {
     std::string bytes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto encoded = Utf8ToGb18030(lines[i]);
-        if (!encoded) throw EConvertError("Line " + std::to_string(i + 1) + " is not valid UTF-8 text");
+        if (!encoded) throw EConvertError(WhereText(fileName, i + 1) + "不是有效的UTF-8文本。");
         bytes += ScrambleText(*encoded, key);
         bytes += "\r\n";
     }
@@ -53,10 +63,10 @@ std::vector<std::string> ReadDocumentFile(const std::string& path, std::string_v
                                           const TOddLineHandler& onOddLine) {
     std::string bytes, error;
     if (ReadFileBytes(path, bytes, error) != TReadOutcome::Read) throw EDocumentFileError(error);
-    return DecodeDocument(bytes, key, onOddLine);
+    return DecodeDocument(bytes, key, onOddLine, path);
 }
 
 void WriteDocumentFile(const std::string& path, const std::vector<std::string>& lines, std::string_view key) {
-    std::string error = WriteFileAtomically(path, EncodeDocument(lines, key));
+    std::string error = WriteFileAtomically(path, EncodeDocument(lines, key, path));
     if (!error.empty()) throw EDocumentFileError(error);
 }

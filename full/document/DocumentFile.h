@@ -38,16 +38,19 @@ private:
 using TOddLineHandler = std::function<void(std::size_t lineNumber)>;
 
 // LoadScrambledLines, window-free: the UTF-8 document lines of the file's bytes. Lines end at CR, LF or CRLF; a last line without a break
-// counts; an empty file is an empty document.
+// counts; an empty file is an empty document. Error messages are Chinese and name the line, and the file
+// when a name is given.
 std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_view key = kDefaultDocumentKey,
-                                        const TOddLineHandler& onOddLine = {});
+                                        const TOddLineHandler& onOddLine = {}, std::string_view fileName = {});
 // ScrambleLines, window-free: the file's bytes for UTF-8 lines (written as GB18030). Raises EConvertError for a line that is not UTF-8.
-std::string EncodeDocument(const std::vector<std::string>& lines, std::string_view key = kDefaultDocumentKey);
+std::string EncodeDocument(const std::vector<std::string>& lines, std::string_view key = kDefaultDocumentKey,
+                           std::string_view fileName = {});
 
-// Reads and decodes the file; raises EDocumentFileError or EDocumentFormatError.
+// Reads and decodes the file; raises EDocumentFileError or EDocumentFormatError. Only a regular file is
+// read: a FIFO or device is refused at once ("“…”不是普通文件，无法打开。") instead of waiting for a writer.
 std::vector<std::string> ReadDocumentFile(const std::string& path, std::string_view key = kDefaultDocumentKey,
                                           const TOddLineHandler& onOddLine = {});
-// Writes through a temporary file renamed over the target, so a failure leaves the old file as it was.
-// Raises EDocumentFileError or EConvertError.
+// Writes through WriteFileAtomically, so a failure leaves the old file as it was. Raises EDocumentFileError
+// or EConvertError.
 void WriteDocumentFile(const std::string& path, const std::vector<std::string>& lines,
                        std::string_view key = kDefaultDocumentKey);

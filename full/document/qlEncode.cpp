@@ -57,8 +57,7 @@ std::string HexToText(std::string_view hex) {
         int high = HexDigitValue(padded[2 * i]);
         int low = HexDigitValue(padded[2 * i + 1]);
         if (high < 0 || low < 0)
-            throw EConvertError("'" + Printable(std::string_view(padded).substr(2 * i, 2)) +
-                                "' is not a valid hexadecimal number");
+            throw EConvertError("“" + Printable(std::string_view(padded).substr(2 * i, 2)) + "”不是有效的十六进制数");
         bytes[i] = static_cast<char>(high * 16 + low);
     }
     return bytes;

@@ -104,7 +104,7 @@ TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
     run = Cli({"calc", std::string(NUMLET_TEST_DATA_DIR) + "/odd_line.qlc"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "7.00\n");  // "1+2", an empty line, "+4"
-    EXPECT_EQ(run.err, "line 2: 密文错误！\n");
+    EXPECT_EQ(run.err, "numlet-cli: 文件“" + std::string(NUMLET_TEST_DATA_DIR) + "/odd_line.qlc”第2行：密文错误！\n");
 
     folder.Write("bad.txt", "1+\n");
     run = Cli({"calc", folder.Path("bad.txt")});
@@ -140,7 +140,16 @@ TEST(CliEncodeDecode, RoundTripAndErrors) {
     run = Cli({"decode", std::string(NUMLET_TEST_DATA_DIR) + "/bad_pair.qlc"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "1+2\n");
-    EXPECT_NE(run.err.find("Line 2: '1+' is not a valid hexadecimal number"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "numlet-cli: 文件“" + std::string(NUMLET_TEST_DATA_DIR) +
+                           "/bad_pair.qlc”第2行：“1+”不是有效的十六进制数。\n");
+
+    // A NUL byte is part of its line: decode gives back what encode was given.
+    std::string withNul("a\0b\n\0\n", 6);
+    run = Cli({"encode", "-o", folder.Path("nul.qlc"), "-"}, &withNul);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = Cli({"decode", folder.Path("nul.qlc")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, withNul);
 
     std::string notUtf8 = "\xFF\n";
     run = Cli({"encode", "-o", folder.Path("b.qlc"), "-"}, &notUtf8);

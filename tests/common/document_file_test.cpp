@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ TEST(qlEncode, HexText) {
         HexToText("61G2");
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'G2' is not a valid hexadecimal number");
+        EXPECT_EQ(e.Message(), "“G2”不是有效的十六进制数");
     }
 }
 
@@ -114,7 +115,7 @@ TEST(DocumentFile, BadPairStopsAtItsLineKeepingTheLinesBefore) {
     } catch (const EDocumentFormatError& e) {
         EXPECT_EQ(e.LineNumber(), 2u);
         EXPECT_EQ(e.LinesBefore(), Lines{"1+2"});
-        EXPECT_EQ(e.Message(), "Line 2: '1+' is not a valid hexadecimal number");
+        EXPECT_EQ(e.Message(), "文件“" + Fixture("bad_pair.qlc") + "”第2行：“1+”不是有效的十六进制数。");
     }
     // Bytes that are no GB18030 text, as a wrong key gives, stop the loading the same way.
     try {
@@ -123,16 +124,37 @@ TEST(DocumentFile, BadPairStopsAtItsLineKeepingTheLinesBefore) {
     } catch (const EDocumentFormatError& e) {
         EXPECT_EQ(e.LineNumber(), 2u);
         EXPECT_EQ(e.LinesBefore(), Lines{"ok"});
+        EXPECT_EQ(e.Message(), "第2行不是GB18030文本（密钥不对？）。");
     }
 }
 
 TEST(DocumentFile, FileErrors) {
     TempFolder folder;
-    EXPECT_THROW(ReadDocumentFile(folder.Path("missing.qlc")), EDocumentFileError);
-    EXPECT_THROW(WriteDocumentFile(folder.Path("no/folder/a.qlc"), {"1"}), EDocumentFileError);
+    const struct {
+        std::function<void()> run;
+        std::string message;
+    } failures[] = {
+        {[&] { ReadDocumentFile(folder.Path("missing.qlc")); },
+         "无法打开文件“" + folder.Path("missing.qlc") + "”：文件或文件夹不存在。"},
+        {[&] { WriteDocumentFile(folder.Path("no/folder/a.qlc"), {"1"}); },
+         "无法创建文件“" + folder.Path("no/folder/a.qlc") + "”：文件或文件夹不存在。"},
+    };
+    for (const auto& f : failures) {
+        try {
+            f.run();
+            ADD_FAILURE() << f.message;
+        } catch (const EDocumentFileError& e) {
+            EXPECT_EQ(e.Message(), f.message);
+        }
+    }
     // A line that is not UTF-8 fails before the file is touched.
     WriteDocumentFile(folder.Path("a.qlc"), {"1"});
-    EXPECT_THROW(WriteDocumentFile(folder.Path("a.qlc"), {"2", "\xFF"}), EConvertError);
+    try {
+        WriteDocumentFile(folder.Path("a.qlc"), {"2", "\xFF"});
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "文件“" + folder.Path("a.qlc") + "”第2行不是有效的UTF-8文本。");
+    }
     EXPECT_EQ(ReadDocumentFile(folder.Path("a.qlc")), Lines{"1"});
 }
 

@@ -1,7 +1,15 @@
-// The path from a text to the parser: normalisation, validity, the value as a double, and no exception out.
+// The path from a text to the parser: normalisation, validity, the value as a double, and no exception out
+// but a lack of memory.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "KelParser10.h"
 #include "U_CommonFunction.h"
@@ -60,6 +68,44 @@ TEST(ExpressionIsValid, AnOwnersErrorHandlerIsSetAsideAndKept) {
     ASSERT_TRUE(parser.OnParserError);
     parser.SetExpression("1+");
     EXPECT_EQ(calls, 1);
+}
+
+// Lowers the address-space limit of this process to what it uses now plus `extra` bytes.
+void LimitMemoryToCurrentPlus(std::size_t extra) {
+    std::size_t pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + extra;
+    const rlimit both{limit, limit};
+    ::setrlimit(RLIMIT_AS, &both);
+}
+
+// A valid expression of 5 MB whose compilation needs far more memory than the limit leaves: the caller must
+// hear that memory ran out, never that the expression is invalid (which would also give a wrong value 0).
+TEST(ExpressionIsValidDeathTest, OutOfMemoryIsRaisedNotCalledInvalid) {
+    const std::string text = "0." + std::string(5'000'000, '0') + "1";
+    const std::pair<const char*, std::function<void(TKelParser&)>> calls[] = {
+        {"ExpressionIsValid", [&](TKelParser& p) { std::_Exit(ExpressionIsValid(p, text) ? 10 : 11); }},
+        {"EvaluateExpression", [&](TKelParser& p) { std::_Exit(static_cast<int>(EvaluateExpression(p, text)) + 12); }},
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_EXIT(
+            {
+                LimitMemoryToCurrentPlus(64 << 20);
+                TKelParser parser;
+                try {
+                    call(parser);
+                } catch (const EOutOfMemory& e) {
+                    std::_Exit(e.Message() == kOutOfMemoryMessage ? 0 : 2);
+                } catch (...) {
+                    std::_Exit(3);
+                }
+            },
+            ::testing::ExitedWithCode(0), "")
+            << name;
+    }
 }
 
 }  // namespace

@@ -41,12 +41,17 @@ TEST(FormatResult, FixedPointRounding) {
         {-9.995, "2", "-9.99"},  // -9.99499999999999957...
         {99.5, "0", "100"},
         {3.14159265358979324, "8", "3.14159265"},
+        // The expansion is rounded to 18 digits, not cut, before the shown digit is rounded.
+        {1000000000000000.125, "2", "1000000000000000.13"},  // exactly half at the 19th digit
+        {-1000000000000000.375, "2", "-1000000000000000.38"},
+        {1000000000000000.375, "1", "1000000000000000.4"},
+        {1234567890.123456789, "8", "1234567890.12345672"},  // the double is 1234567890.1234567165...
         {12345678901234567.0, "2", "12345678901234568.00"},
         {1e-9, "8", "0.00000000"},
         {5e-9, "8", "0.00000001"},
         // More than 18 integer digits: the digits after the 18th are zeros.
         {1e20, "2", "100000000000000000000.00"},
-        {123456789012345678901.0, "0", "123456789012345683000"},  // the double is ...683968,
+        {123456789012345678901.0, "0", "123456789012345684000"},  // the double is ...683968,
         {-1e19, "1", "-10000000000000000000.0"},
         // Infinities and not-a-number, should a caller pass one.
         {std::numeric_limits<double>::infinity(), "2", "INF"},
@@ -60,7 +65,7 @@ TEST(FormatResult, FixedPointRounding) {
 TEST(FormatResult, LargestDoubleIsWrittenInFull) {
     std::string text = FormatResult(DBL_MAX, "0");
     EXPECT_EQ(text.size(), 309u);
-    EXPECT_EQ(text.substr(0, 18), "179769313486231570");
+    EXPECT_EQ(text.substr(0, 18), "179769313486231571");  // 1797693134862315708145...
     EXPECT_EQ(text.find_first_not_of('0', 18), std::string::npos);
 }
 
@@ -77,8 +82,8 @@ TEST(DecimalsFromText, WholeNumbersHeldWithinRangeOthersGiveTwo) {
     EXPECT_EQ(FormatResult(1.5, "12"), "1.50000000");
 }
 
-// A slow reference: the exact expansion from glibc's printf, the 18-digit cut as a 64-bit integer, and the
-// rounding in 128-bit integer arithmetic.
+// A slow reference: the exact expansion from glibc's printf, rounded half away from zero to 18 digits as a
+// 64-bit integer, and the rounding at the shown digit in 128-bit integer arithmetic.
 std::string ReferenceFormat(double value, int decimals) {
     if (value == 0) value = 0;
     char buffer[1200];
@@ -86,9 +91,13 @@ std::string ReferenceFormat(double value, int decimals) {
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
-        if (*p != '.' && digits.size() < 18) digits += *p;
+        if (*p != '.' && digits.size() < 19) digits += *p;
     int exponent = std::atoi(p + 1);
-    unsigned __int128 mantissa = std::stoull(digits);  // value = mantissa * 10^(exponent - 17)
+    unsigned __int128 mantissa = std::stoull(digits.substr(0, 18));  // value = mantissa * 10^(exponent - 17)
+    if (digits[18] >= '5' && ++mantissa == 1000000000000000000ull) {
+        mantissa /= 10;
+        ++exponent;
+    }
     int shift = exponent - 17 + decimals;
     std::string units;
     if (shift >= 0) {

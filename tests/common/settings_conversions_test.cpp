@@ -65,7 +65,7 @@ TEST(FontStyleDigits, NonDigitRaisesConversionError) {
         DigitsToFontStyle("1粗");
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'粗' is not a valid integer value");
+        EXPECT_EQ(e.Message(), "“粗”不是有效的整数");
         EXPECT_STREQ(e.ClassName(), "EConvertError");
     }
 }

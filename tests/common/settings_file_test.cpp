@@ -153,18 +153,18 @@ TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
         const char* error;
     };
     const Case cases[] = {
-        {"MainFormLeft=abc", "MainFormLeft", "'abc' is not a valid integer value"},
-        {"MainFormHeight=1.5", "MainFormHeight", "'1.5' is not a valid integer value"},
-        {"FontSize=", "FontSize", "'' is not a valid integer value"},
-        {"FontStyle=b", "FontStyle", "'b' is not a valid integer value"},
-        {"Decimals=abc", "Decimals", "'abc' is not a valid integer value"},
-        {"MainFormTop=99999999999", "MainFormTop", "'99999999999' is not a valid integer value"},
+        {"MainFormLeft=abc", "MainFormLeft", "“abc”不是有效的整数"},
+        {"MainFormHeight=1.5", "MainFormHeight", "“1.5”不是有效的整数"},
+        {"FontSize=", "FontSize", "“”不是有效的整数"},
+        {"FontStyle=b", "FontStyle", "“b”不是有效的整数"},
+        {"Decimals=abc", "Decimals", "“abc”不是有效的整数"},
+        {"MainFormTop=99999999999", "MainFormTop", "“99999999999”不是有效的整数"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         folder.Write("Numlet.ini", std::string("[Numlet]\r\nFontName=Arial\r\nAutoCopy=0\r\n") + c.lines + "\r\n");
         auto read = ReadNumletSettings(full);
-        EXPECT_EQ(read.Error, c.error);
+        EXPECT_EQ(read.Error, "文件“" + full + "”中“" + c.failingKey + "”的值：" + c.error + "。");
         std::size_t failing = 0;
         while (SettingKeyName(NumletSettingsTable()[failing].Key) != c.failingKey) ++failing;
         EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, failing));
@@ -174,8 +174,7 @@ TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
     }
     folder.Write("Numlet.ini", "[Numlet]\r\nFontName=\xCB\xCE\xCC\xE5\r\nFontStyle=b\r\n");
     EXPECT_EQ(ReadNumletSettings(full).Values.FontName, "宋体");  // applied before the failure
-    EXPECT_EQ(SettingsReadFailedMessage("'b' is not a valid integer value"),
-              "程序初始化配置信息失败.\r详细信息为:'b' is not a valid integer value");
+    EXPECT_EQ(SettingsReadFailedMessage("x"), "程序初始化配置信息失败.\r详细信息为:x");
 }
 
 TEST_F(SettingsFileTest, FileIsCodePage936) {
@@ -251,8 +250,8 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(folder.Read("Numlet.ini"), "[Numlet]\r\nDecimals=5\r\n");
 
     std::string intoMissingFolder = folder.Path("no/such/folder/Numlet.ini");
-    std::string error = WriteNumletSettings(intoMissingFolder, TNumletSettings{});
-    EXPECT_NE(error.find("no/such/folder/Numlet.ini"), std::string::npos) << error;
+    EXPECT_EQ(WriteNumletSettings(intoMissingFolder, TNumletSettings{}),
+              "无法创建文件“" + intoMissingFolder + "”：文件或文件夹不存在。");
     EXPECT_EQ(SettingsWriteFailedMessage("x"), "程序配置信息保存失败.\r详细信息为:x");
 
     // A folder where the file should be cannot be read or replaced; no temporary file stays behind.

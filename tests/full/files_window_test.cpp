@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -299,9 +301,23 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("gone.qlc")));
+        const QString path = f.PathOf(QStringLiteral("gone.qlc"));
+        f.dialogs.fileAnswers.push_back(path);
         w.mmiOpenClick();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(f.dialogs.asked.back().text, QStringLiteral("无法打开文件“%1”：文件或文件夹不存在。").arg(path));
+        QCOMPARE(w.DocumentFile, QString());
+    }
+
+    void fifoIsRefusedWithoutWaiting()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QString path = f.PathOf(QStringLiteral("pipe.qlc"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        f.dialogs.fileAnswers.push_back(path);
+        w.mmiOpenClick();
+        QCOMPARE(f.dialogs.asked.back().text, QStringLiteral("“%1”不是普通文件，无法打开。").arg(path));
         QCOMPARE(w.DocumentFile, QString());
     }
 

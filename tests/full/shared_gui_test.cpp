@@ -2,10 +2,12 @@
 #include "ChineseUi.h"
 #include "ErrorReport.h"
 #include "ReportingApplication.h"
+#include "ScratchMount.h"
 #include "ScriptedDialogs.h"
 #include "SettingsLocation.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,8 +22,9 @@ private slots:
     void settingsLieBesideAWritableProgram()
     {
         QTemporaryDir program, config;
-        QCOMPARE(SettingsFilePathIn(program.path(), config.filePath("numlet"), "Numlet.ini"),
-                 QDir(program.path()).filePath("Numlet.ini"));
+        const TSettingsLocation location = SettingsFileLocationIn(program.path(), config.filePath("numlet"), "Numlet.ini");
+        QCOMPARE(location.ReadPath, QDir(program.path()).filePath("Numlet.ini"));
+        QCOMPARE(location.WritePath, QDir(program.path()).filePath("Numlet.ini"));
         QVERIFY(QDir(program.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // the probe is gone
         QVERIFY(!QDir(config.filePath("numlet")).exists());
     }
@@ -34,9 +37,52 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString fallback = scratch.filePath("config/Numlet");
-        QCOMPARE(SettingsFilePathIn(scratch.filePath("program"), fallback, "Numlet.ini"),
-                 QDir(fallback).filePath("Numlet.ini"));
+        const TSettingsLocation location = SettingsFileLocationIn(scratch.filePath("program"), fallback, "Numlet.ini");
+        QCOMPARE(location.WritePath, QDir(fallback).filePath("Numlet.ini"));
+        QCOMPARE(location.ReadPath, location.WritePath);
         QVERIFY(QDir(fallback).exists());
+    }
+
+    // A settings file beside a program in a read-only folder is read until the user has a newer one of his
+    // own; writing always goes to the user's file.
+    void settingsBesideAReadOnlyProgramAreStillRead_data()
+    {
+        QTest::addColumn<int>("ownAgeSeconds");  // -1: no file of the user's own
+        QTest::addColumn<bool>("readsOwn");
+        QTest::newRow("no own file") << -1 << false;
+        QTest::newRow("own file older") << 3600 << false;
+        QTest::newRow("own file newer") << 0 << true;
+    }
+    void settingsBesideAReadOnlyProgramAreStillRead()
+    {
+        QFETCH(int, ownAgeSeconds);
+        QFETCH(bool, readsOwn);
+        QTemporaryDir program, config;
+        const QString beside = QDir(program.path()).filePath("Numlet.ini");
+        const QString own = QDir(config.path()).filePath("Numlet.ini");
+        for (const QString& path : ownAgeSeconds < 0 ? QStringList{beside} : QStringList{beside, own}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Numlet]\r\nDecimals=7\r\n");
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-1800), QFileDevice::FileModificationTime));
+        }
+        if (ownAgeSeconds >= 0) {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-ownAgeSeconds), QFileDevice::FileModificationTime));
+        }
+        ScratchMount mounts;
+        const std::string folder = program.path().toStdString();
+        if (!mounts.Bind(folder, folder, true))
+            QSKIP("cannot bind-mount here (needs root)");
+        const TSettingsLocation location = SettingsFileLocationIn(program.path(), config.path(), "Numlet.ini");
+        QCOMPARE(location.ReadPath, readsOwn ? own : beside);
+        QCOMPARE(location.WritePath, own);
     }
 
     void errorReportEndsWithAFullStop_data()

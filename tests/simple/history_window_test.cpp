@@ -1,10 +1,13 @@
 // The history commands of the NumletS window: saving as code-page-936 text, clearing, choosing the font.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "HistoryFile.h"
+#include "ScratchMount.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -122,6 +125,40 @@ private slots:
         QCOMPARE(ReadBytes(path), afterwards);
         // Replacing goes through a temporary file; the user's permissions must survive it.
         QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    }
+
+    void save_fullDiskKeepsTheOldFileAndSaysSo()
+    {
+        const QString disk = f->folder.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        ScratchMount mounts;
+        if (!mounts.Tmpfs(disk.toStdString(), "64k"))
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        const QString path = disk + QStringLiteral("/history.txt");
+        WriteBytes(path, "old content");
+        for (int i = 0; i < 2000; ++i)
+            w->memHistory->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+        f->dialogs.fileAnswers.push_back(path);
+        f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w->btnSaveasClick();
+        QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(f->dialogs.asked.back().text, QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(path));
+        QCOMPARE(ReadBytes(path), QByteArray("old content"));
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("history.txt")});
+    }
+
+    void save_throughASymbolicLinkReplacesItsTarget()
+    {
+        const QString target = f->folder.filePath(QStringLiteral("real.txt"));
+        const QString link = f->folder.filePath(QStringLiteral("link.txt"));
+        WriteBytes(target, "old content");
+        QVERIFY(QFile::link(QStringLiteral("real.txt"), link));
+        Calculate(QStringLiteral("1+2"));
+        f->dialogs.fileAnswers.push_back(link);
+        f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w->btnSaveasClick();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(target), QByteArray("1+2=3.00\r\n"));
     }
 
     void save_unwritablePathIsReportedAndLeavesNoFile()

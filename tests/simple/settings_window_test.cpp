@@ -195,6 +195,33 @@ private slots:
         QVERIFY(!fixture->Open().isMaximized());
     }
 
+    // Read from the file beside a program whose folder is read-only and written to the user's own file:
+    // what was read, the maximised state's earlier placement included, reaches the file written.
+    void settingsReadFromOneFileAreWrittenToTheOther()
+    {
+        fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
+                                "MainFormWidth=503", "MainFormHeight=604", "Decimals=7"});
+        QFile besideFile(fixture->SettingsPath());
+        QVERIFY(besideFile.open(QIODevice::ReadOnly));
+        const QByteArray beside = besideFile.readAll();
+        besideFile.close();
+        const QString own = fixture->folder.filePath(QStringLiteral("config/NumletS.ini"));
+        QVERIFY(QDir().mkpath(fixture->folder.filePath(QStringLiteral("config"))));
+        fixture->window = std::make_unique<TfrmMain>(fixture->dialogs, fixture->shell,
+                                                     TSettingsLocation(fixture->SettingsPath(), own),
+                                                     fixture->folder.path());
+        TfrmMain& w = *fixture->window;
+        QCOMPARE(w.setXsws->value(), 7);
+        QVERIFY(w.close());
+        QVERIFY(fixture->dialogs.asked.empty());
+        const TIniContent ini = ReadIni(own);
+        QCOMPARE(ini.keys.size(), kKeysInOrder.size());
+        QCOMPARE(ini.values["Decimals"], QStringLiteral("7"));
+        QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("503"));
+        QVERIFY(besideFile.open(QIODevice::ReadOnly));
+        QCOMPARE(besideFile.readAll(), beside);
+    }
+
     void unwritableSettings_warnsAndStillCloses()
     {
         const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));

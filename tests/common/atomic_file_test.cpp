@@ -1,0 +1,218 @@
+// Every file writer on real file systems: a full disk, a symbolic link, a read-only folder, a killed save.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AtomicFile.h"
+#include "DocumentFile.h"
+#include "FileBytes.h"
+#include "ScratchMount.h"
+#include "SettingsFile.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Bytes(const std::string& path) {
+    std::string bytes, error;
+    EXPECT_EQ(ReadFileBytes(path, bytes, error), TReadOutcome::Read) << error;
+    return bytes;
+}
+
+void Put(const std::string& path, const std::string& bytes) { ASSERT_EQ(WriteFileAtomically(path, bytes), ""); }
+
+// The writers of the programs as they are called for one file, each writing `size` bytes or more; the
+// history file's writer is the window's and is tested with it.
+struct Writer {
+    const char* name;
+    std::function<std::string(const std::string& path, std::size_t size)> write;
+};
+
+const Writer kWriters[] = {
+    {"WriteFileAtomically", [](const std::string& path, std::size_t size) {
+         return WriteFileAtomically(path, std::string(size, 'x'));
+     }},
+    {"document", [](const std::string& path, std::size_t size) -> std::string {
+         try {
+             WriteDocumentFile(path, {std::string(size / 2, '1')});
+             return "";
+         } catch (const EDocumentFileError& e) {
+             return e.Message();
+         }
+     }},
+    {"Numlet.ini", [](const std::string& path, std::size_t size) {
+         TNumletSettings s;
+         s.FontName.assign(size, 'a');
+         return WriteNumletSettings(path, s);
+     }},
+    {"NumletS.ini", [](const std::string& path, std::size_t size) {
+         TNumletSSettings s;
+         s.FontName.assign(size, 'a');
+         return WriteNumletSSettings(path, s);
+     }},
+};
+
+TEST(WriteFileAtomically, FullDiskKeepsTheOldFileAndSaysSo) {
+    TempFolder folder;
+    ScratchMount mounts;
+    const std::string disk = folder.Path("disk");
+    fs::create_directory(disk);
+    if (!mounts.Tmpfs(disk, "64k")) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const std::string path = disk + "/file";
+    for (const Writer& w : kWriters) {
+        Put(path, "old\r\n");
+        EXPECT_EQ(w.write(path, 200000), "无法写入文件“" + path + "”：磁盘空间不足。") << w.name;
+        EXPECT_EQ(Bytes(path), "old\r\n") << w.name;
+        EXPECT_EQ(Entries(disk), std::vector<std::string>{"file"}) << w.name;
+    }
+}
+
+TEST(WriteFileAtomically, ThroughASymbolicLinkReplacesItsTarget) {
+    TempFolder folder;
+    fs::create_directory(folder.Path("real"));
+    const std::string target = folder.Path("real/file");
+    const std::string link = folder.Path("link");
+    fs::create_symlink("real/file", link);
+    for (const Writer& w : kWriters) {
+        Put(target, "old\r\n");
+        EXPECT_EQ(w.write(link, 10), "") << w.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << w.name;
+        EXPECT_NE(Bytes(target), "old\r\n") << w.name;
+        EXPECT_EQ(Bytes(link), Bytes(target)) << w.name;
+        EXPECT_EQ(Entries(folder.Path("real")), std::vector<std::string>{"file"}) << w.name;
+    }
+    // A link to a file that does not exist yet creates that file.
+    fs::create_symlink("real/new", folder.Path("dangling"));
+    EXPECT_EQ(WriteFileAtomically(folder.Path("dangling"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(folder.Path("dangling")));
+    EXPECT_EQ(Bytes(folder.Path("real/new")), "new");
+}
+
+TEST(WriteFileAtomically, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
+    TempFolder folder;
+    ScratchMount mounts;
+    const std::string docs = folder.Path("docs");
+    fs::create_directory(docs);
+    const std::string path = docs + "/file";
+    Put(path, "old\r\n");
+    Put(folder.Path("writable"), "old\r\n");
+    // The folder is read-only and only the file itself can be written, as for a user without write
+    // permission on the folder.
+    if (!mounts.Bind(docs, docs, true) || !mounts.Bind(folder.Path("writable"), path, false))
+        GTEST_SKIP() << "cannot bind-mount here (needs root)";
+    for (const Writer& w : kWriters) {
+        for (std::size_t size : {100, 3}) {
+            EXPECT_EQ(w.write(path, size), "") << w.name;
+            std::string bytes = Bytes(path);
+            EXPECT_GE(bytes.size(), size) << w.name;
+            EXPECT_EQ(bytes.find("old"), std::string::npos) << w.name;  // no tail of the longer old text
+        }
+    }
+    WriteDocumentFile(path, {"1+2", "'中文"});
+    EXPECT_EQ(ReadDocumentFile(path), (std::vector<std::string>{"1+2", "'中文"}));
+    EXPECT_EQ(Entries(docs), std::vector<std::string>{"file"});
+    // A new file cannot be made there at all.
+    EXPECT_EQ(WriteFileAtomically(docs + "/new", "x"), "无法创建文件“" + docs + "/new”：文件系统是只读的。");
+}
+
+TEST(WriteFileAtomically, InPlaceOnAFullDiskKeepsTheOldFile) {
+    TempFolder folder;
+    ScratchMount mounts;
+    const std::string disk = folder.Path("disk");
+    fs::create_directory(disk);
+    if (!mounts.Tmpfs(disk, "64k")) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    // The file lies on the full disk and is shown in a read-only folder.
+    Put(disk + "/file", "old\r\n");
+    const std::string docs = folder.Path("docs");
+    fs::create_directory(docs);
+    const std::string path = docs + "/file";
+    Put(path, "");
+    if (!mounts.Bind(docs, docs, true) || !mounts.Bind(disk + "/file", path, false))
+        GTEST_SKIP() << "cannot bind-mount here";
+    EXPECT_EQ(WriteFileAtomically(path, std::string(200000, 'x')), "无法写入文件“" + path + "”：磁盘空间不足。");
+    EXPECT_EQ(Bytes(path), "old\r\n");
+}
+
+// A process id that no process has any more.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(WriteFileAtomically, RemovesWhatAKilledSaveOfTheSameFileLeft) {
+    TempFolder folder;
+    const pid_t ended = EndedProcess();
+    const std::string ours = TemporaryFileName("doc.qlc", ended, 0);
+    EXPECT_EQ(ours, ".doc.qlc.numlet-save-" + std::to_string(ended) + "-0.tmp");
+    const std::vector<std::string> stale = {ours, "doc.qlc.~" + std::to_string(ended) + "-3"};  // the older form
+    const std::vector<std::string> kept = {
+        TemporaryFileName("doc.qlc", ::getppid(), 0),  // a save still running
+        TemporaryFileName("other.qlc", ended, 0),      // another file's
+        "doc.qlc.~notes", "doc.qlc.~" + std::to_string(ended) + "-x", "my.doc.qlc.~1-2",
+    };
+    for (const auto& name : stale) folder.Write(name, std::string(1000, 'x'));
+    for (const auto& name : kept) folder.Write(name, "x");
+    WriteDocumentFile(folder.Path("doc.qlc"), {"1"});
+    std::vector<std::string> expected = kept;
+    expected.push_back("doc.qlc");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(folder.Path("")), expected);
+}
+
+TEST(WriteFileAtomically, KilledWhileWritingLeavesTheOldFileAndTheNextSaveCleansUp) {
+    TempFolder folder;
+    const std::string path = folder.Path("doc.qlc");
+    WriteDocumentFile(path, {"old"});
+    pid_t child = ::fork();
+    if (child == 0) {
+        for (;;) WriteFileAtomically(path, std::string(64 << 20, 'x'));
+    }
+    // Killed as soon as one of its temporary files exists.
+    for (int i = 0; i < 2000 && Entries(folder.Path("")).size() < 2; ++i) ::usleep(1000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    WriteDocumentFile(path, {"new"});
+    EXPECT_EQ(ReadDocumentFile(path), std::vector<std::string>{"new"});
+    EXPECT_EQ(Entries(folder.Path("")), std::vector<std::string>{"doc.qlc"});
+}
+
+TEST(ReadFileBytes, RefusesWhatIsNoRegularFileWithoutWaiting) {
+    TempFolder folder;
+    const std::string fifo = folder.Path("pipe.qlc");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        ReadDocumentFile(fifo);
+        FAIL();
+    } catch (const EDocumentFileError& e) {
+        EXPECT_EQ(e.Message(), "“" + fifo + "”不是普通文件，无法打开。");
+    }
+    for (const std::string& path : {folder.Path(""), std::string("/dev/zero")}) {
+        std::string bytes, error;
+        EXPECT_EQ(ReadFileBytes(path, bytes, error), TReadOutcome::Failed) << path;
+        EXPECT_EQ(error, "“" + path + "”不是普通文件，无法打开。");
+    }
+    auto read = ReadNumletSettings(fifo);
+    EXPECT_TRUE(read.FileExists);
+    EXPECT_EQ(read.Error, "“" + fifo + "”不是普通文件，无法打开。");
+}
+
+}  // namespace
