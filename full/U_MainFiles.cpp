@@ -66,14 +66,10 @@ void TfrmMain::OpenDocument(const QString& path)
                             QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()),
                             QMessageBox::Ok, QMessageBox::Ok);
     };
-    std::vector<std::string> lines;
-    try {
-        lines = ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
-    } catch (const EDocumentFormatError& e) {
-        // Loading stops at the unreadable line; what was read before it stays in the editor.
-        LoadLines(e.LinesBefore());
-        throw;
-    }
+    // The whole file is read first: a load that stops at an unreadable line leaves the editor, the document
+    // name and the modified state as they were, so a later Save cannot write part of a file over a document.
+    const std::vector<std::string> lines =
+        ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
     LoadLines(lines);
     retText->moveCursor(QTextCursor::Start);
     UpdateCaretStatus();

@@ -289,10 +289,43 @@ private slots:
         f.dialogs.fileAnswers.push_back(bad);
         w.mmiOpenClick();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("x"));  // no part of the bad file reaches the editor
         QCOMPARE(w.DocumentFile, QString());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
         QVERIFY(w.mmiSave->isEnabled());
+    }
+
+    // A saved document, then a plain text file opened over it: two odd lines, then a line that is not
+    // hexadecimal. The saved document stays open, unmodified, and Ctrl+S cannot write over it.
+    void failedOpenLeavesTheOpenDocumentAsItWas()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        const QString saved = f.PathOf(QStringLiteral("saved.qlc"));
+        w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        f.dialogs.fileAnswers.push_back(saved);
+        w.mmiSaveasClick();
+        const QByteArray savedBytes = readFile(saved);
+        QCOMPARE(savedBytes.size(), 44);
+        w.OpenDocument(saved);
+        QVERIFY(!w.mmiSave->isEnabled());
+
+        const QString plain = f.PathOf(QStringLiteral("notes.txt"));
+        writeFile(plain, "1+2\r\n345\r\n1+23\r\n");
+        f.dialogs.asked.clear();
+        f.dialogs.fileAnswers.push_back(plain);
+        w.mmiOpenClick();
+        const QStringList messages = f.dialogs.messages();
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(messages.mid(0, 2), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QCOMPARE(w.DocumentFile, saved);
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + saved);
+        QVERIFY(!w.mmiSave->isEnabled());
+
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readFile(saved), savedBytes);
     }
 
     void missingFileIsReported()
