@@ -114,7 +114,7 @@ public:
 
     // File operations.
     void OpenDocument(const QString& path);  // raises on a file that cannot be read
-    // Asks about unsaved changes; false means stop (Cancel, or a save that failed).
+    // Asks about unsaved changes; false means stop (Cancel, or a save that failed or was cancelled).
     bool ConfirmSaveChanges(const QString& question);
     void LoadSettings();
     void SaveSettings();
@@ -161,7 +161,7 @@ private:
     void HandleCommandLine();
 
     bool SaveTo(const QString& path);  // false after a reported error
-    bool SaveOrReport();               // Save; false when it failed with an error
+    bool SaveOrReport();               // Save; false when the text did not reach the file
     void LoadLines(const std::vector<std::string>& lines);
     void SetModified(bool modified);
     void ShowDocumentName();
@@ -177,5 +177,4 @@ private:
     TfrmStartup* frmStartup = nullptr;
     TfrmAbout* frmAbout = nullptr;
     bool centred_ = false;
-    bool lastSaveFailed_ = false;
 };

@@ -85,16 +85,16 @@ bool TfrmMain::SaveTo(const QString& path)
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
-        lastSaveFailed_ = true;
         return false;
     }
 }
 
 bool TfrmMain::SaveOrReport()
 {
-    lastSaveFailed_ = false;
     mmiSaveClick();
-    return !lastSaveFailed_;
+    // Save disables itself only when the text reached the file: a failed save and a cancelled save dialog
+    // both leave it enabled.
+    return !mmiSave->isEnabled();
 }
 
 void TfrmMain::mmiNewClick()
@@ -151,7 +151,7 @@ bool TfrmMain::ConfirmSaveChanges(const QString& question)
     switch (dialogs_.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
-        // A save that failed with an error keeps the text: going on would lose it.
+        // A save that failed or whose dialog was cancelled keeps the text: going on would lose it.
         return SaveOrReport();
     case QMessageBox::No:
         return true;

@@ -154,15 +154,18 @@ private slots:
     void closeAsksAboutChanges_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveDialogAnswer");  // empty: the save dialog is cancelled
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes") << int(QMessageBox::Yes) << true << true;
-        QTest::newRow("No") << int(QMessageBox::No) << true << false;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << "closing.qlc" << true << true;
+        QTest::newRow("Yes, then Cancel in the save dialog") << int(QMessageBox::Yes) << "" << false << false;
+        QTest::newRow("No") << int(QMessageBox::No) << "closing.qlc" << true << false;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "closing.qlc" << false << false;
     }
     void closeAsksAboutChanges()
     {
         QFETCH(int, answer);
+        QFETCH(QString, saveDialogAnswer);
         QFETCH(bool, closed);
         QFETCH(bool, saved);
         TMainWindowFixture f;
@@ -170,7 +173,7 @@ private slots:
         QTest::keyClicks(w.retText, QStringLiteral("1+2 '"));
         w.retText->insertPlainText(QStringLiteral("中文"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
-        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("closing.qlc")));
+        f.dialogs.fileAnswers.push_back(saveDialogAnswer.isEmpty() ? QString() : f.PathOf(saveDialogAnswer));
         QCOMPARE(w.close(), closed);
         QCOMPARE(f.dialogs.messages(), QStringList{kCloseQuestion});
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Question);
