@@ -239,12 +239,30 @@ private slots:
         w.mmiDemo1->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
         QCOMPARE(w.retText->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
-        // The file and the status bar still name the document that was open before.
-        QCOMPARE(w.DocumentFile, path);
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        // A loaded demo is a new untitled document; after Cancel the old document stays open.
+        QCOMPARE(w.DocumentFile, replaced ? QString() : path);
+        QCOMPARE(w.stbStatusPanel->text(), replaced ? QStringLiteral("文件: 无") : QStringLiteral("文件: ") + path);
+        QVERIFY(w.mmiSave->isEnabled());
+        // Save after the demo asks for a file and leaves the user's document alone.
+        f.dialogs.asked.clear();
+        w.mmiSaveClick();
+        QCOMPARE(f.dialogs.asked.size(), size_t(replaced ? 1 : 0));
         TMainWindowFixture g;
         g.Open().OpenDocument(path);
-        QCOMPARE(g.window->retText->toPlainText().toUtf8(), fileAfter);
+        QCOMPARE(g.window->retText->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
+    }
+
+    void demoKeepsTheTextWhenTheSaveDialogIsCancelled()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1+2"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w.mmiDemo3->trigger();  // no file yet: Yes shows the save dialog, which is cancelled
+        QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
+        QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("save"));
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QVERIFY(w.mmiSave->isEnabled());
     }
 
     void demoLinesAreExact()
