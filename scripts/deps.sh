@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils openbox fonts-wqy-microhei
+  xvfb xauth xdotool xclip x11-utils x11-apps openbox fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do

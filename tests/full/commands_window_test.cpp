@@ -17,6 +17,22 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
 class TCommandsWindowTest : public QObject {
     Q_OBJECT
 
@@ -124,6 +140,33 @@ private slots:
         w.mmiStartup->trigger();  // modal until the click closes it
         QVERIFY(!splash.isVisible());
         QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
+    }
+
+    // A window manager maps and exposes the splash only after a round trip; that late request to paint must
+    // still be served during the start-up wait, before the splash is hidden and the main window shows.
+    void splashIsPaintedDuringTheStartupWait()
+    {
+        TfrmStartup splash;
+        TPaintCounter counter;
+        splash.imgStartup->installEventFilter(&counter);
+        bool created = false;
+        int paintsBeforeLateExpose = -1;
+        bool visibleWhenPainted = false;
+        splash.ShowWhileStarting(
+            [&] {
+                created = true;
+                QTimer::singleShot(200, &splash, [&] {
+                    paintsBeforeLateExpose = counter.paints;
+                    splash.imgStartup->update();
+                    QTimer::singleShot(100, &splash, [&] { visibleWhenPainted = splash.isVisible(); });
+                });
+            },
+            600);
+        QVERIFY(created);
+        QVERIFY(paintsBeforeLateExpose >= 0);
+        QVERIFY2(counter.paints > paintsBeforeLateExpose, "the late paint request was not served during the wait");
+        QVERIFY(visibleWhenPainted);
+        QVERIFY(!splash.isVisible());
     }
 
     void systemMenuItemsOnlyInform()
