@@ -1,7 +1,9 @@
 // The Numlet window's command table, Help menu, About and splash windows and the system-menu items.
 #include "MainWindowFixture.h"
 
+#include "Artwork.h"
 #include "ClickLabel.h"
+#include "DemoDocuments.h"
 #include "DocumentEdit.h"
 #include "SystemMenu.h"
 #include "U_About.h"
@@ -167,6 +169,30 @@ private slots:
         QVERIFY2(counter.paints > paintsBeforeLateExpose, "the late paint request was not served during the wait");
         QVERIFY(visibleWhenPainted);
         QVERIFY(!splash.isVisible());
+    }
+
+    // The splash shows the computer-parts demo's prices, each of them, and their true sum.
+    void splashFiguresAddUp()
+    {
+        const QStringList column = SplashFigureColumn();
+        QVERIFY(column.last().startsWith(QLatin1Char('=')));
+        const QStringList terms = column.mid(0, column.size() - 1);
+        long sum = 0;
+        for (const QString& term : terms) {
+            bool ok = false;
+            sum += term.toLong(&ok);
+            QVERIFY2(ok, qPrintable(term));
+        }
+        QCOMPARE(column.last(), QStringLiteral("=") + QString::number(sum));
+
+        QStringList prices;
+        for (const std::string& line : DemoComputerParts().Lines) {
+            const QString text = QString::fromStdString(line);
+            const QString figure = text.section(QLatin1Char('\''), 0, 0).trimmed();
+            if (!figure.isEmpty())
+                prices << figure;
+        }
+        QCOMPARE(terms, prices);
     }
 
     void systemMenuItemsOnlyInform()
