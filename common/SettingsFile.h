@@ -100,7 +100,7 @@ std::string WriteNumletSettings(const std::string& path, const TNumletSettings& 
 std::string WriteNumletSSettings(const std::string& path, const TNumletSSettings& settings,
                                  const std::string& basePath = {});
 
-// The stored width and height are the window's plus 2 and minus 5; on reading they are applied as stored.
+// The stored width and height are the window's plus 2 and minus 5; reading undoes this (WindowGeometry.h).
 inline int WidthToStore(int windowWidth) { return windowWidth + 2; }
 inline int HeightToStore(int windowHeight) { return windowHeight - 5; }
 

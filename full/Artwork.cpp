@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 QPixmap glyphTile(const QString& glyph, const QColor& tile, int size)
@@ -72,6 +74,14 @@ QIcon ProgramIcon()
     return icon;
 }
 
+QStringList SplashFigureColumn()
+{
+    // The prices of the computer-parts demo and their total.
+    return {QStringLiteral("1390"), QStringLiteral("+1090"), QStringLiteral("+1180"), QStringLiteral("+615"),
+            QStringLiteral("+510"),  QStringLiteral("+1080"), QStringLiteral("+133"),  QStringLiteral("+260"),
+            QStringLiteral("+30"),   QStringLiteral("+30"),   QStringLiteral("=6318")};
+}
+
 QPixmap SplashPicture(int width, int height)
 {
     QPixmap pixmap(width, height);
@@ -83,18 +93,20 @@ QPixmap SplashPicture(int width, int height)
     sky.setColorAt(1, QColor(52, 110, 190));
     painter.fillRect(pixmap.rect(), sky);
 
-    // Faint columns of figures behind the title, like a long sum.
+    // A faint column of figures behind the title, like a long sum, kept above the title line.
+    const QStringList lines = SplashFigureColumn();
+    const int top = height / 20;
+    const int titleTop = height * 3 / 5;
+    const int step = (titleTop - top) / int(lines.size());
     QFont figures;
     figures.setFamily(QStringLiteral("monospace"));
-    figures.setPixelSize(height / 20);
+    figures.setPixelSize(std::min(height / 20, step));
     painter.setFont(figures);
     painter.setPen(QColor(255, 255, 255, 40));
-    const char* const lines[] = {"1390", "+1090", "+1180", "+615", "+510", "+1080", "+133", "+260", "=6318"};
-    // They stay above the title lines.
-    int y = height / 20;
-    for (const char* line : lines) {
-        painter.drawText(QRect(width * 6 / 10, y, width * 3 / 10, height / 14), Qt::AlignRight, QString::fromLatin1(line));
-        y += height / 17;
+    int y = top;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(width * 6 / 10, y, width * 3 / 10, step), Qt::AlignRight | Qt::AlignVCenter, line);
+        y += step;
     }
 
     painter.drawPixmap(width / 10, height / 5, calculatorPicture(height / 3));

@@ -87,7 +87,7 @@ public:
 
     // File operations.
     void OpenDocument(const QString& path);  // raises on a file that cannot be read
-    // Asks about unsaved changes; false means stop (Cancel, or a save that failed).
+    // Asks about unsaved changes; false means stop (Cancel, or a save that failed or was cancelled).
     bool ConfirmSaveChanges(const QString& question);
     void LoadSettings();
     void SaveSettings();
@@ -135,7 +135,7 @@ private:
     void HandleCommandLine();
 
     bool SaveTo(const QString& path);  // false after a reported error
-    bool SaveOrReport();               // Save; false when it failed with an error
+    bool SaveOrReport();               // Save; false when the text did not reach the file
     void LoadLines(const std::vector<std::string>& lines);
     void SetModified(bool modified);
     void ShowDocumentName();
@@ -152,5 +152,4 @@ private:
     TfrmAbout* FAboutWindow = nullptr;
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
-    bool FLastSaveFailed = false;
 };

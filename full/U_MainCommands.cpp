@@ -54,6 +54,9 @@ void TfrmMain::LoadDemo(const TDemoDocument& demo)
     retText->clear();
     for (const std::string& line : demo.Lines)
         retText->appendPlainText(QString::fromStdString(line));
+    // A demo is a new untitled document: a later Save asks for a file instead of writing over the user's.
+    DocumentFile.clear();
+    ShowDocumentName();
 }
 
 void TfrmMain::mmiDemo1Click()

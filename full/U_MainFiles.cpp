@@ -66,14 +66,10 @@ void TfrmMain::OpenDocument(const QString& path)
                             QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()),
                             QMessageBox::Ok, QMessageBox::Ok);
     };
-    std::vector<std::string> lines;
-    try {
-        lines = ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
-    } catch (const EDocumentFormatError& e) {
-        // Loading stops at the unreadable line; what was read before it stays in the editor.
-        LoadLines(e.LinesBefore());
-        throw;
-    }
+    // The whole file is read first: a load that stops at an unreadable line leaves the editor, the document
+    // name and the modified state as they were, so a later Save cannot write part of a file over a document.
+    const std::vector<std::string> lines =
+        ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
     LoadLines(lines);
     retText->moveCursor(QTextCursor::Start);
     UpdateCaretStatus();
@@ -89,16 +85,16 @@ bool TfrmMain::SaveTo(const QString& path)
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
-        FLastSaveFailed = true;
         return false;
     }
 }
 
 bool TfrmMain::SaveOrReport()
 {
-    FLastSaveFailed = false;
     mmiSaveClick();
-    return !FLastSaveFailed;
+    // Save disables itself only when the text reached the file: a failed save and a cancelled save dialog
+    // both leave it enabled.
+    return !Command("mmiSave")->isEnabled();
 }
 
 void TfrmMain::mmiNewClick()
@@ -155,7 +151,7 @@ bool TfrmMain::ConfirmSaveChanges(const QString& question)
     switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
-        // A save that failed with an error keeps the text: going on would lose it.
+        // A save that failed or whose dialog was cancelled keeps the text: going on would lose it.
         return SaveOrReport();
     case QMessageBox::No:
         return true;

@@ -4,9 +4,11 @@
 #include "Artwork.h"
 #include "ClickLabel.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -34,4 +36,18 @@ void TfrmStartup::imgStartupClick()
 {
     if (edtAllowClose->text() == QLatin1String("1"))
         close();
+}
+
+void TfrmStartup::ShowWhileStarting(const std::function<void()>& createWindows, int milliseconds)
+{
+    show();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (createWindows)
+        createWindows();
+    // A click on the splash during start-up does nothing, so user input waits until the main window runs.
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    hide();
 }

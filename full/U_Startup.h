@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class TClickLabel;
 
@@ -13,6 +15,12 @@ public:
 
     TClickLabel* imgStartup;
     QLineEdit* edtAllowClose;  // "1" lets a click on the picture close the window
+
+    // The start-up's splash: shown while `createWindows` runs and for `milliseconds` after it, then hidden.
+    // Events keep being handled all that time (user input excepted), because a window manager maps and
+    // exposes the splash only after a round trip, and a splash that waits without handling them is never
+    // painted.
+    void ShowWhileStarting(const std::function<void()>& createWindows, int milliseconds);
 
 public slots:
     void imgStartupClick();

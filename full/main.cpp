@@ -9,7 +9,7 @@
 #include "U_Main.h"
 #include "U_Startup.h"
 
-#include <QThread>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -25,17 +25,10 @@ int main(int argc, char* argv[])
                    QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
-    splash.show();
-    splash.repaint();
-    // Let the window system map and draw the splash before the program stops to wait.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    TfrmAbout about(shell, &main);
+    std::unique_ptr<TfrmAbout> about;
+    splash.ShowWhileStarting([&] { about = std::make_unique<TfrmAbout>(shell, &main); }, 1000);
     main.SetStartupWindow(&splash);
-    main.SetAboutWindow(&about);
-
-    QThread::msleep(1000);
-    splash.hide();
+    main.SetAboutWindow(about.get());
 
     main.show();
     return app.exec();

@@ -4,9 +4,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils openbox fonts-wqy-microhei
+  xvfb xauth xdotool xclip x11-utils x11-apps openbox fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do

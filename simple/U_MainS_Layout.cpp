@@ -15,6 +15,7 @@
 
 #include "CaptionPanel.h"
 #include "KelParser10.h"
+#include "ProgramIconS.h"
 #include "SystemMenu.h"
 
 namespace {
@@ -53,6 +54,7 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
       FLastDialogFont(QStringLiteral("MS Sans Serif"), 8)
 {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(NumletSIcon());
     BuildControls();
     BuildMenu();
     // FormResize: sizes below the minimum (typed by the user or read from the settings) come back at the

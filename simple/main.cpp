@@ -4,6 +4,7 @@
 
 #include "ChineseUi.h"
 #include "Dialogs.h"
+#include "ProgramIconS.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
 #include "U_About.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NumletS"));
+    QApplication::setWindowIcon(NumletSIcon());
     InstallChineseUi(app);
 
     TQtDialogs dialogs;

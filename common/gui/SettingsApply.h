@@ -9,6 +9,8 @@
 
 #include "SettingsFile.h"
 #include "U_CommonFunction.h"
+#include "WindowGeometry.h"
+#include "WindowPlacement.h"
 
 inline QColor ToQColor(TRgbColor c) { return QColor(c.Red, c.Green, c.Blue); }
 
@@ -29,7 +31,8 @@ inline int PointSizeOf(const QFont& font)
     return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / 96.0);
 }
 
-// "MainFormWindowState" and, for a normal window, the four placement keys.
+// "MainFormWindowState" and, for a normal window, the four placement keys: the stored size offsets undone,
+// then kept on the screen and above the window's minimum size.
 template <class TSettings>
 void ApplyStoredPlacement(QWidget& window, const TSettingsRead<TSettings>& read)
 {
@@ -37,23 +40,31 @@ void ApplyStoredPlacement(QWidget& window, const TSettingsRead<TSettings>& read)
     if (read.Applied(TSettingKey::MainFormWindowState))
         window.setWindowState(v.Maximized ? window.windowState() | Qt::WindowMaximized
                                           : window.windowState() & ~Qt::WindowMaximized);
+    TWindowRect wanted{window.x(), window.y(), window.width(), window.height()};
     if (read.Applied(TSettingKey::MainFormLeft))
-        window.move(v.Left, window.y());
+        wanted.Left = v.Left;
     if (read.Applied(TSettingKey::MainFormTop))
-        window.move(window.x(), v.Top);
+        wanted.Top = v.Top;
     if (read.Applied(TSettingKey::MainFormWidth))
-        window.resize(v.Width, window.height());
+        wanted.Width = WidthFromStored(v.Width);
     if (read.Applied(TSettingKey::MainFormHeight))
-        window.resize(window.width(), v.Height);
+        wanted.Height = HeightFromStored(v.Height);
+    for (TSettingKey key : {TSettingKey::MainFormLeft, TSettingKey::MainFormTop, TSettingKey::MainFormWidth,
+                            TSettingKey::MainFormHeight})
+        if (read.Applied(key)) {
+            ApplyWindowRect(window, wanted);
+            break;
+        }
 }
 
-// "FontSize", "FontName" and "FontStyle" on top of `font`; a size that is not positive keeps the font's own.
+// "FontSize", "FontName" and "FontStyle" on top of `font`; the size is held within 1 to 500 points, so the
+// text can neither vanish nor outgrow every window.
 template <class TSettings>
 QFont ApplyStoredFont(QFont font, const TSettingsRead<TSettings>& read)
 {
     const TSettings& v = read.Values;
-    if (read.Applied(TSettingKey::FontSize) && v.FontSize > 0)
-        font.setPointSize(v.FontSize);
+    if (read.Applied(TSettingKey::FontSize))
+        font.setPointSize(ClampFontSize(v.FontSize));
     if (read.Applied(TSettingKey::FontName))
         font.setFamily(QString::fromStdString(v.FontName));
     if (read.Applied(TSettingKey::FontStyle)) {

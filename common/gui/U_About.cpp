@@ -37,7 +37,8 @@ TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
     setFixedSize(250, 186);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    // The icon of the program's main window, which each edition sets to its own.
+    icon->setPixmap((parent ? parent->windowIcon() : QApplication::windowIcon()).pixmap(32, 32));
     icon->setFixedSize(32, 32);
 
     lblSoftware = makeText(QStringLiteral("软件: Numlet"), this);

@@ -1,7 +1,9 @@
 // The Numlet window's command table, Help menu, About and splash windows and the system-menu items.
 #include "MainWindowFixture.h"
 
+#include "Artwork.h"
 #include "ClickLabel.h"
+#include "DemoDocuments.h"
 #include "DocumentEdit.h"
 #include "SystemMenu.h"
 #include "U_About.h"
@@ -16,6 +18,22 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+}  // namespace
 
 class TCommandsWindowTest : public QObject {
     Q_OBJECT
@@ -153,6 +171,57 @@ private slots:
         w.Command("mmiStartup")->trigger();  // modal until the click closes it
         QVERIFY(!splash.isVisible());
         QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
+    }
+
+    // A window manager maps and exposes the splash only after a round trip; that late request to paint must
+    // still be served during the start-up wait, before the splash is hidden and the main window shows.
+    void splashIsPaintedDuringTheStartupWait()
+    {
+        TfrmStartup splash;
+        TPaintCounter counter;
+        splash.imgStartup->installEventFilter(&counter);
+        bool created = false;
+        int paintsBeforeLateExpose = -1;
+        bool visibleWhenPainted = false;
+        splash.ShowWhileStarting(
+            [&] {
+                created = true;
+                QTimer::singleShot(200, &splash, [&] {
+                    paintsBeforeLateExpose = counter.paints;
+                    splash.imgStartup->update();
+                    QTimer::singleShot(100, &splash, [&] { visibleWhenPainted = splash.isVisible(); });
+                });
+            },
+            600);
+        QVERIFY(created);
+        QVERIFY(paintsBeforeLateExpose >= 0);
+        QVERIFY2(counter.paints > paintsBeforeLateExpose, "the late paint request was not served during the wait");
+        QVERIFY(visibleWhenPainted);
+        QVERIFY(!splash.isVisible());
+    }
+
+    // The splash shows the computer-parts demo's prices, each of them, and their true sum.
+    void splashFiguresAddUp()
+    {
+        const QStringList column = SplashFigureColumn();
+        QVERIFY(column.last().startsWith(QLatin1Char('=')));
+        const QStringList terms = column.mid(0, column.size() - 1);
+        long sum = 0;
+        for (const QString& term : terms) {
+            bool ok = false;
+            sum += term.toLong(&ok);
+            QVERIFY2(ok, qPrintable(term));
+        }
+        QCOMPARE(column.last(), QStringLiteral("=") + QString::number(sum));
+
+        QStringList prices;
+        for (const std::string& line : DemoComputerParts().Lines) {
+            const QString text = QString::fromStdString(line);
+            const QString figure = text.section(QLatin1Char('\''), 0, 0).trimmed();
+            if (!figure.isEmpty())
+                prices << figure;
+        }
+        QCOMPARE(terms, prices);
     }
 
     void systemMenuItemsOnlyInform()

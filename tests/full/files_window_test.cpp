@@ -156,15 +156,18 @@ private slots:
     void closeAsksAboutChanges_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveDialogAnswer");  // empty: the save dialog is cancelled
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Yes") << int(QMessageBox::Yes) << true << true;
-        QTest::newRow("No") << int(QMessageBox::No) << true << false;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << "closing.qlc" << true << true;
+        QTest::newRow("Yes, then Cancel in the save dialog") << int(QMessageBox::Yes) << "" << false << false;
+        QTest::newRow("No") << int(QMessageBox::No) << "closing.qlc" << true << false;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "closing.qlc" << false << false;
     }
     void closeAsksAboutChanges()
     {
         QFETCH(int, answer);
+        QFETCH(QString, saveDialogAnswer);
         QFETCH(bool, closed);
         QFETCH(bool, saved);
         TMainWindowFixture f;
@@ -172,7 +175,7 @@ private slots:
         QTest::keyClicks(w.retText, QStringLiteral("1+2 '"));
         w.retText->insertPlainText(QStringLiteral("中文"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
-        f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("closing.qlc")));
+        f.dialogs.fileAnswers.push_back(saveDialogAnswer.isEmpty() ? QString() : f.PathOf(saveDialogAnswer));
         QCOMPARE(w.close(), closed);
         QCOMPARE(f.dialogs.messages(), QStringList{kCloseQuestion});
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Question);
@@ -238,12 +241,30 @@ private slots:
         w.Command("mmiDemo1")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
         QCOMPARE(w.retText->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
-        // The file and the status bar still name the document that was open before.
-        QCOMPARE(w.DocumentFile, path);
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        // A loaded demo is a new untitled document; after Cancel the old document stays open.
+        QCOMPARE(w.DocumentFile, replaced ? QString() : path);
+        QCOMPARE(w.stbStatusPanel->text(), replaced ? QStringLiteral("文件: 无") : QStringLiteral("文件: ") + path);
+        QVERIFY(w.Command("mmiSave")->isEnabled());
+        // Save after the demo asks for a file and leaves the user's document alone.
+        f.dialogs.asked.clear();
+        w.mmiSaveClick();
+        QCOMPARE(f.dialogs.asked.size(), size_t(replaced ? 1 : 0));
         TMainWindowFixture g;
         g.Open().OpenDocument(path);
-        QCOMPARE(g.window->retText->toPlainText().toUtf8(), fileAfter);
+        QCOMPARE(g.window->retText->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
+    }
+
+    void demoKeepsTheTextWhenTheSaveDialogIsCancelled()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1+2"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w.Command("mmiDemo3")->trigger();  // no file yet: Yes shows the save dialog, which is cancelled
+        QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
+        QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("save"));
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
     void demoLinesAreExact()
@@ -291,10 +312,43 @@ private slots:
         f.dialogs.fileAnswers.push_back(bad);
         w.mmiOpenClick();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("x"));  // no part of the bad file reaches the editor
         QCOMPARE(w.DocumentFile, QString());
         QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
         QVERIFY(w.Command("mmiSave")->isEnabled());
+    }
+
+    // A saved document, then a plain text file opened over it: two odd lines, then a line that is not
+    // hexadecimal. The saved document stays open, unmodified, and Ctrl+S cannot write over it.
+    void failedOpenLeavesTheOpenDocumentAsItWas()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        const QString saved = f.PathOf(QStringLiteral("saved.qlc"));
+        w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        f.dialogs.fileAnswers.push_back(saved);
+        w.mmiSaveasClick();
+        const QByteArray savedBytes = readFile(saved);
+        QCOMPARE(savedBytes.size(), 44);
+        w.OpenDocument(saved);
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
+
+        const QString plain = f.PathOf(QStringLiteral("notes.txt"));
+        writeFile(plain, "1+2\r\n345\r\n1+23\r\n");
+        f.dialogs.asked.clear();
+        f.dialogs.fileAnswers.push_back(plain);
+        w.mmiOpenClick();
+        const QStringList messages = f.dialogs.messages();
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(messages.mid(0, 2), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
+        QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QCOMPARE(w.DocumentFile, saved);
+        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + saved);
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
+
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readFile(saved), savedBytes);
     }
 
     void missingFileIsReported()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace {
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
         QCOMPARE(w.setXsws->value(), 2);
         QVERIFY(w.chkAutoCopy->isChecked());
-        QCOMPARE(w.size(), QSize(640, 480));
+        QCOMPARE(w.size(), QSize(640, 485));  // 640 and 480 as stored: 638 (below the minimum) by 485
         QCOMPARE(w.retText->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
         QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
         QCOMPARE(w.retText->font().pointSize(), 14);
@@ -70,7 +71,7 @@ private slots:
         TMainWindowFixture f;
         {
             TfrmMain& w = f.OpenShown();
-            w.resize(900, 700);
+            w.resize(700, 500);
             w.setXsws->setValue(5);
             w.chkAutoCopy->setChecked(false);
             QFont font = w.retText->font();
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
         TfrmMain& again = f.Open();
         QVERIFY(!again.Command("mmiSave")->isEnabled());  // applying the look is no edit
-        QCOMPARE(again.size(), QSize(902, 695));  // stored as width + 2 and height - 5, applied as stored
+        QCOMPARE(again.size(), QSize(700, 500));  // stored as width + 2 and height - 5, read back as the window
         QCOMPARE(again.setXsws->value(), 5);
         QVERIFY(!again.chkAutoCopy->isChecked());
         QCOMPARE(again.retText->font().pointSize(), 11);
@@ -201,6 +202,49 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
         QVERIFY(f.dialogs.asked[0].text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")));
         QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
+    }
+
+    // Every restart gives the same window and writes the same values, also under a window manager that would
+    // show any drift at once.
+    void restartsKeepTheWindowAndTheStoredValues()
+    {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=10", "MainFormTop=10",
+                         "MainFormWidth=750", "MainFormHeight=550"});
+        for (int run = 0; run < 3; ++run) {
+            TfrmMain& w = f.OpenShown();
+            QCOMPARE(w.size(), QSize(748, 555));
+            QVERIFY(w.close());
+            QCOMPARE(f.SettingValue("MainFormWidth"), QStringLiteral("750"));
+            QCOMPARE(f.SettingValue("MainFormHeight"), QStringLiteral("550"));
+        }
+    }
+
+    void hugeStoredValuesAreHeldToTheScreen_data()
+    {
+        QTest::addColumn<QString>("size");  // both MainFormWidth and MainFormHeight
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<int>("points");
+        QTest::newRow("largest integers") << "2147483647" << "2147483647" << 500;
+        QTest::newRow("just beyond the screen") << "5000" << "501" << 500;
+        QTest::newRow("font size 0") << "640" << "0" << 1;
+        QTest::newRow("negative font size") << "640" << "-12" << 1;
+    }
+    void hugeStoredValuesAreHeldToTheScreen()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, fontSize);
+        QFETCH(int, points);
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
+                         "MainFormTop=-2147483648", "MainFormWidth=" + size, "MainFormHeight=" + size,
+                         "FontSize=" + fontSize});
+        TfrmMain& w = f.Open();
+        QVERIFY(f.dialogs.asked.empty());
+        const QRect screen = w.screen()->availableGeometry();
+        QVERIFY2(screen.contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y())
+                                                               .arg(w.width()).arg(w.height())));
+        QCOMPARE(w.retText->font().pointSize(), points);
     }
 
     void windowNeverShrinksBelowTheMinimum()

@@ -1,11 +1,14 @@
 // The Help menu of the NumletS window: help page beside the program, web site, system-menu items.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 #include "ProgramInfo.h"
 #include "SystemMenu.h"
+#include "U_About.h"
 #include "WindowFixture.h"
 
 class HelpWindowTest : public QObject {
@@ -33,6 +36,30 @@ private slots:
         TWindowFixture fixture;
         fixture.Open().mmiWebsite->trigger();
         QCOMPARE(fixture.shell.urls, QList<QUrl>{QUrl(WebSiteAddress())});
+    }
+
+    // NumletS has an icon of its own, drawn (not an empty square), and its About window shows that icon.
+    void windowAndAboutShowTheProgramIcon()
+    {
+        TWindowFixture fixture;
+        TfrmMain& w = fixture.Open();
+        QVERIFY(!w.windowIcon().isNull());
+        const QImage icon = w.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255)
+                    colours.insert(icon.pixel(x, y));
+        QVERIFY2(colours.size() >= 3, "the icon is blank");
+        QVERIFY(qAlpha(icon.pixel(16, 16)) == 255);
+
+        TfrmAbout about(fixture.shell, &w);
+        QImage shown;
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, icon);
     }
 
     void systemMenuItemsAreOffered()

@@ -1,6 +1,7 @@
 // NumletS.ini through the window: design values, defaults of missing keys, placement, limits and failures.
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -86,7 +87,7 @@ private slots:
         fixture->WriteSettings({"[NumletS]"});
         TfrmMain& w = fixture->Open();
         QCOMPARE(Options(w), (QList<bool>{true, true, true, true, true}));
-        QCOMPARE(w.geometry().size(), QSize(640, 480));
+        QCOMPARE(w.geometry().size(), QSize(638, 485));  // 640 and 480 as stored, read back as a window
         QCOMPARE(w.pos(), QPoint(10, 10));
         QCOMPARE(w.HistoryBgColor(), QColor(0xE7, 0xEF, 0xFF));
         QCOMPARE(w.HistoryFontColor(), QColor(0, 0, 0xA0));
@@ -96,19 +97,22 @@ private slots:
         QVERIFY(fixture->dialogs.asked.empty());
     }
 
+    // Stored as width + 2 and height - 5, read back as the window that wrote them: restarts do not drift.
     void placementRoundTrip_storesWidthPlus2AndHeightMinus5()
     {
         TfrmMain& first = fixture->Open();
-        first.resize(500, 600);
+        first.resize(500, 500);
         first.move(30, 40);
         QVERIFY(first.close());
-        const TIniContent ini = ReadIni(fixture->SettingsPath());
-        QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("502"));
-        QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("595"));
-
-        TfrmMain& second = fixture->Open();
-        QCOMPARE(second.size(), QSize(502, 595));
-        QCOMPARE(second.pos(), QPoint(30, 40));
+        for (int run = 0; run < 3; ++run) {
+            const TIniContent ini = ReadIni(fixture->SettingsPath());
+            QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("502"));
+            QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("495"));
+            TfrmMain& again = fixture->Open();
+            QCOMPARE(again.size(), QSize(500, 500));
+            QCOMPARE(again.pos(), QPoint(30, 40));
+            QVERIFY(again.close());
+        }
     }
 
     void storedValuesAreHeldWithinLimits_data()
@@ -116,10 +120,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Decimals 12 gives 8") << "Decimals=12" << 8 << QSize(640, 480);
-        QTest::newRow("Decimals -3 gives 0") << "Decimals=-3" << 0 << QSize(640, 480);
-        QTest::newRow("width 100 gives 377") << "MainFormWidth=100" << 2 << QSize(377, 480);
-        QTest::newRow("height 10 gives 400") << "MainFormHeight=10" << 2 << QSize(640, 400);
+        QTest::newRow("Decimals 12 gives 8") << "Decimals=12" << 8 << QSize(638, 485);
+        QTest::newRow("Decimals -3 gives 0") << "Decimals=-3" << 0 << QSize(638, 485);
+        QTest::newRow("width 100 gives 377") << "MainFormWidth=100" << 2 << QSize(377, 485);
+        QTest::newRow("height 10 gives 400") << "MainFormHeight=10" << 2 << QSize(638, 400);
     }
     void storedValuesAreHeldWithinLimits()
     {
@@ -130,6 +134,24 @@ private slots:
         TfrmMain& w = fixture->Open();
         QCOMPARE(w.setXsws->value(), decimals);
         QCOMPARE(w.size(), size);
+    }
+
+    void hugeStoredValuesAreHeldToTheScreen()
+    {
+        fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
+                                "MainFormTop=-2147483648", "MainFormWidth=2147483647", "MainFormHeight=2147483647",
+                                "FontSize=2147483647"});
+        TfrmMain& w = fixture->Open();
+        QVERIFY(fixture->dialogs.asked.empty());
+        const QRect screen = w.screen()->availableGeometry();
+        QCOMPARE(w.geometry(), screen);
+        QCOMPARE(w.memHistory->font().pointSize(), 500);
+
+        fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=5000", "MainFormTop=-70",
+                                "MainFormWidth=402", "MainFormHeight=395", "FontSize=0"});
+        TfrmMain& moved = fixture->Open();
+        QCOMPARE(moved.geometry(), QRect(screen.right() + 1 - 400, screen.top(), 400, 400));
+        QCOMPARE(moved.memHistory->font().pointSize(), 1);
     }
 
     void savedOptionsAndHistoryLookComeBack()
