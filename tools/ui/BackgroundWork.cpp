@@ -1,0 +1,132 @@
+// TBackgroundWork: one worker thread per calculation, its result delivered through a queued signal.
+#include "BackgroundWork.h"
+
+#include "Dialogs.h"
+#include "ErrorReport.h"
+
+#include <QAbstractButton>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QString ErrorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("内存不足");
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("未知错误");
+    }
+}
+
+}  // namespace
+
+TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractButton* trigger)
+    : QObject(window), window_(window), dialogs_(dialogs), trigger_(trigger), progressTimer_(new QTimer(this))
+{
+    progressTimer_->setSingleShot(true);
+    progressTimer_->setInterval(kProgressDelayMs);
+    connect(progressTimer_, &QTimer::timeout, this, &TBackgroundWork::ShowProgress);
+}
+
+TBackgroundWork::~TBackgroundWork()
+{
+    if (running_)
+        running_->cancel->store(true);
+    for (QThread* thread : threads_) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver)
+{
+    if (running_)
+        Cancel();
+    auto job = std::make_shared<TJob>();
+    job->cancel = std::make_shared<TCancelFlag>(false);
+    job->deliver = std::move(deliver);
+    running_ = job;
+
+    QThread* thread = QThread::create([job, work = std::move(work)]() mutable {
+        try {
+            work(*job->cancel);
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+    });
+    threads_.push_back(thread);
+    connect(thread, &QThread::finished, this, [this, thread, job] { WorkEnded(thread, job); });
+
+    if (trigger_)
+        trigger_->setEnabled(false);
+    window_->setCursor(Qt::BusyCursor);
+    progressTimer_->start();
+    thread->start();
+}
+
+void TBackgroundWork::ShowProgress()
+{
+    if (!running_)
+        return;
+    auto* box = new QProgressDialog(QStringLiteral("正在计算，请稍候…"), QStringLiteral("取消"), 0, 0, window_);
+    box->setObjectName(QStringLiteral("progressBox"));
+    box->setWindowTitle(window_->windowTitle());
+    box->setWindowModality(Qt::WindowModal);
+    box->setMinimumDuration(0);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    connect(box, &QProgressDialog::canceled, this, &TBackgroundWork::Cancel);
+    progress_ = box;
+    box->show();
+}
+
+void TBackgroundWork::Cancel()
+{
+    if (!running_)
+        return;
+    running_->cancel->store(true);
+    running_.reset();
+    Idle();
+    emit Finished();
+}
+
+void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& job)
+{
+    threads_.erase(std::remove(threads_.begin(), threads_.end(), thread), threads_.end());
+    thread->deleteLater();
+    if (job != running_)
+        return;  // cancelled: its result is dropped
+    running_.reset();
+    Idle();
+    if (job->error) {
+        ReportError(dialogs_, window_, QStringLiteral("Numlet"), ErrorText(job->error));
+        emit Failed();
+    } else
+        job->deliver();
+    emit Finished();
+}
+
+void TBackgroundWork::Idle()
+{
+    progressTimer_->stop();
+    if (progress_) {
+        // Disconnect first: closing the box must not count as the user's Cancel.
+        progress_->disconnect(this);
+        progress_->deleteLater();
+        progress_->hide();
+        progress_ = nullptr;
+    }
+    window_->unsetCursor();
+    if (trigger_)
+        trigger_->setEnabled(true);
+}
