@@ -44,6 +44,8 @@ public:
     }
 
     bool IsBusy() const { return running_ != nullptr; }
+    // Worker threads not yet ended, cancelled ones included.
+    int LiveWorkers() const { return static_cast<int>(threads_.size()); }
     // Nothing of the running work will be shown; the window is ready for the next calculation at once.
     void Cancel();
     // The progress box while it is shown, else null.

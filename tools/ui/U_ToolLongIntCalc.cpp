@@ -19,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -57,8 +58,11 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     edtNum1->setObjectName(QStringLiteral("edtNum1"));
     edtNum2 = new QLineEdit(QStringLiteral("1"), this);
     edtNum2->setObjectName(QStringLiteral("edtNum2"));
-    for (QLineEdit* field : {edtNum1, edtNum2})
+    for (QLineEdit* field : {edtNum1, edtNum2}) {
+        // Operands of any length: pasting a million digits must not be cut at the default 32767.
+        field->setMaxLength(std::numeric_limits<int>::max());
         new TTypedKeyFilter(field, QStringLiteral("0123456789"));
+    }
 
     radAdd = new QRadioButton(QStringLiteral("加法"), this);
     radSub = new QRadioButton(QStringLiteral("减法"), this);
