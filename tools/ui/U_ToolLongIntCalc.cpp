@@ -26,9 +26,14 @@ namespace {
 
 enum class TOperation { Add, Subtract, Multiply, Divide };
 
-// The operands are code page 936 texts: a Chinese character pasted in counts as two zero digits.
+// The operands are code page 936 texts: a Chinese character pasted in counts as two zero digits. Plain
+// ASCII, the usual case, is the same in both and skips the conversion.
 std::string OperandBytes(const QString& text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray ascii = text.toLatin1();
+        return std::string(ascii.constData(), size_t(ascii.size()));
+    }
     return Utf8ToGb18030(text.toUtf8().toStdString()).value_or(std::string());
 }
 
@@ -135,8 +140,8 @@ void TfrmToolLongIntCalc::btnCalculateClick()
                                  : radDiv->isChecked() ? TOperation::Divide
                                                        : TOperation::Add;
     work_->Run<QString>(
-        [operation, a = OperandBytes(edtNum1->text()), b = OperandBytes(edtNum2->text())](const TCancelFlag&) {
-            return QString::fromLatin1(Calculate(operation, a, b));
+        [operation, a = edtNum1->text(), b = edtNum2->text()](const TCancelFlag&) {
+            return QString::fromLatin1(Calculate(operation, OperandBytes(a), OperandBytes(b)));
         },
         [this](QString result) { edtResult->setPlainText(std::move(result)); });
 }
