@@ -58,7 +58,7 @@ private slots:
                  QStringLiteral("加法减法乘法除法"));
         QCOMPARE(w->btnCalculate->text(), QStringLiteral("计算"));
         QVERIFY(w->edtResult->toPlainText().isEmpty());
-        QCOMPARE(w->edtResult->viewport()->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
+        QCOMPARE(w->edtResult->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
         w->show();
         QVERIFY(!w->isModal());
         QCOMPARE(w->minimumSize(), w->maximumSize());

@@ -1,8 +1,8 @@
 // TLongTextView: rows of equal length painted from the one string, selection by mouse and keyboard, copy.
 #include "LongTextView.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include "Clipboard.h"
+
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -54,7 +54,7 @@ void TLongTextView::selectAll()
 
 void TLongTextView::copy() const
 {
-    QApplication::clipboard()->setText(selectedOrAll());
+    CopyToClipboard(selectedOrAll());
 }
 
 int TLongTextView::charactersPerRow() const
@@ -86,6 +86,7 @@ void TLongTextView::resizeEvent(QResizeEvent* event)
 void TLongTextView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
     const QFontMetrics metrics = fontMetrics();
     const int perRow = charactersPerRow();
     const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));

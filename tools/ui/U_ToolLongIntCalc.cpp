@@ -93,7 +93,7 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
 
     edtResult = new TLongTextView(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
-    PaintResultGrey(edtResult->viewport());
+    PaintResultGrey(edtResult);
     edtResult->setFixedSize(420, 120);
 
     btnCopyResult = new QPushButton(QStringLiteral("复制"), this);
