@@ -217,6 +217,7 @@ private slots:
     {
         QPushButton trigger;
         QWidget window;
+        window.show();
         TBackgroundWork work(&window, *dialogs, &trigger);
         QSignalSpy finished(&work, &TBackgroundWork::Finished);
         bool delivered = false;

@@ -163,7 +163,7 @@ private slots:
         const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
                                       tools.Permutation, tools.Combination, tools.LoanCalc};
         for (QDialog* window : windows) {
-            window->show();
+            ShowToolWindow(window);
             QVERIFY(window->isVisible());
             QVERIFY(!window->isModal());
             QVERIFY(window->close());

@@ -76,7 +76,8 @@ void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::f
 
 void TBackgroundWork::ShowProgress()
 {
-    if (!running_)
+    // A window closed during its work shows no box of its own; its result still arrives.
+    if (!running_ || !window_->isVisible())
         return;
     auto* box = new QProgressDialog(QStringLiteral("正在计算，请稍候…"), QStringLiteral("取消"), 0, 0, window_);
     box->setObjectName(QStringLiteral("progressBox"));

@@ -19,3 +19,10 @@ TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent)
     windows.LoanCalc = new TfrmToolLoanCalc(dialogs, parent);
     return windows;
 }
+
+void ShowToolWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

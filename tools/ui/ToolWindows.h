@@ -22,3 +22,6 @@ struct TToolWindows {
 // Creates the six windows, hidden, in the start-up order: long integers, measurement, bases, permutation,
 // combination, loan. They belong to `parent` (the main window) and live as long as it does.
 TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent);
+
+// What each item of the Tools menu does: shows its window without making it modal, in front, with the focus.
+void ShowToolWindow(QWidget* window);
