@@ -1,7 +1,7 @@
 #!/bin/bash
 # End-to-end run of the loan calculator under its own Xvfb (with NUMLET_E2E_WM=openbox, under a window manager),
-# in the test host that creates the tool windows as Numlet does: 100 万元 typed into the amount, Alt+C, then
-# Escape closes the window and the host prints what the window showed.
+# in the test host that creates the tool windows as Numlet does: 100 万元 typed into the amount, Alt+C, and once the
+# host reports the calculation, Escape closes the window; the host prints what the window showed both times.
 # Usage: e2e_tools_loan.sh PATH/TO/tools_ui_host
 set -u
 host=$1
@@ -42,7 +42,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 xdotool key ctrl+a
 xdotool type 100
 xdotool key alt+c
-sleep 1
+x_session_wait 30 grep -q '^calculated' "$work/host.out" || fail "no calculation finished: $(cat "$work/host.log")"
 xdotool key Escape
 for _ in $(seq 100); do
     kill -0 "$host_pid" 2>/dev/null || break
@@ -53,6 +53,7 @@ wait "$host_pid"
 status=$?
 host_pid=
 [ "$status" -eq 0 ] || fail "the host exited with status $status: $(cat "$work/host.log")"
-expected="rows 240 240 totals 1570665.72 570665.72 1492041.67 492041.67"
+expected="calculated: rows 240 240 totals 1570665.72 570665.72 1492041.67 492041.67
+closed: rows 240 240 totals 1570665.72 570665.72 1492041.67 492041.67"
 [ "$(cat "$work/host.out")" = "$expected" ] || fail "the window showed '$(cat "$work/host.out")', expected '$expected'"
-echo "e2e_tools_loan: $expected"
+echo "e2e_tools_loan: $(tail -n 1 "$work/host.out")"

@@ -228,10 +228,13 @@ private slots:
                 return 1;
             },
             [&delivered](int) { delivered = true; });
+        QElapsedTimer started;
+        started.start();
         QVERIFY(!trigger.isEnabled());
         QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
         QTest::qWait(200);
-        QVERIFY(!work.Progress());
+        if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50)
+            QVERIFY(!work.Progress());
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
         auto* cancelButton = work.Progress()->findChild<QPushButton*>();
         QVERIFY(cancelButton);
