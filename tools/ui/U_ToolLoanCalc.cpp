@@ -51,6 +51,7 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     edtDknll = new QLineEdit(QStringLiteral("4.90"), this);
     edtDknll->setObjectName(QStringLiteral("edtDknll"));
     edtDknll->setFixedWidth(60);
+    // edtDknllKeyPress: digits, the point, Enter and Backspace only.
     new TTypedKeyFilter(edtDknll, QStringLiteral("0123456789.\r"));
     drpLlzk = new QComboBox(this);
     drpLlzk->setObjectName(QStringLiteral("drpLlzk"));

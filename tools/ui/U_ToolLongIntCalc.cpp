@@ -66,6 +66,7 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     for (QLineEdit* field : {edtNum1, edtNum2}) {
         // Operands of any length: pasting a million digits must not be cut at the default 32767.
         field->setMaxLength(std::numeric_limits<int>::max());
+        // edtNum1KeyPress, edtNum2KeyPress: digits and Backspace only.
         new TTypedKeyFilter(field, QStringLiteral("0123456789"));
     }
 

@@ -21,6 +21,7 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
 
     edtNumber = new QLineEdit(QStringLiteral("1"), this);
     edtNumber->setObjectName(QStringLiteral("edtNumber"));
+    // edtNumberKeyPress: digits, points and Backspace only.
     new TTypedKeyFilter(edtNumber, QStringLiteral("0123456789."));
     drpType = new QComboBox(this);
     drpType->setObjectName(QStringLiteral("drpType"));
