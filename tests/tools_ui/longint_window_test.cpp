@@ -248,6 +248,37 @@ private slots:
         QVERIFY(!delivered);
     }
 
+    void theBoxComesBackForTheNextLongWorkAndNeverByItself()
+    {
+        QWidget window;
+        window.show();
+        TBackgroundWork work(&window, *dialogs, nullptr);
+        const auto runUntilCancelled = [&work] {
+            work.Run<int>(
+                [](const TCancelFlag& cancel) {
+                    for (int i = 0; i < 3000 && !cancel; ++i)
+                        QThread::msleep(5);
+                    return 1;
+                },
+                [](int) {});
+        };
+        runUntilCancelled();
+        QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
+        work.Progress()->findChild<QPushButton*>()->click();
+        QVERIFY(!work.Progress());
+        runUntilCancelled();
+        QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
+        QVERIFY(work.Progress()->isVisible());
+        QVERIFY(!work.Progress()->wasCanceled());
+        auto* box = work.Progress();
+        work.Cancel();
+        QVERIFY(!box->isVisible());
+        // Past the 4 seconds after which a progress box may show itself on its own.
+        QTest::qWait(4500);
+        QVERIFY(!box->isVisible());
+        QVERIFY(WaitForWork(&work));
+    }
+
     void quickWorkShowsNoProgressBox()
     {
         QWidget window;

@@ -79,16 +79,19 @@ void TBackgroundWork::ShowProgress()
     // A window closed during its work shows no box of its own; its result still arrives.
     if (!running_ || !window_->isVisible())
         return;
-    auto* box = new QProgressDialog(QStringLiteral("正在计算，请稍候…"), QStringLiteral("取消"), 0, 0, window_);
-    box->setObjectName(QStringLiteral("progressBox"));
-    box->setWindowTitle(window_->windowTitle());
-    box->setWindowModality(Qt::WindowModal);
-    box->setMinimumDuration(0);
-    box->setAutoClose(false);
-    box->setAutoReset(false);
-    connect(box, &QProgressDialog::canceled, this, &TBackgroundWork::Cancel);
-    progress_ = box;
-    box->show();
+    // One box per window, made at its first use and shown again later: making a window costs more than showing it.
+    if (!progress_) {
+        progress_ = new QProgressDialog(QStringLiteral("正在计算，请稍候…"), QStringLiteral("取消"), 0, 0, window_);
+        progress_->setObjectName(QStringLiteral("progressBox"));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        connect(progress_, &QProgressDialog::canceled, this, &TBackgroundWork::Cancel);
+    }
+    progress_->reset();
+    progress_->setWindowTitle(window_->windowTitle());
+    progress_->show();
+    progressShown_ = true;
 }
 
 void TBackgroundWork::Cancel()
@@ -120,12 +123,9 @@ void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& jo
 void TBackgroundWork::Idle()
 {
     progressTimer_->stop();
-    if (progress_) {
-        // Disconnect first: closing the box must not count as the user's Cancel.
-        progress_->disconnect(this);
-        progress_->deleteLater();
+    if (progressShown_) {
+        progressShown_ = false;
         progress_->hide();
-        progress_ = nullptr;
     }
     window_->unsetCursor();
     if (trigger_)

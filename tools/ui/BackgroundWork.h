@@ -49,7 +49,7 @@ public:
     // Nothing of the running work will be shown; the window is ready for the next calculation at once.
     void Cancel();
     // The progress box while it is shown, else null.
-    QProgressDialog* Progress() const { return progress_; }
+    QProgressDialog* Progress() const { return progressShown_ ? progress_.data() : nullptr; }
 
 signals:
     // After the work's exception was reported, before Finished.
@@ -74,6 +74,7 @@ private:
     QPointer<QAbstractButton> trigger_;
     QTimer* progressTimer_;
     QPointer<QProgressDialog> progress_;
+    bool progressShown_ = false;
     std::shared_ptr<TJob> running_;
     // Every worker thread still alive, the cancelled ones included; the destructor waits for them.
     std::vector<QThread*> threads_;
