@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "SettingsLocation.h"
+#include "ToolWindows.h"
 
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     // The windows created after this one at start-up, shown from the Help menu.
     void SetStartupWindow(TfrmStartup* window) { FStartupWindow = window; }
     void SetAboutWindow(TfrmAbout* window) { FAboutWindow = window; }
+    void SetToolWindows(const TToolWindows& windows) { FToolWindows = windows; }
 
     // Document state.
     QString DocumentFile;
@@ -111,6 +113,12 @@ public slots:
     void mmiDemo3Click();
     void mmiStartupClick();
     void mmiAboutClick();
+    void mmiToolDigitallyConvertClick();
+    void mmiToolMeasurementConvertClick();
+    void mmiToolLoanCalcClick();
+    void mmiToolLongIntCalcClick();
+    void mmiToolPermutationClick();
+    void mmiToolCombinationClick();
     void retTextChange();
     void retTextKeyPress();
     void retTextKeyUp();
@@ -150,6 +158,7 @@ private:
     std::unique_ptr<TKelParser> FParser;
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
+    TToolWindows FToolWindows{};
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
 };

@@ -1,5 +1,12 @@
-// TfrmMain: the Help menu (help page, web site, demos, splash, About), Exit and closing the window.
+// TfrmMain: the Help menu (help page, web site, demos, splash, About), the Tools menu, Exit and closing the window.
 #include "U_Main.h"
+
+#include "U_ToolCombination.h"
+#include "U_ToolDigitallyConvert.h"
+#include "U_ToolLoanCalc.h"
+#include "U_ToolLongIntCalc.h"
+#include "U_ToolMeasurementConvert.h"
+#include "U_ToolPermutation.h"
 
 #include "DemoDocuments.h"
 #include "DocumentEdit.h"
@@ -87,3 +94,11 @@ void TfrmMain::mmiAboutClick()
     if (FAboutWindow)
         FAboutWindow->exec();
 }
+
+// The Tools menu: each item shows its window, modeless; the window keeps its contents between showings.
+void TfrmMain::mmiToolDigitallyConvertClick() { ShowToolWindow(FToolWindows.DigitallyConvert); }
+void TfrmMain::mmiToolMeasurementConvertClick() { ShowToolWindow(FToolWindows.MeasurementConvert); }
+void TfrmMain::mmiToolLoanCalcClick() { ShowToolWindow(FToolWindows.LoanCalc); }
+void TfrmMain::mmiToolLongIntCalcClick() { ShowToolWindow(FToolWindows.LongIntCalc); }
+void TfrmMain::mmiToolPermutationClick() { ShowToolWindow(FToolWindows.Permutation); }
+void TfrmMain::mmiToolCombinationClick() { ShowToolWindow(FToolWindows.Combination); }

@@ -8,6 +8,7 @@
 #include "U_About.h"
 #include "U_Main.h"
 #include "U_Startup.h"
+#include "ToolWindows.h"
 
 #include <memory>
 
@@ -26,9 +27,16 @@ int main(int argc, char* argv[])
 
     TfrmStartup splash;
     std::unique_ptr<TfrmAbout> about;
-    splash.ShowWhileStarting([&] { about = std::make_unique<TfrmAbout>(shell, &main); }, 1000);
+    TToolWindows tools{};
+    splash.ShowWhileStarting(
+        [&] {
+            about = std::make_unique<TfrmAbout>(shell, &main);
+            tools = CreateToolWindows(dialogs, &main);
+        },
+        1000);
     main.SetStartupWindow(&splash);
     main.SetAboutWindow(about.get());
+    main.SetToolWindows(tools);
 
     main.show();
     return app.exec();

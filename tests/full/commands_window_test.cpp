@@ -8,8 +8,15 @@
 #include "SystemMenu.h"
 #include "U_About.h"
 #include "U_Startup.h"
+#include "U_ToolCombination.h"
+#include "U_ToolDigitallyConvert.h"
+#include "U_ToolLoanCalc.h"
+#include "U_ToolLongIntCalc.h"
+#include "U_ToolMeasurementConvert.h"
+#include "U_ToolPermutation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,10 +102,8 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor", "mmiFind",
-                                  "mmiReplace", "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
-                                  "mmiToolMeasurementConvert", "mmiToolLoanCalc", "mmiToolLongIntCalc",
-                                  "mmiToolPermutation", "mmiToolCombination"};
+        const QStringList waiting{"mmiPrint", "mmiCopy",   "mmiPaste",     "mmiFont", "mmiBgColor",
+                                  "mmiFind",  "mmiReplace", "mmiSelectAll", "mmiClear"};
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
@@ -112,6 +117,36 @@ private slots:
             QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
+    }
+
+    // Each Tools item shows its own window, modeless, and showing it again keeps what it holds.
+    void toolsMenuShowsEachToolWindow()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        const TToolWindows tools = CreateToolWindows(f.dialogs, &w);
+        w.SetToolWindows(tools);
+        const struct {
+            const char* command;
+            QWidget* window;
+        } rows[] = {
+            {"mmiToolLongIntCalc", tools.LongIntCalc},
+            {"mmiToolMeasurementConvert", tools.MeasurementConvert},
+            {"mmiToolDigitallyConvert", tools.DigitallyConvert},
+            {"mmiToolPermutation", tools.Permutation},
+            {"mmiToolCombination", tools.Combination},
+            {"mmiToolLoanCalc", tools.LoanCalc},
+        };
+        for (const auto& row : rows) {
+            QVERIFY2(w.Command(row.command)->isEnabled(), row.command);
+            QVERIFY2(!row.window->isVisible(), row.command);
+            w.Command(row.command)->trigger();
+            QVERIFY2(row.window->isVisible(), row.command);
+            QVERIFY2(!row.window->isModal(), row.command);
+            QVERIFY2(QApplication::activeModalWidget() == nullptr, row.command);
+            row.window->close();
+            QVERIFY2(!row.window->isVisible(), row.command);
+        }
     }
 
     void helpDocumentOpensOnlyWhenPresent()

@@ -1,0 +1,83 @@
+// The long-integer window's path for a 10^6-digit multiplication: the core operation alone, and the window
+// from the click until its result field holds the text (reading the fields, the worker thread, delivery).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+#include <random>
+#include <string>
+
+#include "BackgroundWork.h"
+#include "LongTextView.h"
+#include "Dialogs.h"
+#include "U_ToolLongIntCalc.h"
+#include "qlLongIntCalc.h"
+
+namespace {
+
+std::string Digits(size_t n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string s(n, '0');
+    for (auto& c : s)
+        c = static_cast<char>('0' + rng() % 10);
+    s[0] = static_cast<char>('1' + rng() % 9);
+    return s;
+}
+
+constexpr size_t kDigits = 1000000;
+
+void Core(benchmark::State& state)
+{
+    const std::string a = Digits(kDigits, 1), b = Digits(kDigits, 2);
+    for (auto _ : state) {
+        std::string product = tools::LongIntMultiply(a, b);
+        benchmark::DoNotOptimize(product.data());
+    }
+}
+
+void Window(benchmark::State& state)
+{
+    TQtDialogs dialogs;
+    TfrmToolLongIntCalc window(dialogs);
+    window.show();
+    window.edtNum1->setText(QString::fromStdString(Digits(kDigits, 1)));
+    window.edtNum2->setText(QString::fromStdString(Digits(kDigits, 2)));
+    window.radMul->setChecked(true);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        // A mouse click gives the button the focus; a focused operand field of a million digits would instead
+        // spend the window's thread on redrawing its blinking cursor.
+        window.btnCalculate->setFocus();
+        // The loop sleeps until the result has been delivered, as the program's own event loop would.
+        QEventLoop loop;
+        QObject::connect(window.Work(), &TBackgroundWork::Finished, &loop, &QEventLoop::quit);
+        window.btnCalculate->click();
+        if (window.Work()->IsBusy())
+            loop.exec();
+        benchmark::DoNotOptimize(window.edtResult->toPlainText().size());
+        if (window.edtResult->toPlainText().size() != qsizetype(2 * kDigits))
+            state.SkipWithError("the result field does not hold the product");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Core)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

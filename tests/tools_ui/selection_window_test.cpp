@@ -1,0 +1,189 @@
+// The permutation and combination windows, and the six windows together: created in the start-up order,
+// modeless, hidden on close with their contents kept.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <memory>
+
+#include "LongTextView.h"
+#include "ScriptedDialogs.h"
+#include "ToolWindowTesting.h"
+#include "ToolWindows.h"
+#include "U_ToolCombination.h"
+#include "U_ToolDigitallyConvert.h"
+#include "U_ToolLoanCalc.h"
+#include "U_ToolLongIntCalc.h"
+#include "U_ToolMeasurementConvert.h"
+#include "U_ToolPermutation.h"
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TScriptedDialogs> dialogs;
+    std::unique_ptr<TfrmToolPermutation> perm;
+    std::unique_ptr<TfrmToolCombination> comb;
+
+    static QString Calculate(TSelectionFormulaWindow& window, int n, int m)
+    {
+        window.setN->setValue(n);
+        window.setM->setValue(m);
+        window.btnCalculate->click();
+        if (!WaitForWork(window.Work()))
+            return QStringLiteral("(timeout)");
+        return window.edtResult->text();
+    }
+
+    static QStringList Labels(const QWidget& window)
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        dialogs = std::make_unique<TScriptedDialogs>();
+        perm = std::make_unique<TfrmToolPermutation>(*dialogs);
+        comb = std::make_unique<TfrmToolCombination>(*dialogs);
+    }
+
+    void layoutAndInitialValues()
+    {
+        QCOMPARE(perm->windowTitle(), QStringLiteral("排列公式"));
+        QCOMPARE(comb->windowTitle(), QStringLiteral("组合公式"));
+        for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(perm.get()),
+                                                static_cast<TSelectionFormulaWindow*>(comb.get())}) {
+            QCOMPARE(window->setM->value(), 6);
+            QCOMPARE(window->setN->value(), 33);
+            QCOMPARE(window->setN->maximum(), 99);
+            QCOMPARE(window->setM->minimum(), 0);
+            QVERIFY(window->edtResult->isReadOnly());
+            QVERIFY(window->edtResult->text().isEmpty());
+            QCOMPARE(window->btnCalculate->text(), QStringLiteral("计算"));
+            window->show();
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+        }
+        QCOMPARE(Labels(*perm), QStringList({"P", "M=", "N=", "=", "说明：此公式为N选M的排列公式。", "全排列，请设置M=N。"}));
+        QCOMPARE(Labels(*comb), QStringList({"C", "M=", "N=", "=", "说明：此公式为N选M的组合公式。"}));
+    }
+
+    void formulas_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<QString>("permutation");
+        QTest::addColumn<QString>("combination");
+        QTest::newRow("initial values") << 33 << 6 << "797448960" << "1107568";
+        QTest::newRow("M = 0") << 7 << 0 << "1" << "1";
+        QTest::newRow("M = N = 0") << 0 << 0 << "1" << "1";
+        QTest::newRow("M = N") << 5 << 5 << "120" << "1";
+        QTest::newRow("C(70, 33), 21 digits") << 70 << 33 << "" << "100226479430802391940";
+        QTest::newRow("C(99, 49) exact") << 99 << 49 << "" << "50445672272782096667406248628";
+    }
+    void formulas()
+    {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(QString, permutation);
+        QFETCH(QString, combination);
+        if (!permutation.isEmpty())
+            QCOMPARE(Calculate(*perm, n, m), permutation);
+        QCOMPARE(Calculate(*comb, n, m), combination);
+        QVERIFY(dialogs->asked.empty());
+    }
+
+    void ninetyNineFactorial()
+    {
+        const QString f = Calculate(*perm, 99, 99);
+        QCOMPARE(f.size(), 156);
+        QVERIFY(f.startsWith(QStringLiteral("933262154439")));
+        QVERIFY(f.endsWith(QString(22, '0')));
+    }
+
+    void mGreaterThanNWarnsAndCalculates()
+    {
+        for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(perm.get()),
+                                                static_cast<TSelectionFormulaWindow*>(comb.get())}) {
+            dialogs->asked.clear();
+            QCOMPARE(Calculate(*window, 5, 7), QStringLiteral("0"));
+            QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("M只能小于或者等于N。")});
+            QCOMPARE(dialogs->asked.front().title, QStringLiteral("消息"));
+            QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
+        }
+    }
+
+    void createdInStartUpOrderAndHidden()
+    {
+        QWidget main;
+        const TToolWindows tools = CreateToolWindows(*dialogs, &main);
+        QStringList names;
+        for (const QDialog* window : main.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            names << window->objectName();
+        QCOMPARE(names, QStringList({"frmToolLongIntCalc", "frmToolMeasurementConvert", "frmToolDigitallyConvert",
+                                     "frmToolPermutation", "frmToolCombination", "frmToolLoanCalc"}));
+        const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
+                                      tools.Permutation, tools.Combination, tools.LoanCalc};
+        for (QDialog* window : windows) {
+            QVERIFY(!window->isVisible());
+            QVERIFY(window->isWindow());
+            QCOMPARE(window->parentWidget(), &main);
+        }
+    }
+
+    void closingHidesAndKeepsTheContents()
+    {
+        QWidget main;
+        const TToolWindows tools = CreateToolWindows(*dialogs, &main);
+        main.show();
+
+        tools.LongIntCalc->edtNum1->setText(QStringLiteral("12"));
+        tools.LongIntCalc->radMul->setChecked(true);
+        tools.LongIntCalc->btnCalculate->click();
+        QVERIFY(WaitForWork(tools.LongIntCalc->Work()));
+        tools.MeasurementConvert->drpType->setCurrentIndex(10);
+        tools.MeasurementConvert->btnConvert->click();
+        tools.DigitallyConvert->edtSource->setText(QStringLiteral("777"));
+        tools.DigitallyConvert->drpMode->setCurrentIndex(4);
+        tools.DigitallyConvert->btnConvert->click();
+        Calculate(*tools.Permutation, 10, 3);
+        Calculate(*tools.Combination, 10, 3);
+        tools.LoanCalc->spnDkje->setValue(1);
+        tools.LoanCalc->btnCalc->click();
+        QVERIFY(WaitForWork(tools.LoanCalc->Work()));
+        tools.LoanCalc->pgcLoan->setCurrentIndex(1);
+
+        const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
+                                      tools.Permutation, tools.Combination, tools.LoanCalc};
+        for (QDialog* window : windows) {
+            ShowToolWindow(window);
+            QVERIFY(window->isVisible());
+            QVERIFY(!window->isModal());
+            QVERIFY(window->close());
+            QVERIFY(!window->isVisible());
+            window->show();
+        }
+        QCOMPARE(tools.LongIntCalc->edtResult->toPlainText(), QStringLiteral("12"));
+        QVERIFY(tools.LongIntCalc->radMul->isChecked());
+        QCOMPARE(tools.MeasurementConvert->edtResult->text(), QStringLiteral("1852"));
+        QCOMPARE(tools.MeasurementConvert->drpType->currentIndex(), 10);
+        QCOMPARE(tools.DigitallyConvert->edtResult->text(), QStringLiteral("511"));
+        QCOMPARE(tools.DigitallyConvert->edtSource->text(), QStringLiteral("777"));
+        QCOMPARE(tools.Permutation->edtResult->text(), QStringLiteral("720"));
+        QCOMPARE(tools.Combination->edtResult->text(), QStringLiteral("120"));
+        QCOMPARE(tools.Combination->setN->value(), 10);
+        QCOMPARE(tools.LoanCalc->lvwDebx->model()->rowCount(), 240);
+        QCOMPARE(tools.LoanCalc->pgcLoan->currentIndex(), 1);
+        QCOMPARE(tools.LoanCalc->edtDebjZzflx->text(), QStringLiteral("4920.42"));
+    }
+};
+
+QTEST_MAIN(SelectionWindowTest)
+#include "selection_window_test.moc"

@@ -1,0 +1,159 @@
+// TLongTextView: rows of equal length painted from the one string, selection by mouse and keyboard, copy.
+#include "LongTextView.h"
+
+#include "Clipboard.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 3;
+
+}  // namespace
+
+TLongTextView::TLongTextView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void TLongTextView::setPlainText(QString text)
+{
+    FText = std::move(text);
+    FAnchor = FCursor = 0;
+    verticalScrollBar()->setValue(0);
+    updateScrollBar();
+    viewport()->update();
+}
+
+QString TLongTextView::selectedOrAll() const
+{
+    if (FAnchor == FCursor)
+        return FText;
+    const auto [from, to] = std::minmax(FAnchor, FCursor);
+    return FText.mid(from, to - from);
+}
+
+void TLongTextView::selectAll()
+{
+    FAnchor = 0;
+    FCursor = FText.size();
+    viewport()->update();
+}
+
+void TLongTextView::copy() const
+{
+    CopyToClipboard(selectedOrAll());
+}
+
+int TLongTextView::charactersPerRow() const
+{
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    return std::max(1, (viewport()->width() - 2 * kMargin) / std::max(1, width));
+}
+
+int TLongTextView::rowCount() const
+{
+    const qsizetype perRow = charactersPerRow();
+    return static_cast<int>((FText.size() + perRow - 1) / perRow);
+}
+
+void TLongTextView::updateScrollBar()
+{
+    const int visibleRows = std::max(1, (viewport()->height() - 2 * kMargin) / fontMetrics().lineSpacing());
+    verticalScrollBar()->setRange(0, std::max(0, rowCount() - visibleRows));
+    verticalScrollBar()->setPageStep(visibleRows);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void TLongTextView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+}
+
+void TLongTextView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    const QFontMetrics metrics = fontMetrics();
+    const int perRow = charactersPerRow();
+    const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const int lineHeight = metrics.lineSpacing();
+    const auto [selFrom, selTo] = std::minmax(FAnchor, FCursor);
+    const int firstRow = verticalScrollBar()->value();
+    for (int y = kMargin, row = firstRow; y < viewport()->height(); y += lineHeight, ++row) {
+        const qsizetype start = qsizetype(row) * perRow;
+        if (start >= FText.size())
+            break;
+        const QStringView line = QStringView(FText).mid(start, std::min<qsizetype>(perRow, FText.size() - start));
+        const qsizetype from = std::clamp(selFrom - start, qsizetype(0), line.size());
+        const qsizetype to = std::clamp(selTo - start, qsizetype(0), line.size());
+        if (from < to)
+            painter.fillRect(kMargin + int(from) * charWidth, y, int(to - from) * charWidth, lineHeight,
+                             palette().highlight());
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(kMargin, y + metrics.ascent(), line.toString());
+        if (from < to) {
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            painter.drawText(kMargin + int(from) * charWidth, y + metrics.ascent(), line.mid(from, to - from).toString());
+        }
+    }
+}
+
+qsizetype TLongTextView::positionAt(const QPoint& point) const
+{
+    const int perRow = charactersPerRow();
+    const int charWidth = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    const int row = verticalScrollBar()->value() + std::max(0, point.y() - kMargin) / fontMetrics().lineSpacing();
+    const int column = std::clamp((point.x() - kMargin + charWidth / 2) / charWidth, 0, perRow);
+    return std::min(FText.size(), qsizetype(row) * perRow + column);
+}
+
+void TLongTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    FCursor = positionAt(event->position().toPoint());
+    if (!(event->modifiers() & Qt::ShiftModifier))
+        FAnchor = FCursor;
+    viewport()->update();
+}
+
+void TLongTextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    FCursor = positionAt(event->position().toPoint());
+    viewport()->update();
+}
+
+void TLongTextView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll))
+        selectAll();
+    else if (event->matches(QKeySequence::Copy))
+        copy();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TLongTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(QStringLiteral("复制(&C)"), this, &TLongTextView::copy);
+    copyAction->setEnabled(!FText.isEmpty());
+    menu.addAction(QStringLiteral("全选(&A)"), this, &TLongTextView::selectAll);
+    menu.exec(event->globalPos());
+}

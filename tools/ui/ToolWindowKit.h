@@ -1,0 +1,47 @@
+// Pieces every tool window shares: the dialog frame, centring, the grey result field and the typed-key filter.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A tool window: created once at start-up, centred on the screen at its first showing, hidden with its
+// contents kept when closed.
+class TToolDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool FCentred = false;
+};
+
+// The light grey of the result fields (colour value 15987699, 0xF3F3F3).
+inline constexpr unsigned kResultFieldGrey = 0xF3F3F3;
+
+// A fixed-size dialog with only a close button in its title bar.
+void MakeFixedToolDialog(QDialog* dialog, const QString& caption);
+// Read-only, grey; the built-in context menu offers copy and select-all.
+void MakeResultField(QLineEdit* field);
+// The grey background of a result field of another kind.
+void PaintResultGrey(QWidget* field);
+
+// Discards typed characters that are not in `allowed` (Backspace always passes; Enter only when allowed). Only typing is filtered:
+// shortcuts with Ctrl, pasting and text set by the program pass. Input methods are switched off on the
+// field, since they would commit text past the key events.
+class TTypedKeyFilter : public QObject {
+public:
+    TTypedKeyFilter(QWidget* field, QString allowed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString FAllowed;
+};

@@ -1,0 +1,10 @@
+// TfrmToolCombination: C(N, M), the unordered selections of M out of N ("组合公式").
+#pragma once
+
+#include "SelectionFormula.h"
+
+class TfrmToolCombination : public TSelectionFormulaWindow {
+    Q_OBJECT
+public:
+    explicit TfrmToolCombination(TDialogs& dialogs, QWidget* parent = nullptr);
+};

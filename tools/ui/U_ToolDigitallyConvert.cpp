@@ -1,0 +1,72 @@
+// TfrmToolDigitallyConvert: the mode list from the core's table; the conversion itself is the core's.
+#include "U_ToolDigitallyConvert.h"
+
+#include "BaseConversion.h"
+#include "Dialogs.h"
+#include "Gb18030.h"
+#include "ToolWindowKit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* parent)
+    : TToolDialog(parent), FDialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmToolDigitallyConvert"));
+    MakeFixedToolDialog(this, QStringLiteral("进制转换"));
+
+    edtSource = new QLineEdit(this);
+    edtSource->setObjectName(QStringLiteral("edtSource"));
+    drpMode = new QComboBox(this);
+    drpMode->setObjectName(QStringLiteral("drpMode"));
+    drpMode->setEditable(false);
+    btnConvert = new QPushButton(QStringLiteral("转换"), this);
+    btnConvert->setObjectName(QStringLiteral("btnConvert"));
+    btnConvert->setAutoDefault(false);
+    connect(btnConvert, &QPushButton::clicked, this, &TfrmToolDigitallyConvert::btnConvertClick);
+    edtResult = new QLineEdit(this);
+    edtResult->setObjectName(QStringLiteral("edtResult"));
+    MakeResultField(edtResult);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setColumnMinimumWidth(1, 220);
+    grid->addWidget(new QLabel(QStringLiteral("转换数字:"), this), 0, 0);
+    grid->addWidget(edtSource, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("转换类型:"), this), 1, 0);
+    grid->addWidget(drpMode, 1, 1);
+    grid->addWidget(btnConvert, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("转换结果:"), this), 3, 0);
+    grid->addWidget(edtResult, 3, 1);
+
+    FormCreate();
+}
+
+void TfrmToolDigitallyConvert::FormCreate()
+{
+    for (const auto& mode : tools::base::Modes())
+        drpMode->addItem(QString::fromUtf8(mode.Title.data(), qsizetype(mode.Title.size())));
+    drpMode->setCurrentIndex(0);
+}
+
+void TfrmToolDigitallyConvert::btnConvertClick()
+{
+    const auto modes = tools::base::Modes();
+    const auto index = static_cast<size_t>(drpMode->currentIndex());
+    if (index >= modes.size())
+        return;
+    // Code page 936 bytes, as the digit values are counted per byte.
+    const std::string text = Utf8ToGb18030(edtSource->text().toUtf8().toStdString()).value_or(std::string());
+    if (tools::base::TrimBlanks(text).empty()) {
+        FDialogs.messageBox(this, QMessageBox::Information, QStringLiteral("消息"),
+                            QString::fromUtf8(tools::base::kEmptySourceMessage.data(),
+                                              qsizetype(tools::base::kEmptySourceMessage.size())),
+                            QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (const auto result = tools::base::ConvertBase(modes[index].Code, text))
+        edtResult->setText(QString::fromLatin1(result->data(), qsizetype(result->size())));
+}

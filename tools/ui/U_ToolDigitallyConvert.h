@@ -1,0 +1,28 @@
+// TfrmToolDigitallyConvert: twelve conversions among the bases 2, 8, 10 and 16 ("进制转换").
+#pragma once
+
+#include "ToolWindowKit.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TDialogs;
+
+class TfrmToolDigitallyConvert : public TToolDialog {
+    Q_OBJECT
+public:
+    explicit TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLineEdit* edtSource;
+    QComboBox* drpMode;
+    QPushButton* btnConvert;
+    QLineEdit* edtResult;
+
+public slots:
+    void btnConvertClick();
+
+private:
+    void FormCreate();
+
+    TDialogs& FDialogs;
+};

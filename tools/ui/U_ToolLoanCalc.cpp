@@ -1,0 +1,152 @@
+// TfrmToolLoanCalc: reads the four inputs, computes and formats both schedules off the window's thread.
+#include "U_ToolLoanCalc.h"
+
+#include "BackgroundWork.h"
+#include "Dialogs.h"
+#include "FloatText.h"
+#include "LoanSchedule.h"
+#include "ScheduleModel.h"
+#include "SchedulePage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TBothSchedules {
+    TScheduleTexts Debx;
+    TScheduleTexts Debj;
+};
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDialog(parent), FDialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmToolLoanCalc"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("贷款计算器"));
+    setSizeGripEnabled(true);
+
+    spnDkje = new QSpinBox(this);
+    spnDkje->setObjectName(QStringLiteral("spnDkje"));
+    spnDkje->setRange(0, 99999999);
+    spnDkje->setValue(0);
+    spnDknx = new QSpinBox(this);
+    spnDknx->setObjectName(QStringLiteral("spnDknx"));
+    spnDknx->setRange(0, 99);
+    spnDknx->setValue(20);
+    edtDknll = new QLineEdit(QStringLiteral("4.90"), this);
+    edtDknll->setObjectName(QStringLiteral("edtDknll"));
+    edtDknll->setFixedWidth(60);
+    // edtDknllKeyPress: digits, the point, Enter and Backspace only.
+    new TTypedKeyFilter(edtDknll, QStringLiteral("0123456789.\r"));
+    drpLlzk = new QComboBox(this);
+    drpLlzk->setObjectName(QStringLiteral("drpLlzk"));
+    drpLlzk->setEditable(false);
+    btnCalc = new QPushButton(QStringLiteral("计算(&C)"), this);
+    btnCalc->setObjectName(QStringLiteral("btnCalc"));
+    btnCalc->setAutoDefault(false);
+    connect(btnCalc, &QPushButton::clicked, this, &TfrmToolLoanCalc::btnCalcClick);
+
+    auto* pnlTop = new QHBoxLayout;
+    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    pnlTop->addWidget(label("贷款金额:"));
+    pnlTop->addWidget(spnDkje);
+    pnlTop->addWidget(label("万元"));
+    pnlTop->addSpacing(12);
+    pnlTop->addWidget(label("贷款年限:"));
+    pnlTop->addWidget(spnDknx);
+    pnlTop->addWidget(label("年"));
+    pnlTop->addSpacing(12);
+    pnlTop->addWidget(label("贷款年利率:"));
+    pnlTop->addWidget(edtDknll);
+    pnlTop->addWidget(label("%"));
+    pnlTop->addSpacing(12);
+    pnlTop->addWidget(label("利率折扣:"));
+    pnlTop->addWidget(drpLlzk);
+    pnlTop->addSpacing(12);
+    pnlTop->addWidget(btnCalc);
+    pnlTop->addStretch();
+
+    pgcLoan = new QTabWidget(this);
+    pgcLoan->setObjectName(QStringLiteral("pgcLoan"));
+    tabDebx = new TSchedulePage(FDialogs, QStringLiteral("等额本息.csv"), pgcLoan);
+    tabDebx->setObjectName(QStringLiteral("tabDebx"));
+    tabDebj = new TSchedulePage(FDialogs, QStringLiteral("等额本金.csv"), pgcLoan);
+    tabDebj->setObjectName(QStringLiteral("tabDebj"));
+    pgcLoan->addTab(tabDebx, QStringLiteral("  等额本息  "));
+    pgcLoan->addTab(tabDebj, QStringLiteral("  等额本金  "));
+    pgcLoan->setCurrentIndex(0);
+    lvwDebx = tabDebx->List;
+    lvwDebx->setObjectName(QStringLiteral("lvwDebx"));
+    lvwDebj = tabDebj->List;
+    lvwDebj->setObjectName(QStringLiteral("lvwDebj"));
+    edtDebxZhkje = tabDebx->TotalPayment;
+    edtDebxZzflx = tabDebx->TotalInterest;
+    edtDebjZhkje = tabDebj->TotalPayment;
+    edtDebjZzflx = tabDebj->TotalInterest;
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(pnlTop);
+    column->addWidget(pgcLoan, 1);
+    resize(800, 560);
+
+    FWork = new TBackgroundWork(this, FDialogs, btnCalc);
+    connect(FWork, &TBackgroundWork::Failed, this, &TfrmToolLoanCalc::ClearLists);
+    FormCreate();
+}
+
+void TfrmToolLoanCalc::FormCreate()
+{
+    for (const auto& discount : tools::loan::RateDiscounts())
+        drpLlzk->addItem(FromView(discount.Item));
+    drpLlzk->setCurrentIndex(tools::loan::kStandardDiscount);
+}
+
+void TfrmToolLoanCalc::ClearLists()
+{
+    tabDebx->Model->Clear();
+    tabDebj->Model->Clear();
+}
+
+void TfrmToolLoanCalc::btnCalcClick()
+{
+    const std::string rate = edtDknll->text().toStdString();
+    if (!tools::IsValidFloat(rate)) {
+        ClearLists();
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"), FromView(tools::loan::kInvalidRateMessage),
+                            QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    tools::loan::LoanInput input;
+    input.Amount = spnDkje->value();
+    input.Years = spnDknx->value();
+    input.RateText = rate;
+    input.Discount = drpLlzk->currentIndex();
+    // A failure (a rate so high that the amounts overflow) leaves both lists empty and the totals as they were.
+    FWork->Run<TBothSchedules>(
+        [input](const TCancelFlag& cancel) {
+            TBothSchedules both;
+            both.Debx = FormatSchedule(tools::loan::CalcDebx(input));
+            if (!cancel)
+                both.Debj = FormatSchedule(tools::loan::CalcDebj(input));
+            return both;
+        },
+        [this](TBothSchedules both) {
+            tabDebx->Show(std::move(both.Debx));
+            tabDebj->Show(std::move(both.Debj));
+        });
+}

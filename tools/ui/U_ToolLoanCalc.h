@@ -1,0 +1,47 @@
+// TfrmToolLoanCalc: monthly schedules of a loan, equal instalments and equal principal ("贷款计算器").
+#pragma once
+
+#include "ToolWindowKit.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class TBackgroundWork;
+class TDialogs;
+class TSchedulePage;
+
+class TfrmToolLoanCalc : public TToolDialog {
+    Q_OBJECT
+public:
+    explicit TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    QSpinBox* spnDkje;   // amount, 万元
+    QSpinBox* spnDknx;   // years
+    QLineEdit* edtDknll; // annual rate, %
+    QComboBox* drpLlzk;  // rate multiplier
+    QPushButton* btnCalc;
+    QTabWidget* pgcLoan;
+    TSchedulePage* tabDebx;
+    TSchedulePage* tabDebj;
+    QTableView* lvwDebx;
+    QTableView* lvwDebj;
+    QLineEdit* edtDebxZhkje;
+    QLineEdit* edtDebxZzflx;
+    QLineEdit* edtDebjZhkje;
+    QLineEdit* edtDebjZzflx;
+
+    TBackgroundWork* Work() const { return FWork; }
+
+public slots:
+    void btnCalcClick();
+
+private:
+    void FormCreate();
+    void ClearLists();
+
+    TDialogs& FDialogs;
+    TBackgroundWork* FWork;
+};

@@ -1,0 +1,40 @@
+// TfrmToolLongIntCalc: the four operations on two decimal numbers of any length ("无限位整数四则运算").
+#pragma once
+
+#include "ToolWindowKit.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TBackgroundWork;
+class TDialogs;
+class TLongTextView;
+
+class TfrmToolLongIntCalc : public TToolDialog {
+    Q_OBJECT
+public:
+    explicit TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLineEdit* edtNum1;
+    QRadioButton* radAdd;
+    QRadioButton* radSub;
+    QRadioButton* radMul;
+    QRadioButton* radDiv;
+    QLineEdit* edtNum2;
+    QPushButton* btnCalculate;
+    TLongTextView* edtResult;
+    QPushButton* btnCopyResult;
+    QPushButton* btnSaveResult;
+
+    // The calculation in progress, if any (its progress box, Cancel, the Finished signal).
+    TBackgroundWork* Work() const { return FWork; }
+
+public slots:
+    void btnCalculateClick();
+    void btnCopyResultClick();
+    void btnSaveResultClick();
+
+private:
+    TDialogs& FDialogs;
+    TBackgroundWork* FWork;
+};

@@ -1,0 +1,71 @@
+// TfrmToolMeasurementConvert: the list from the core's table; a text that is no number goes to the error report.
+#include "U_ToolMeasurementConvert.h"
+
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "Measurement.h"
+#include "Exception.h"
+#include "ToolWindowKit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidget* parent)
+    : TToolDialog(parent), FDialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmToolMeasurementConvert"));
+    MakeFixedToolDialog(this, QStringLiteral("度量转换"));
+
+    edtNumber = new QLineEdit(QStringLiteral("1"), this);
+    edtNumber->setObjectName(QStringLiteral("edtNumber"));
+    // edtNumberKeyPress: digits, points and Backspace only.
+    new TTypedKeyFilter(edtNumber, QStringLiteral("0123456789."));
+    drpType = new QComboBox(this);
+    drpType->setObjectName(QStringLiteral("drpType"));
+    drpType->setEditable(false);
+    drpType->setMaxVisibleItems(20);
+    btnConvert = new QPushButton(QStringLiteral("转换"), this);
+    btnConvert->setObjectName(QStringLiteral("btnConvert"));
+    btnConvert->setAutoDefault(false);
+    connect(btnConvert, &QPushButton::clicked, this, &TfrmToolMeasurementConvert::btnConvertClick);
+    edtResult = new QLineEdit(this);
+    edtResult->setObjectName(QStringLiteral("edtResult"));
+    MakeResultField(edtResult);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setColumnMinimumWidth(1, 220);
+    grid->addWidget(new QLabel(QStringLiteral("转换数字:"), this), 0, 0);
+    grid->addWidget(edtNumber, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("运算类型:"), this), 1, 0);
+    grid->addWidget(drpType, 1, 1);
+    grid->addWidget(btnConvert, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("转换结果:"), this), 3, 0);
+    grid->addWidget(edtResult, 3, 1);
+
+    FormCreate();
+}
+
+void TfrmToolMeasurementConvert::FormCreate()
+{
+    for (const auto& conversion : tools::measurement::Conversions())
+        drpType->addItem(QString::fromUtf8(conversion.Title.data(), qsizetype(conversion.Title.size())));
+    drpType->setCurrentIndex(0);
+}
+
+void TfrmToolMeasurementConvert::btnConvertClick()
+{
+    const int index = drpType->currentIndex();
+    if (index < 0)
+        return;
+    try {
+        const std::string result =
+            tools::measurement::ConvertMeasurement(static_cast<size_t>(index), edtNumber->text().toStdString());
+        edtResult->setText(QString::fromStdString(result));
+    } catch (const Exception& e) {
+        ReportError(FDialogs, this, QStringLiteral("Numlet"), QString::fromUtf8(e.what()));
+    }
+}

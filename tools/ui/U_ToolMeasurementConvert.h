@@ -1,0 +1,28 @@
+// TfrmToolMeasurementConvert: a number converted by one of 42 fixed factors ("度量转换").
+#pragma once
+
+#include "ToolWindowKit.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TDialogs;
+
+class TfrmToolMeasurementConvert : public TToolDialog {
+    Q_OBJECT
+public:
+    explicit TfrmToolMeasurementConvert(TDialogs& dialogs, QWidget* parent = nullptr);
+
+    QLineEdit* edtNumber;
+    QComboBox* drpType;
+    QPushButton* btnConvert;
+    QLineEdit* edtResult;
+
+public slots:
+    void btnConvertClick();
+
+private:
+    void FormCreate();
+
+    TDialogs& FDialogs;
+};
