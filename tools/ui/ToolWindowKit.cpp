@@ -2,8 +2,10 @@
 #include "ToolWindowKit.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
@@ -67,4 +69,18 @@ bool TTypedKeyFilter::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return false;
+}
+
+void LayOutConverterRows(QDialog* dialog, const TConverterRows& rows)
+{
+    auto* grid = new QGridLayout(dialog);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setColumnMinimumWidth(1, 220);
+    grid->addWidget(new QLabel(rows.NumberCaption, dialog), 0, 0);
+    grid->addWidget(rows.Number, 0, 1);
+    grid->addWidget(new QLabel(rows.ListCaption, dialog), 1, 0);
+    grid->addWidget(rows.List, 1, 1);
+    grid->addWidget(rows.Convert, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("转换结果:"), dialog), 3, 0);
+    grid->addWidget(rows.Result, 3, 1);
 }

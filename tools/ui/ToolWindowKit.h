@@ -27,6 +27,16 @@ inline constexpr unsigned kResultFieldGrey = 0xF3F3F3;
 
 // A fixed-size dialog with only a close button in its title bar.
 void MakeFixedToolDialog(QDialog* dialog, const QString& caption);
+// The four rows both converter windows share: number, list, the convert button, result; fixed size.
+struct TConverterRows {
+    QString NumberCaption;
+    QWidget* Number;
+    QString ListCaption;
+    QWidget* List;
+    QWidget* Convert;
+    QWidget* Result;
+};
+void LayOutConverterRows(QDialog* dialog, const TConverterRows& rows);
 // Read-only, grey; the built-in context menu offers copy and select-all.
 void MakeResultField(QLineEdit* field);
 // The grey background of a result field of another kind.

@@ -7,8 +7,6 @@
 #include "ToolWindowKit.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,16 +29,7 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* p
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);
 
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setColumnMinimumWidth(1, 220);
-    grid->addWidget(new QLabel(QStringLiteral("转换数字:"), this), 0, 0);
-    grid->addWidget(edtSource, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("转换类型:"), this), 1, 0);
-    grid->addWidget(drpMode, 1, 1);
-    grid->addWidget(btnConvert, 2, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("转换结果:"), this), 3, 0);
-    grid->addWidget(edtResult, 3, 1);
+    LayOutConverterRows(this, {QStringLiteral("转换数字:"), edtSource, QStringLiteral("转换类型:"), drpMode, btnConvert, edtResult});
 
     FormCreate();
 }

@@ -8,8 +8,6 @@
 #include "ToolWindowKit.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,16 +33,7 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);
 
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->setColumnMinimumWidth(1, 220);
-    grid->addWidget(new QLabel(QStringLiteral("转换数字:"), this), 0, 0);
-    grid->addWidget(edtNumber, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("运算类型:"), this), 1, 0);
-    grid->addWidget(drpType, 1, 1);
-    grid->addWidget(btnConvert, 2, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("转换结果:"), this), 3, 0);
-    grid->addWidget(edtResult, 3, 1);
+    LayOutConverterRows(this, {QStringLiteral("转换数字:"), edtNumber, QStringLiteral("运算类型:"), drpType, btnConvert, edtResult});
 
     FormCreate();
 }
