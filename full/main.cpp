@@ -2,6 +2,8 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "Dialogs.h"
+#include "Printers.h"
+#include "QuillonPreviewUnit.h"
 #include "ReportingApplication.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
@@ -30,8 +32,11 @@ int main(int argc, char* argv[])
     // Let the window system map and draw the splash before the program stops to wait.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    TSystemPrinters printers;
+    TQuillonPreviewForm preview(printers, dialogs, &main);
     TfrmAbout about(shell, &main);
     main.SetStartupWindow(&splash);
+    main.SetPreviewWindow(&preview);
     main.SetAboutWindow(&about);
 
     QThread::msleep(1000);
