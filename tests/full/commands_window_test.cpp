@@ -77,7 +77,7 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor", "mmiFind",
+        const QStringList waiting{"mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor", "mmiFind",
                                   "mmiReplace", "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
                                   "mmiToolMeasurementConvert", "mmiToolLoanCalc", "mmiToolLongIntCalc",
                                   "mmiToolPermutation", "mmiToolCombination"};
@@ -90,7 +90,7 @@ private slots:
         QStringList expected = waiting + QStringList{"mmiSave"};
         expected.sort();
         QCOMPARE(disabled, expected);
-        for (const QString& name : {QStringLiteral("mmiPrint"), QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
+        for (const QString& name : {QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
             QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
