@@ -9,12 +9,15 @@
 #include "QuillonPreviewUnit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -128,7 +131,8 @@ private slots:
         const QString empty = QStringLiteral("表达式编辑器内容为空，不能打印!");
         const QString none = QStringLiteral("没有找到打印机!");
         QTest::newRow("empty document") << QString() << QStringList{"PDF"} << empty;
-        QTest::newRow("spaces and line breaks only") << QStringLiteral("   \n \t \n\n  ") << QStringList{"PDF"} << empty;
+        QTest::newRow("spaces and line breaks only")
+            << QStringLiteral("   \n \t \n\n  ") << QStringList{"PDF"} << empty;
         QTest::newRow("empty document, no printer") << QString() << QStringList{} << empty;
         QTest::newRow("no printer") << QStringLiteral("1+2\n+3") << QStringList{} << none;
         QTest::newRow("no printer, one blank inside") << QStringLiteral(" 1") << QStringList{} << none;
@@ -239,6 +243,32 @@ private slots:
         f.Preview().SetZoom(0.1);
         QCOMPARE(f.Preview().Zoom(), 4.0);
         p.hide();
+    }
+
+    // Hand mode: dragging the page upwards and to the left scrolls the view down and to the right.
+    void draggingPans()
+    {
+        TPrintFixture f;
+        RenderLinesToPreview(Numbered(200), f.Preview());
+        f.preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.preview.get()));
+        f.preview->drpZoom->setCurrentIndex(f.preview->drpZoom->findText(QStringLiteral("400%")));
+        QWidget* surface = f.Preview().viewport();
+        const int startX = f.Preview().horizontalScrollBar()->value();
+        const int startY = f.Preview().verticalScrollBar()->value();
+        const QPoint from(300, 300);
+        const QPoint to(200, 150);
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(surface, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QCOMPARE(f.Preview().horizontalScrollBar()->value(), startX + 100);
+        QCOMPARE(f.Preview().verticalScrollBar()->value(), startY + 150);
+        f.preview->hide();
     }
 
     void previewOpensAtHundredPercentWithPrintNowFocused()

@@ -14,7 +14,10 @@ public:
     bool dialogAnswer = false;
     int dialogsAsked = 0;
 
-    explicit TFixedPrinters(QStringList printers = {}, QString pdf = {}) : names(std::move(printers)), pdfPath(std::move(pdf)) {}
+    explicit TFixedPrinters(QStringList printers = {}, QString pdf = {})
+        : names(std::move(printers)), pdfPath(std::move(pdf))
+    {
+    }
 
     QStringList printerNames() override { return names; }
     QString defaultPrinterName() override { return names.isEmpty() ? QString() : names.first(); }

@@ -62,7 +62,8 @@ CONF
   # lpstat -r exits 0 also when no scheduler answers: only its text tells.
   local deadline=$((SECONDS + 15))
   until [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; do
-    kill -0 "$cups_session_pid" 2>/dev/null || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
+    kill -0 "$cups_session_pid" 2>/dev/null ||
+      fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
     ((SECONDS < deadline)) || fail "cupsd never answered on $CUPS_SERVER"
     sleep 0.1
   done
@@ -73,7 +74,8 @@ cups_session_add_pdf_queue() {
   local name="$1" file="$2"
   lpadmin -p "$name" -v "file://$file" -E -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>"$work/lpadmin.log" ||
     fail "lpadmin could not add $name: $(cat "$work/lpadmin.log")"
-  lpadmin -d "$name" 2>>"$work/lpadmin.log" || fail "lpadmin could not make $name the default: $(cat "$work/lpadmin.log")"
+  lpadmin -d "$name" 2>>"$work/lpadmin.log" ||
+    fail "lpadmin could not make $name the default: $(cat "$work/lpadmin.log")"
 }
 
 # cups_session_wait_idle NAME SECONDS: waits until the queue holds no pending job.
