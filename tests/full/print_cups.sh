@@ -22,11 +22,12 @@ pdf="$work/cups/out/printed.pdf"
 cups_session_add_pdf_queue NumletPdf "$pdf"
 
 QT_QPA_PLATFORM=offscreen NUMLET_PRINT_LINES="$work/lines.txt" "$run" || fail "the print run failed"
-cups_session_wait_idle NumletPdf 30
+cups_session_wait_completed NumletPdf 1 30
 [ -s "$pdf" ] || fail "the queue wrote no PDF: $(cat "$work/cups/log/error_log" 2>/dev/null)"
 
-names=$(cups_session_job_names NumletPdf)
-[ "$names" = "Printing ..." ] || fail "expected one job named 'Printing ...', got: '$names'"
+name=$(cups_session_job NumletPdf 1 job-name)
+[ "$name" = "Printing ..." ] || fail "expected the job named 'Printing ...', got: '$name'"
+[ -z "$(cups_session_job NumletPdf 2 job-state)" ] || fail "a second job was printed"
 pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = 3 ] || fail "expected 3 printed pages, got '$pages'"
 

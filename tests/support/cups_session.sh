@@ -78,35 +78,38 @@ cups_session_add_pdf_queue() {
     fail "lpadmin could not make $name the default: $(cat "$work/lpadmin.log")"
 }
 
-# cups_session_wait_idle NAME SECONDS: waits until the queue holds no pending job.
-cups_session_wait_idle() {
-  local name="$1" deadline=$((SECONDS + $2))
-  while [ -n "$(lpstat -o "$name" 2>/dev/null)" ]; do
-    ((SECONDS < deadline)) || fail "the jobs of $name did not finish: $(lpstat -o "$name")"
-    sleep 0.1
-  done
-}
-
-# cups_session_job_names NAME: the names of the completed jobs of the queue, one a line. Anonymous queries hide
-# the names, so the query says who asks.
-cups_session_job_names() {
-  local name="$1"
-  cat >"$work/jobs.test" <<'TEST'
+# cups_session_job NAME ID ATTRIBUTE: one attribute of a job of the queue ("job-name", "job-state"), or nothing when
+# there is no such job. A job that has just completed is briefly missing from Get-Jobs lists while the scheduler
+# unloads it, so jobs are asked for one by one. Anonymous queries hide the names, so the query says who asks.
+cups_session_job() {
+  local name="$1" id="$2" attribute="$3"
+  # ipptool expands variables in attribute values but not in DISPLAY, so the attribute is written in.
+  cat >"$work/job.test" <<TEST
 {
-  OPERATION Get-Jobs
+  OPERATION Get-Job-Attributes
   GROUP operation-attributes-tag
   ATTR charset attributes-charset utf-8
   ATTR naturalLanguage attributes-natural-language en
-  ATTR uri printer-uri $uri
-  ATTR name requesting-user-name $user
-  ATTR keyword which-jobs completed
-  ATTR keyword requested-attributes job-name
+  ATTR uri printer-uri \$uri
+  ATTR integer job-id \$id
+  ATTR name requesting-user-name \$user
+  ATTR keyword requested-attributes $attribute
   STATUS successful-ok
-  DISPLAY job-name
+  DISPLAY $attribute
 }
 TEST
   local socket
   socket=$(printf '%s' "$CUPS_SERVER" | sed 's|/|%2F|g')
-  ipptool -d "user=$(id -un)" -t "ipp://$socket/printers/$name" "$work/jobs.test" |
-    sed -n 's/^ *job-name ([^)]*) = //p'
+  { ipptool -d "user=$(id -un)" -d "id=$id" -t "ipp://$socket/printers/$name" \
+      "$work/job.test" || true; } | sed -n "s/^ *$attribute ([^)]*) = //p"
+}
+
+# cups_session_wait_completed NAME ID SECONDS: waits until the job has completed, or fails the test.
+cups_session_wait_completed() {
+  local name="$1" id="$2" deadline=$((SECONDS + $3))
+  until [ "$(cups_session_job "$name" "$id" job-state)" = completed ]; do
+    ((SECONDS < deadline)) ||
+      fail "job $id of $name did not complete: '$(cups_session_job "$name" "$id" job-state)' $(lpstat -o "$name")"
+    sleep 0.1
+  done
 }
