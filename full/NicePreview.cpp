@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPageGap = 16;  // page pixels between pages and around them
@@ -194,9 +196,16 @@ bool TNicePreview::Print(QPrinter& printer) const
         return false;
     // The painter's origin is the printable page's corner; each page is stretched over that whole area.
     const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
-    for (size_t i = 0; i < FPages.size(); ++i) {
+    // All pages, unless the print dialog chose a range of them.
+    size_t first = 0;
+    size_t last = FPages.size() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::min(static_cast<size_t>(printer.fromPage() - 1), last);
+        last = std::clamp(static_cast<size_t>(printer.toPage() - 1), first, last);
+    }
+    for (size_t i = first; i <= last; ++i) {
         const TPreviewPage& page = FPages[i];
-        if (i > 0)
+        if (i > first)
             printer.newPage();
         painter.save();
         painter.scale(printable.width() / page.Size.width(), printable.height() / page.Size.height());

@@ -83,7 +83,8 @@ public:
     void SetHandMode(bool on);
     bool HandMode() const { return dragMode() == QGraphicsView::ScrollHandDrag; }
 
-    // Prints all pages as one job named Title, each page scaled over the printable page; nothing without pages.
+    // Prints all pages (or the printer's page range) as one job named Title, each page scaled over the printable
+    // page; nothing without pages.
     // False when the printer could not be opened.
     bool Print(QPrinter& printer) const;
 

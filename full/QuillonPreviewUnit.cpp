@@ -150,6 +150,7 @@ void TQuillonPreviewForm::UseDefaultPrinter()
     QString name = FPrinters.defaultPrinterName();
     if (name.isEmpty() && !FPrinters.printerNames().isEmpty())
         name = FPrinters.printerNames().first();
+    FPrinterName = name;
     FPrinterSetUp = !name.isEmpty() && FPrinters.setUpPrinter(*FPrinter, name);
 }
 
@@ -209,14 +210,23 @@ void TQuillonPreviewForm::btnCloseClick()
     close();
 }
 
+// The dialog works on a printer of its own: its copies, page range or output file apply to this print only, and
+// only the printer chosen becomes the current one, so "立即打印" still prints all pages once.
 void TQuillonPreviewForm::btnPrinterClick()
 {
     if (!FPrinterSetUp)
         UseDefaultPrinter();
-    if (FPrinters.choosePrinter(this, *FPrinter)) {
-        FPrinterSetUp = true;
-        PrintOn(*FPrinter);
+    QPrinter chosen(QPrinter::HighResolution);
+    if (FPrinterSetUp)
+        FPrinters.setUpPrinter(chosen, FPrinterName);
+    if (!FPrinters.choosePrinter(this, chosen))
+        return;
+    // Printing to a file in the dialog leaves the printer name empty: the current printer stays.
+    if (!chosen.printerName().isEmpty() && chosen.printerName() != FPrinterName) {
+        FPrinterName = chosen.printerName();
+        FPrinterSetUp = FPrinters.setUpPrinter(*FPrinter, FPrinterName);
     }
+    PrintOn(chosen);
 }
 
 void TQuillonPreviewForm::PrintOn(QPrinter& printer)

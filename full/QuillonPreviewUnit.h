@@ -54,6 +54,7 @@ private:
     TPrinters& FPrinters;
     TDialogs& FDialogs;
     std::unique_ptr<QPrinter> FPrinter;  // the current printer
+    QString FPrinterName;
     bool FPrinterSetUp = false;
     bool FPlaced = false;  // centred on the screen at its first showing
 };

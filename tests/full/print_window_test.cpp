@@ -332,14 +332,24 @@ private slots:
     void printerDialogPrintsOnlyWhenConfirmed()
     {
         TPrintFixture f;
-        RenderLinesToPreview(Numbered(3), f.Preview());
+        RenderLinesToPreview(Numbered(200), f.Preview());
+        const int pages = f.Preview().PageCount();
+        QVERIFY(pages >= 3);
         f.preview->show();
         QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
         QCOMPARE(f.printers.dialogsAsked, 1);
         QVERIFY(!QFile::exists(f.PrintedPdf()));
+
+        // A page range chosen in the dialog holds for that print only; "立即打印" then prints all pages.
         f.printers.dialogAnswer = true;
+        f.printers.dialogChoice = [](QPrinter& printer) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 3);
+        };
         QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
-        QCOMPARE(PdfPageCount(f.PrintedPdf()), 1);
+        QCOMPARE(PdfPageCount(f.PrintedPdf()), 2);
+        QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+        QCOMPARE(PdfPageCount(f.PrintedPdf()), pages);
         f.preview->hide();
     }
 

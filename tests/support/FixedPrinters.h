@@ -7,11 +7,14 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <functional>
+
 class TFixedPrinters : public TPrinters {
 public:
     QStringList names;       // empty: the system knows no printer
     QString pdfPath;         // where the printer's pages go; empty: the printer cannot be asked
     bool dialogAnswer = false;
+    std::function<void(QPrinter&)> dialogChoice;  // what the user changes in the dialog before confirming
     int dialogsAsked = 0;
 
     explicit TFixedPrinters(QStringList printers = {}, QString pdf = {})
@@ -32,9 +35,11 @@ public:
         return true;
     }
 
-    bool choosePrinter(QWidget*, QPrinter&) override
+    bool choosePrinter(QWidget*, QPrinter& printer) override
     {
         ++dialogsAsked;
+        if (dialogAnswer && dialogChoice)
+            dialogChoice(printer);
         return dialogAnswer;
     }
 };
