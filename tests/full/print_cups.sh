@@ -35,9 +35,9 @@ pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 text=$(pdftotext "$pdf" - | tr -d '[:space:]')
 count=0
 while IFS= read -r line; do
-  needle=$(printf '%s' "$line" | tr -d '[:space:]')
+  needle=${line//[[:space:]]/}
   [ -n "$needle" ] || continue
-  grep -qF -- "$needle" <<<"$text" || fail "the PDF lacks the line '$line'"
+  [[ $text == *"$needle"* ]] || fail "the PDF lacks the line '$line'"
   count=$((count + 1))
 done <"$work/lines.txt"
 ((count > 0)) || fail "no lines to look for"
