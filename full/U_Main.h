@@ -1,7 +1,7 @@
 // TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
 // table in U_MainCommandTable.cpp), U_MainCalculation.cpp,
-// U_MainFiles.cpp, U_MainSettings.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
+// U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
 #pragma once
 
 #include <QMainWindow>
@@ -31,6 +31,7 @@ class TDialogs;
 class TDocumentEdit;
 class TKelParser;
 class TShell;
+class TQuillonPreviewForm;
 class TfrmAbout;
 class TfrmStartup;
 struct TDemoDocument;
@@ -54,6 +55,7 @@ public:
     void SetStartupWindow(TfrmStartup* window) { FStartupWindow = window; }
     void SetAboutWindow(TfrmAbout* window) { FAboutWindow = window; }
     void SetToolWindows(const TToolWindows& windows) { FToolWindows = windows; }
+    void SetPreviewWindow(TQuillonPreviewForm* window) { FPreviewWindow = window; }
 
     // Document state.
     QString DocumentFile;
@@ -105,6 +107,7 @@ public slots:
     void mmiSaveasClick();
     void mmiCalculateClick();
     void mmiCalculateBClick();
+    void mmiPrintClick();
     void mmiExitClick();
     void mmiHelpDocumentClick();
     void mmiWebsiteClick();
@@ -159,6 +162,7 @@ private:
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};
+    TQuillonPreviewForm* FPreviewWindow = nullptr;
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
 };

@@ -24,7 +24,7 @@ constexpr TCommandRow kCommands[] = {
     {"mmiCalculateB", File, false, "计算", "F9", nullptr,
      {}, 0, true, &TfrmMain::mmiCalculateBClick},
     {"mmiPrint", File, true, "打印(&P)", "Ctrl+P", "打印",
-     {"document-print", "印", FileTile}, 3, true, nullptr},
+     {"document-print", "印", FileTile}, 3, true, &TfrmMain::mmiPrintClick},
     {"mmiExit", File, true, "退出(&Q)", nullptr, "退出",
      {"application-exit", "退", ExitTile}, 11, true, &TfrmMain::mmiExitClick},
     {"mmiCopy", Edit, false, "复制(&C)", nullptr, "复制",

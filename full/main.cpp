@@ -2,6 +2,8 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "Dialogs.h"
+#include "Printers.h"
+#include "QuillonPreviewUnit.h"
 #include "ReportingApplication.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
@@ -26,15 +28,19 @@ int main(int argc, char* argv[])
                    QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
+    TSystemPrinters printers;
+    std::unique_ptr<TQuillonPreviewForm> preview;
     std::unique_ptr<TfrmAbout> about;
     TToolWindows tools{};
     splash.ShowWhileStarting(
         [&] {
+            preview = std::make_unique<TQuillonPreviewForm>(printers, dialogs, &main);
             about = std::make_unique<TfrmAbout>(shell, &main);
             tools = CreateToolWindows(dialogs, &main);
         },
         1000);
     main.SetStartupWindow(&splash);
+    main.SetPreviewWindow(preview.get());
     main.SetAboutWindow(about.get());
     main.SetToolWindows(tools);
 

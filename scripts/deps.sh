@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils x11-apps openbox fonts-wqy-microhei
+  cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

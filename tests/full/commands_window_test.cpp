@@ -102,8 +102,8 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiPrint", "mmiCopy",   "mmiPaste",     "mmiFont", "mmiBgColor",
-                                  "mmiFind",  "mmiReplace", "mmiSelectAll", "mmiClear"};
+        const QStringList waiting{"mmiCopy",    "mmiPaste",     "mmiFont", "mmiBgColor", "mmiFind",
+                                  "mmiReplace", "mmiSelectAll", "mmiClear"};
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
@@ -113,7 +113,7 @@ private slots:
         QStringList expected = waiting + QStringList{"mmiSave"};
         expected.sort();
         QCOMPARE(disabled, expected);
-        for (const QString& name : {QStringLiteral("mmiPrint"), QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
+        for (const QString& name : {QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
             QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
