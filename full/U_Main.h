@@ -28,6 +28,7 @@ class TDialogs;
 class TDocumentEdit;
 class TKelParser;
 class TShell;
+class TSkinMenu;
 class TfrmAbout;
 class TfrmStartup;
 struct TDemoDocument;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<TKelParser> FParser;
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
+    TSkinMenu* FSkinMenu = nullptr;        // the skins menu and the skin component (SkinMenu.cpp)
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
     bool FLastSaveFailed = false;
