@@ -1,7 +1,8 @@
 // TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
 // table in U_MainCommandTable.cpp), U_MainCalculation.cpp,
-// U_MainFiles.cpp, U_MainSettings.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
+// U_MainFiles.cpp, U_MainSettings.cpp, U_MainEdit.cpp (the Edit menu) and U_MainCommands.cpp (help, demos, splash,
+// About, closing).
 #pragma once
 
 #include <QMainWindow>
@@ -26,6 +27,7 @@ class QToolButton;
 class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
+class TFindReplace;
 class TKelParser;
 class TShell;
 class TSkinMenu;
@@ -103,6 +105,8 @@ public slots:
     void mmiCalculateClick();
     void mmiCalculateBClick();
     void mmiExitClick();
+    void mmiFindClick();
+    void mmiReplaceClick();
     void mmiHelpDocumentClick();
     void mmiWebsiteClick();
     void mmiDemo1Click();
@@ -150,6 +154,7 @@ private:
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TSkinMenu* FSkinMenu = nullptr;        // the skins menu and the skin component (SkinMenu.cpp)
+    TFindReplace* FFindReplace = nullptr;  // the find and replace dialogs (FindReplace.cpp)
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
     bool FLastSaveFailed = false;

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "DocumentEdit.h"
 #include "ErrorReport.h"
+#include "FindReplace.h"
 #include "KelParser10.h"
 #include "SkinMenu.h"
 #include "SystemMenu.h"
@@ -78,6 +79,7 @@ void TfrmMain::FormCreate()
     DocumentFile.clear();
     CalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
+    FFindReplace = new TFindReplace(*retText, FDialogs, *this);
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this, CurrentSkin);
     FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation

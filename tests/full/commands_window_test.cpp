@@ -77,8 +77,8 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor", "mmiFind",
-                                  "mmiReplace", "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
+        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor",
+                                  "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
                                   "mmiToolMeasurementConvert", "mmiToolLoanCalc", "mmiToolLongIntCalc",
                                   "mmiToolPermutation", "mmiToolCombination"};
         QStringList disabled;
@@ -90,8 +90,9 @@ private slots:
         QStringList expected = waiting + QStringList{"mmiSave"};
         expected.sort();
         QCOMPARE(disabled, expected);
-        for (const QString& name : {QStringLiteral("mmiPrint"), QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
-            QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
+        QVERIFY(!w.ToolButton("mmiPrint")->isEnabled());
+        for (const char* name : {"mmiFind", "mmiReplace"})
+            QVERIFY2(w.ToolButton(name)->isEnabled(), name);
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
     }

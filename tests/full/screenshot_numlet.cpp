@@ -1,13 +1,17 @@
 // Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand). With a
-// skin file, the window takes that skin, and a message box is drawn beside it (OUT-message.png).
+// skin file, the window takes that skin, and a message box and the replace dialog are drawn beside it
+// (OUT-message.png, OUT-replace.png).
 #include "Artwork.h"
 #include "ChineseUi.h"
+#include "FindReplaceDialog.h"
 #include "ScriptedDialogs.h"
 #include "RecordingShell.h"
 #include "SkinData.h"
 #include "U_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -65,6 +69,14 @@ int main(int argc, char* argv[])
         box.show();
         QApplication::processEvents();
         if (!Save(box, stem + QStringLiteral("-message.png")))
+            return 1;
+        box.hide();
+        window.Command("mmiReplace")->trigger();
+        auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
+        replace->edtFindText->setText(QStringLiteral("内存"));
+        replace->chkMatchCase->setChecked(true);
+        QApplication::processEvents();
+        if (!Save(*replace, stem + QStringLiteral("-replace.png")))
             return 1;
     }
     return 0;
