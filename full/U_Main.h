@@ -105,8 +105,14 @@ public slots:
     void mmiCalculateClick();
     void mmiCalculateBClick();
     void mmiExitClick();
+    void mmiCopyClick();
+    void mmiPasteClick();
+    void mmiFontClick();
+    void mmiBgColorClick();
     void mmiFindClick();
     void mmiReplaceClick();
+    void mmiSelectAllClick();
+    void mmiClearClick();
     void mmiHelpDocumentClick();
     void mmiWebsiteClick();
     void mmiDemo1Click();

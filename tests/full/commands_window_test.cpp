@@ -77,8 +77,7 @@ private slots:
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiPrint", "mmiCopy", "mmiPaste", "mmiFont", "mmiBgColor",
-                                  "mmiSelectAll", "mmiClear", "mmiToolDigitallyConvert",
+        const QStringList waiting{"mmiPrint", "mmiToolDigitallyConvert",
                                   "mmiToolMeasurementConvert", "mmiToolLoanCalc", "mmiToolLongIntCalc",
                                   "mmiToolPermutation", "mmiToolCombination"};
         QStringList disabled;
@@ -91,7 +90,7 @@ private slots:
         expected.sort();
         QCOMPARE(disabled, expected);
         QVERIFY(!w.ToolButton("mmiPrint")->isEnabled());
-        for (const char* name : {"mmiFind", "mmiReplace"})
+        for (const char* name : {"mmiCopy", "mmiPaste", "mmiFind", "mmiReplace", "mmiClear"})
             QVERIFY2(w.ToolButton(name)->isEnabled(), name);
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));

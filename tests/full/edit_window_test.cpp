@@ -1,6 +1,8 @@
-// The Edit menu of the Numlet window: the find and replace dialogs.
+// The Edit menu of the Numlet window: copy and paste by focus, font, background colour, select all, clear,
+// and the find and replace dialogs.
 #include "MainWindowFixture.h"
 
+#include "Clipboard.h"
 #include "DocumentEdit.h"
 #include "FindReplaceDialog.h"
 
@@ -55,6 +57,140 @@ class TEditWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void copyTakesTheFocusedBox()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        w.retText->setPlainText(QStringLiteral("1+2 '零件\n+3"));
+        w.edtResult->setText(QStringLiteral("6.000"));
+
+        CopyToClipboard(QStringLiteral("before"));
+        w.setXsws->setFocus();
+        w.Command("mmiCopy")->trigger();
+        QCOMPARE(ReadClipboard(), QStringLiteral("before"));  // focus elsewhere: nothing
+
+        w.retText->setFocus();
+        w.Command("mmiCopy")->trigger();
+        QCOMPARE(ReadClipboard(), QStringLiteral("1+2 '零件\n+3"));  // no selection: the whole text, comments too
+        Select(w, 2, 9);
+        w.Command("mmiCopy")->trigger();
+        QCOMPARE(ReadClipboard(), QStringLiteral("2 '零件\n+"));
+
+        w.edtResult->setFocus();
+        w.edtResult->deselect();
+        w.Command("mmiCopy")->trigger();
+        QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
+        w.edtResult->setSelection(2, 3);
+        w.ToolButton("mmiCopy")->click();
+        QCOMPARE(ReadClipboard(), QStringLiteral("000"));
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    void pasteReplacesTheSelectionOfTheFocusedBox()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        w.retText->setPlainText(QStringLiteral("100+200"));
+        w.edtResult->setText(QStringLiteral("12"));
+
+        CopyToClipboard(QStringLiteral("5"));
+        w.setXsws->setFocus();
+        w.Command("mmiPaste")->trigger();
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("100+200"));
+        QCOMPARE(w.edtResult->text(), QStringLiteral("12"));
+
+        w.retText->setFocus();
+        Select(w, 4, 7);
+        CopyToClipboard(QStringLiteral("3*4\n+5"));
+        w.Command("mmiPaste")->trigger();
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("100+3*4\n+5"));
+        QCOMPARE(Selection(w), qMakePair(10, 10));  // the caret right after the inserted text
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));  // the document changed
+        QVERIFY(w.Command("mmiSave")->isEnabled());
+
+        CopyToClipboard(QString());
+        Select(w, 0, 4);
+        w.Command("mmiPaste")->trigger();  // an empty clipboard still deletes the selection
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("3*4\n+5"));
+
+        w.edtResult->setText(QStringLiteral("123"));
+        w.edtResult->setFocus();
+        w.edtResult->setSelection(1, 1);
+        CopyToClipboard(QStringLiteral("99"));
+        w.Command("mmiPaste")->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("1993"));
+        QCOMPARE(w.edtResult->cursorPosition(), 3);
+    }
+
+    void fontAndBackgroundColourDialogs()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QFont before = w.retText->font();
+        w.Command("mmiFont")->trigger();  // cancelled
+        QCOMPARE(w.retText->font(), before);
+        QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("font"));
+        QCOMPARE(f.dialogs.asked.back().text, before.toString());  // preset with the document's font
+
+        QFont chosen(QStringLiteral("DejaVu Serif"), 20);
+        chosen.setItalic(true);
+        f.dialogs.fontAnswers.push_back(chosen);
+        w.Command("mmiFont")->trigger();
+        QCOMPARE(w.retText->font(), chosen);
+
+        const QColor base = w.retText->palette().color(QPalette::Base);
+        w.Command("mmiBgColor")->trigger();  // cancelled
+        QCOMPARE(w.retText->palette().color(QPalette::Base), base);
+        QCOMPARE(f.dialogs.asked.back().text, base.name());
+        f.dialogs.colorAnswers.push_back(QColor(0x11, 0x22, 0x33));
+        w.Command("mmiBgColor")->trigger();
+        QCOMPARE(w.retText->palette().color(QPalette::Base), QColor(0x11, 0x22, 0x33));
+
+        QVERIFY(w.close());
+        QCOMPARE(f.SettingValue("BgColor"), QStringLiteral("112233"));
+        QCOMPARE(f.SettingValue("FontSize"), QStringLiteral("20"));
+        QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("2"));
+    }
+
+    void selectAllLeavesTheScopeAlone()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1\n+2"));
+        w.Command("mmiSelectAll")->trigger();
+        QCOMPARE(Selection(w), qMakePair(0, 4));
+        QCOMPARE(w.CalcScope, 0);
+        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+    }
+
+    void clearAsksOnlyWhenThereIsText()
+    {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.Command("mmiClear")->trigger();
+        QVERIFY(f.dialogs.asked.empty());
+
+        w.retText->setPlainText(QStringLiteral("1+2"));
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(w.edtResult->text(), QStringLiteral("3.000"));
+        f.dialogs.buttonAnswers.push_back(QMessageBox::No);
+        w.Command("mmiClear")->trigger();
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QCOMPARE(f.dialogs.asked.size(), std::size_t(1));
+        const auto& asked = f.dialogs.asked[0];
+        QCOMPARE(asked.text, QStringLiteral("确定要清空计算内容和计算结果吗?"));
+        QCOMPARE(asked.title, QStringLiteral("Numlet"));
+        QCOMPARE(asked.icon, QMessageBox::Question);
+        QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+
+        f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w.ToolButton("mmiClear")->click();
+        QCOMPARE(w.retText->toPlainText(), QString());
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        w.retText->undo();  // one edit the user can take back
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+    }
+
     void findDialogOpensAtTheStartWithItsTexts()
     {
         TMainWindowFixture f;

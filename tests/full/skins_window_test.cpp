@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
     }
 
-    // Every shipped skin leaves the document in the colours of Numlet.ini.
+    // Every shipped skin leaves the document in the colours of Numlet.ini and of the colour dialog.
     void shippedSkinsKeepTheDocumentColours()
     {
         const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
@@ -231,6 +231,9 @@ private slots:
             TfrmMain& w = f.OpenShown();
             QVERIFY2(!qApp->styleSheet().isEmpty(), qPrintable(names[i]));
             QCOMPARE(w.retText->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
+            f.dialogs.colorAnswers.push_back(QColor(0xFF, 0xEE, 0xCC));
+            w.Command("mmiBgColor")->trigger();
+            QCOMPARE(w.retText->viewport()->grab().toImage().pixelColor(5, 5), QColor(0xFF, 0xEE, 0xCC));
             QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0xFE, 0xDC, 0xBA));
         }
     }
