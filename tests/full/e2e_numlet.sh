@@ -1,7 +1,8 @@
 #!/bin/bash
 # End-to-end run of the real Numlet under its own Xvfb (with NUMLET_E2E_WM=openbox, under a window manager): a demo
-# document on the command line, F5, the result read back from the X clipboard, the window closed through its File
-# menu, and Numlet.ini checked.
+# document on the command line, F5, the result read back from the X clipboard, a skin chosen from the skins menu by
+# keyboard, the window closed through its File menu, and Numlet.ini checked; then a second start, which must come up
+# in the chosen skin.
 # Usage: e2e_numlet.sh PATH/TO/Numlet
 set -u
 numlet=$1
@@ -26,23 +27,78 @@ fail() {
 # A program folder of its own, so the Numlet.ini read and written is this test's, not build/bin's.
 cp "$numlet" "$work/Numlet" || fail "cannot copy $numlet"
 cp "$data/computer_parts.qlc" "$work/parts.qlc"
+cp -r "$(dirname "$numlet")/Skin" "$work/Skin" || fail "no Skin folder beside $numlet"
 
 x_session_start 1280x1024
 
-QT_QPA_PLATFORM=xcb "$work/Numlet" "$work/parts.qlc" >"$work/numlet.log" 2>&1 &
-numlet_pid=$!
+# start_numlet ARGS...: runs Numlet and waits for its main window, which appears after the one-second splash.
+start_numlet() {
+    QT_QPA_PLATFORM=xcb "$work/Numlet" "$@" >"$work/numlet.log" 2>&1 &
+    numlet_pid=$!
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --name '^Numlet v6\.9$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$numlet_pid" 2>/dev/null || fail "Numlet ended early: $(cat "$work/numlet.log")"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the main window did not appear"
+    sleep 0.5
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
 
-# The main window appears after the one-second splash.
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name '^Numlet v6\.9$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$numlet_pid" 2>/dev/null || fail "Numlet ended early: $(cat "$work/numlet.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not appear"
-sleep 0.5
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# close_numlet: File menu, then its Exit item, by keyboard; Numlet must end with status 0.
+close_numlet() {
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key q
+    for _ in $(seq 100); do
+        kill -0 "$numlet_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$numlet_pid" 2>/dev/null; then
+        fail "Numlet did not close through its File menu"
+    fi
+    wait "$numlet_pid"
+    local status=$?
+    numlet_pid=
+    [ "$status" -eq 0 ] || fail "Numlet exited with status $status"
+}
+
+# The colour of the menu bar's empty right end, as six hexadecimal digits: the skin's mark. The window's image
+# comes from xwd, whose format (a big-endian header, a colour map, then rows of pixels) is read here.
+read_xwd_pixel='
+import struct, sys
+data = sys.stdin.buffer.read()
+h = struct.unpack(">25I", data[:100])
+size, order, bpp, bpl, masks, ncolors = h[0], h[7], h[11], h[12], h[14:17], h[19]
+x, y = int(sys.argv[1]), int(sys.argv[2])
+at = size + ncolors * 12 + y * bpl + x * (bpp // 8)
+value = int.from_bytes(data[at:at + bpp // 8], "little" if order == 0 else "big")
+print("".join("%02X" % ((value & m) >> ((m & -m).bit_length() - 1)) for m in masks))
+'
+menu_bar_colour() {
+    xwd -id "$window" -silent 2>/dev/null | python3 -c "$read_xwd_pixel" 700 8 2>/dev/null
+}
+
+# wait_for_menu_bar COLOUR WHAT: the skin must show within five seconds.
+wait_for_menu_bar() {
+    local colour=
+    for _ in $(seq 50); do
+        colour=$(menu_bar_colour)
+        [ "$colour" = "$1" ] && return
+        sleep 0.1
+    done
+    fail "$2: the menu bar is '$colour', expected $1"
+}
+
+form_skin() {
+    iconv -f GB18030 -t UTF-8 <"$work/Numlet.ini" | tr -d '\r' | sed -n 's/^FormSkin=//p'
+}
+
+start_numlet "$work/parts.qlc"
+# The first start, without Numlet.ini, applies the first skin of the menu, 标准.
+wait_for_menu_bar FAFBFC "first start"
 
 # F5 calculates; auto-copy puts the result on the clipboard.
 xdotool key F5
@@ -54,26 +110,25 @@ for _ in $(seq 50); do
 done
 [ "$result" = "6318.000" ] || fail "clipboard holds '$result', expected 6318.000"
 
-# File menu, then its Exit item, by keyboard.
-xdotool key alt+f
+# The skins menu by keyboard: 界面(&S), then 蓝色(&C).
+xdotool key alt+s
 sleep 0.5
-xdotool key q
-for _ in $(seq 100); do
-    kill -0 "$numlet_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$numlet_pid" 2>/dev/null; then
-    fail "Numlet did not close through its File menu"
-fi
-wait "$numlet_pid"
-status=$?
-numlet_pid=
-[ "$status" -eq 0 ] || fail "Numlet exited with status $status"
+xdotool key c
+wait_for_menu_bar 2F5E9E "after choosing 蓝色"
+
+close_numlet
 
 ini="$work/Numlet.ini"
 [ -f "$ini" ] || fail "Numlet.ini was not written"
-keys=$(tr -d '\r' <"$ini" | sed -n 's/^\([A-Za-z]*\)=.*/\1/p' | tr '\n' ' ')
+keys=$(LC_ALL=C tr -d '\r' <"$ini" | LC_ALL=C sed -n 's/^\([A-Za-z]*\)=.*/\1/p' | tr '\n' ' ')
 expected="MainFormWindowState MainFormLeft MainFormTop MainFormWidth MainFormHeight BgColor FontColor FontSize FontName FontStyle FormSkin Decimals AutoCopy "
 [ "$keys" = "$expected" ] || fail "Numlet.ini keys are '$keys'"
 grep -q '^\[Numlet\]' "$ini" || fail "Numlet.ini has no [Numlet] section"
-echo "e2e_numlet: result $result, Numlet.ini with 13 keys"
+[ "$(form_skin)" = "蓝色" ] || fail "FormSkin is '$(form_skin)', expected 蓝色"
+
+# The next start comes up in the chosen skin.
+start_numlet
+wait_for_menu_bar 2F5E9E "second start"
+close_numlet
+[ "$(form_skin)" = "蓝色" ] || fail "FormSkin after the second run is '$(form_skin)'"
+echo "e2e_numlet: result $result, Numlet.ini with 13 keys, skin 蓝色 chosen and applied again at the next start"
