@@ -1,6 +1,6 @@
 // Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand). With a
-// skin file, the window takes that skin, and a message box and the replace dialog are drawn beside it
-// (OUT-message.png, OUT-replace.png).
+// skin file, the window takes that skin, and a message box, the File menu and the replace dialog are drawn
+// beside it (OUT-message.png, OUT-menu.png, OUT-replace.png).
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "FindReplaceDialog.h"
@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -71,6 +73,12 @@ int main(int argc, char* argv[])
         if (!Save(box, stem + QStringLiteral("-message.png")))
             return 1;
         box.hide();
+        QMenu* file = window.menuBar()->actions().first()->menu();
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        if (!Save(*file, stem + QStringLiteral("-menu.png")))
+            return 1;
+        file->hide();
         window.Command("mmiReplace")->trigger();
         auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
         replace->edtFindText->setText(QStringLiteral("内存"));
