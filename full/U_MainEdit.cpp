@@ -35,11 +35,17 @@ void TfrmMain::mmiPasteClick()
         edtResult->insert(ReadClipboard());
 }
 
+// The document's font with its colour: name, size, style and colour.
 void TfrmMain::mmiFontClick()
 {
     QFont font = retText->font();
-    if (FDialogs.chooseFont(this, font))
-        retText->setFont(font);
+    QPalette palette = retText->palette();
+    QColor color = palette.color(QPalette::Text);
+    if (!FDialogs.chooseFontAndColor(this, font, color))
+        return;
+    retText->setFont(font);
+    palette.setColor(QPalette::Text, color);
+    retText->setPalette(palette);
 }
 
 void TfrmMain::mmiBgColorClick()

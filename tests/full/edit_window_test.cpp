@@ -130,13 +130,16 @@ private slots:
         w.Command("mmiFont")->trigger();  // cancelled
         QCOMPARE(w.retText->font(), before);
         QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("font"));
-        QCOMPARE(f.dialogs.asked.back().text, before.toString());  // preset with the document's font
+        QCOMPARE(f.dialogs.asked.back().text, before.toString());  // preset with the document's font and colour
+        QCOMPARE(f.dialogs.asked.back().start, QStringLiteral("#000080"));
 
         QFont chosen(QStringLiteral("DejaVu Serif"), 20);
         chosen.setItalic(true);
         f.dialogs.fontAnswers.push_back(chosen);
+        f.dialogs.fontColorAnswers.push_back(QColor(0x80, 0x00, 0x40));
         w.Command("mmiFont")->trigger();
         QCOMPARE(w.retText->font(), chosen);
+        QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x40));
 
         const QColor base = w.retText->palette().color(QPalette::Base);
         w.Command("mmiBgColor")->trigger();  // cancelled
@@ -150,6 +153,7 @@ private slots:
         QCOMPARE(f.SettingValue("BgColor"), QStringLiteral("112233"));
         QCOMPARE(f.SettingValue("FontSize"), QStringLiteral("20"));
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("2"));
+        QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("800040"));
     }
 
     void selectAllLeavesTheScopeAlone()
