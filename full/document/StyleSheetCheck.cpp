@@ -205,8 +205,8 @@ private:
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = selector.find(',', start);
-            const std::string_view part =
-                std::string_view(selector).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+            const std::string_view part = std::string_view(selector).substr(start, length);
             if (TrimControlsAndSpaces(part).empty()) {
                 FFault = TStyleSheetError{line, "选择器为空"};
                 return false;

@@ -13,7 +13,9 @@ namespace {
 struct TReference {
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-    static bool IsLead(const std::string& t, std::size_t i) { return (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80; }
+    static bool IsLead(const std::string& t, std::size_t i) {
+        return (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+    }
 
     static char32_t Decode(const std::string& t, std::size_t i) {
         const auto c = static_cast<unsigned char>(t[i]);
@@ -92,7 +94,8 @@ TEST(TextSearch, FindNextTable) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(FindNext(row.text, row.from, row.pattern, row.options), row.found) << row.name;
-        EXPECT_EQ(TReference::Find(row.text, row.from, row.pattern, row.options), row.found) << row.name << " (reference)";
+        EXPECT_EQ(TReference::Find(row.text, row.from, row.pattern, row.options), row.found)
+            << row.name << " (reference)";
     }
 }
 
