@@ -9,6 +9,15 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
 }
 
+// Once a skin's style sheet is in force, the editor's palette no longer reaches the viewport that paints the
+// document by itself; the document's colours are handed on here.
+void TDocumentEdit::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        viewport()->setPalette(palette());
+}
+
 void TDocumentEdit::keyPressEvent(QKeyEvent* event)
 {
     QPlainTextEdit::keyPressEvent(event);

@@ -1,4 +1,5 @@
-// TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events.
+// TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events and keeps
+// its colours under a skin.
 #pragma once
 
 #include <QList>
@@ -19,6 +20,7 @@ signals:
     void filesDropped(const QList<QUrl>& urls);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,7 +1,8 @@
 // TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
 // table in U_MainCommandTable.cpp), U_MainCalculation.cpp,
-// U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp and U_MainCommands.cpp (help, demos, splash, About, closing).
+// U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu) and U_MainCommands.cpp (help,
+// demos, splash, About, closing, the Tools menu).
 #pragma once
 
 #include <QMainWindow>
@@ -29,9 +30,11 @@ class QToolButton;
 class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
+class TFindReplace;
 class TKelParser;
 class TShell;
 class TQuillonPreviewForm;
+class TSkinMenu;
 class TfrmAbout;
 class TfrmStartup;
 struct TDemoDocument;
@@ -109,6 +112,14 @@ public slots:
     void mmiCalculateBClick();
     void mmiPrintClick();
     void mmiExitClick();
+    void mmiCopyClick();
+    void mmiPasteClick();
+    void mmiFontClick();
+    void mmiBgColorClick();
+    void mmiFindClick();
+    void mmiReplaceClick();
+    void mmiSelectAllClick();
+    void mmiClearClick();
     void mmiHelpDocumentClick();
     void mmiWebsiteClick();
     void mmiDemo1Click();
@@ -163,6 +174,8 @@ private:
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};
     TQuillonPreviewForm* FPreviewWindow = nullptr;
+    TSkinMenu* FSkinMenu = nullptr;        // the skins menu and the skin component (SkinMenu.cpp)
+    TFindReplace* FFindReplace = nullptr;  // the find and replace dialogs (FindReplace.cpp)
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
 };

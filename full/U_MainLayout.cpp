@@ -6,7 +6,9 @@
 #include "Dialogs.h"
 #include "DocumentEdit.h"
 #include "ErrorReport.h"
+#include "FindReplace.h"
 #include "KelParser10.h"
+#include "SkinMenu.h"
 #include "SystemMenu.h"
 #include "U_MainCommandTable.h"
 
@@ -77,6 +79,9 @@ void TfrmMain::FormCreate()
     DocumentFile.clear();
     CalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
+    FFindReplace = new TFindReplace(*retText, FDialogs, *this);
+    FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this, CurrentSkin);
+    FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation
     // steps there: the window still opens, without the later steps.
     try {
@@ -155,9 +160,8 @@ void TfrmMain::BuildMenus()
     std::map<TMenuPlace, QMenu*> menus;
     menus[TMenuPlace::File] = bar->addMenu(QStringLiteral("文件(&F)"));
     menus[TMenuPlace::Edit] = bar->addMenu(QStringLiteral("编辑(&E)"));
-    // One item per skin file once skins are supported; until then the menu stands empty and disabled.
+    // One item per skin file, added by BuildSkinMenu.
     mmiSkins = bar->addMenu(QStringLiteral("界面(&S)"));
-    mmiSkins->setEnabled(false);
     menus[TMenuPlace::Tools] = bar->addMenu(QStringLiteral("工具(&T)"));
     QMenu* help = menus[TMenuPlace::Help] = bar->addMenu(QStringLiteral("帮助(&H)"));
 

@@ -1,10 +1,11 @@
-// TfrmMain: Numlet.ini: window placement, editor look, decimals and auto-copy, read once and written at closing.
+// TfrmMain: Numlet.ini: window placement, editor look, skin, decimals and auto-copy, read once and written at closing.
 #include "U_Main.h"
 
 #include "Dialogs.h"
 #include "DocumentEdit.h"
 #include "SettingsApply.h"
 #include "SettingsFile.h"
+#include "SkinMenu.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -13,8 +14,10 @@
 void TfrmMain::LoadSettings()
 {
     const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath.ReadPath).toStdString());
-    if (!read.FileExists)
-        return;  // the design values stay; there are no skins to choose a first one from
+    if (!read.FileExists) {
+        FSkinMenu->ClickFirstItem();  // the design values stay
+        return;
+    }
     const TNumletSettings& s = read.Values;
 
     ApplyStoredPlacement(*this, read);
@@ -28,8 +31,10 @@ void TfrmMain::LoadSettings()
 
     retText->setFont(ApplyStoredFont(retText->font(), read));
 
-    if (read.Applied(TSettingKey::FormSkin))
+    if (read.Applied(TSettingKey::FormSkin)) {
         CurrentSkin = QString::fromStdString(s.FormSkin);
+        FSkinMenu->ClickItemsWithKey(CurrentSkin);
+    }
     if (read.Applied(TSettingKey::Decimals))
         setXsws->setValue(s.Decimals);
     if (read.Applied(TSettingKey::AutoCopy))

@@ -2,9 +2,13 @@
 #include "Dialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QMessageBox::StandardButton TQtDialogs::messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                    const QString& text, QMessageBox::StandardButtons buttons,
@@ -60,6 +64,51 @@ bool TQtDialogs::chooseFont(QWidget* parent, QFont& inOut)
     if (ok)
         inOut = chosen;
     return ok;
+}
+
+// Qt's font dialog has no colour, so it is shown inside a dialog of ours that adds a colour button below it.
+bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    auto* fonts = new QFontDialog(font, &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setSizeGripEnabled(false);
+    QColor chosen = color;
+    auto* colorButton = new QPushButton(&dialog);
+    const auto showColor = [&] {
+        QPixmap swatch(32, 14);
+        swatch.fill(chosen);
+        colorButton->setIcon(QIcon(swatch));
+        colorButton->setText(chosen.name().toUpper());
+    };
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor picked = QColorDialog::getColor(chosen, &dialog);
+        if (picked.isValid()) {
+            chosen = picked;
+            showColor();
+        }
+    });
+    auto* colorLabel = new QLabel(QStringLiteral("颜色(&O):"), &dialog);
+    colorLabel->setBuddy(colorButton);
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colorButton);
+    colorRow->addStretch();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = fonts->currentFont();
+    color = chosen;
+    return true;
 }
 
 bool TQtDialogs::chooseColor(QWidget* parent, QColor& inOut)

@@ -28,6 +28,14 @@ public:
     // Font and colour dialogs, preset with inOut; true and inOut changed when the user confirmed.
     virtual bool chooseFont(QWidget* parent, QFont& inOut) = 0;
     virtual bool chooseColor(QWidget* parent, QColor& inOut) = 0;
+
+    // The font dialog with a choice of the text's colour beside it, for a font that carries its colour; true and
+    // both changed when the user confirmed. Without its own, a seam asks for the font alone.
+    virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
+    {
+        (void)color;
+        return chooseFont(parent, font);
+    }
 };
 
 // The real dialogs: QMessageBox, QFileDialog, QFontDialog and QColorDialog, which speak Chinese once
@@ -43,4 +51,5 @@ public:
                          const QString& defaultSuffix) override;
     bool chooseFont(QWidget* parent, QFont& inOut) override;
     bool chooseColor(QWidget* parent, QColor& inOut) override;
+    bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) override;
 };

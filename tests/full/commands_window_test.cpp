@@ -96,25 +96,20 @@ private slots:
         QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
     }
 
-    // Commands whose windows are not built yet show disabled, and their tool buttons too; all others
-    // but Save start enabled, and each menu item holds the same action as its tool button.
+    // Every command but Save starts enabled, its tool button too, and each menu item holds the same action as its
+    // tool button.
     void enabledStateAtStart()
     {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QStringList waiting{"mmiCopy",    "mmiPaste",     "mmiFont", "mmiBgColor", "mmiFind",
-                                  "mmiReplace", "mmiSelectAll", "mmiClear"};
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
                 if (!item->isSeparator() && !item->menu() && !item->isEnabled())
                     disabled << item->objectName();
-        disabled.sort();
-        QStringList expected = waiting + QStringList{"mmiSave"};
-        expected.sort();
-        QCOMPARE(disabled, expected);
-        for (const QString& name : {QStringLiteral("mmiFind"), QStringLiteral("mmiClear")})
-            QVERIFY(!w.ToolButton(name.toStdString())->isEnabled());
+        QCOMPARE(disabled, QStringList{"mmiSave"});
+        for (const char* name : {"mmiPrint", "mmiCopy", "mmiPaste", "mmiFind", "mmiReplace", "mmiClear"})
+            QVERIFY2(w.ToolButton(name)->isEnabled(), name);
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));
         QCOMPARE(w.ToolButton("mmiCalculate")->defaultAction(), w.Command("mmiCalculate"));
     }

@@ -1,22 +1,43 @@
-// Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand).
+// Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand). With a
+// skin file, the window takes that skin, and a message box, the File menu and the replace dialog are drawn
+// beside it (OUT-message.png, OUT-menu.png, OUT-replace.png).
 #include "Artwork.h"
 #include "ChineseUi.h"
+#include "FindReplaceDialog.h"
 #include "ScriptedDialogs.h"
 #include "RecordingShell.h"
+#include "SkinData.h"
 #include "U_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
+namespace {
+
+bool Save(QWidget& widget, const QString& path)
+{
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "numlet_screenshot: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: numlet_screenshot OUT.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: numlet_screenshot OUT.png [SKIN.skn]\n");
         return 64;
     }
     QApplication::setApplicationName(QStringLiteral("Numlet"));
@@ -26,13 +47,45 @@ int main(int argc, char* argv[])
     TScriptedDialogs dialogs;
     TRecordingShell shell;
     TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
+    TSkinData skin;
+    if (argc == 3) {
+        try {
+            skin.SetSkinFile(QString::fromLocal8Bit(argv[2]));
+            skin.SetActive(true);
+        } catch (const ESkinFileError& e) {
+            std::fprintf(stderr, "numlet_screenshot: %s\n", e.what());
+            return 1;
+        }
+    }
     window.show();
     window.Command("mmiDemo3")->trigger();
     window.Command("mmiCalculate")->trigger();
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "numlet_screenshot: cannot write %s\n", argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    if (!Save(window, out))
         return 1;
+    if (argc == 3) {
+        const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Numlet"), QStringLiteral("确定要清空计算内容和计算结果吗?"),
+                        QMessageBox::Yes | QMessageBox::No, &window);
+        box.show();
+        QApplication::processEvents();
+        if (!Save(box, stem + QStringLiteral("-message.png")))
+            return 1;
+        box.hide();
+        QMenu* file = window.menuBar()->actions().first()->menu();
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        if (!Save(*file, stem + QStringLiteral("-menu.png")))
+            return 1;
+        file->hide();
+        window.Command("mmiReplace")->trigger();
+        auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
+        replace->edtFindText->setText(QStringLiteral("内存"));
+        replace->chkMatchCase->setChecked(true);
+        QApplication::processEvents();
+        if (!Save(*replace, stem + QStringLiteral("-replace.png")))
+            return 1;
     }
     return 0;
 }

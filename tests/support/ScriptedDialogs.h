@@ -23,6 +23,7 @@ public:
     std::deque<QString> fileAnswers;  // an empty string answers "cancelled"
     std::deque<QFont> fontAnswers;    // none left: the font dialog is cancelled
     std::deque<QColor> colorAnswers;  // none left: the colour dialog is cancelled
+    std::deque<QColor> fontColorAnswers;  // the colour the font dialog gives with a font; none left: unchanged
 
     // With no answer queued, a message box answers with its default button, else with Cancel/No/OK
     // (whichever it has, in that order), so an unexpected question never saves or destroys anything.
@@ -65,6 +66,21 @@ public:
             return false;
         inOut = fontAnswers.front();
         fontAnswers.pop_front();
+        return true;
+    }
+
+    // Recorded as a "font" dialog, with the preset colour as its `start`.
+    bool chooseFontAndColor(QWidget*, QFont& font, QColor& color) override
+    {
+        asked.push_back({"font", {}, font.toString(), QMessageBox::NoIcon, {}, color.name(), {}});
+        if (fontAnswers.empty())
+            return false;
+        font = fontAnswers.front();
+        fontAnswers.pop_front();
+        if (!fontColorAnswers.empty()) {
+            color = fontColorAnswers.front();
+            fontColorAnswers.pop_front();
+        }
         return true;
     }
 

@@ -1,0 +1,117 @@
+// TFindReplaceDialog: the controls of the find and replace dialogs.
+#include "FindReplaceDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFindReplaceDialog::TFindReplaceDialog(TKind kind, QWidget* parent) : QDialog(parent)
+{
+    const bool replacing = kind == TKind::Replace;
+    setObjectName(replacing ? QStringLiteral("ReplaceDialog") : QStringLiteral("FindDialog"));
+    setWindowTitle(replacing ? QStringLiteral("替换") : QStringLiteral("查找"));
+    setModal(false);
+
+    auto* fields = new QGridLayout;
+    auto* findLabel = new QLabel(QStringLiteral("查找内容(&N):"), this);
+    edtFindText = new QLineEdit(this);
+    edtFindText->setObjectName(QStringLiteral("edtFindText"));
+    edtFindText->setMinimumWidth(220);
+    findLabel->setBuddy(edtFindText);
+    fields->addWidget(findLabel, 0, 0);
+    fields->addWidget(edtFindText, 0, 1);
+    if (replacing) {
+        auto* replaceLabel = new QLabel(QStringLiteral("替换为(&P):"), this);
+        edtReplaceText = new QLineEdit(this);
+        edtReplaceText->setObjectName(QStringLiteral("edtReplaceText"));
+        replaceLabel->setBuddy(edtReplaceText);
+        fields->addWidget(replaceLabel, 1, 0);
+        fields->addWidget(edtReplaceText, 1, 1);
+    }
+    chkWholeWord = new QCheckBox(QStringLiteral("全字匹配(&W)"), this);
+    chkWholeWord->setObjectName(QStringLiteral("chkWholeWord"));
+    chkMatchCase = new QCheckBox(QStringLiteral("区分大小写(&C)"), this);
+    chkMatchCase->setObjectName(QStringLiteral("chkMatchCase"));
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addSpacing(8);
+    left->addWidget(chkWholeWord);
+    left->addWidget(chkMatchCase);
+    left->addStretch();
+
+    auto* buttons = new QVBoxLayout;
+    btnFindNext = new QPushButton(QStringLiteral("查找下一个(&F)"), this);
+    btnFindNext->setObjectName(QStringLiteral("btnFindNext"));
+    btnFindNext->setDefault(true);
+    buttons->addWidget(btnFindNext);
+    connect(btnFindNext, &QPushButton::clicked, this, &TFindReplaceDialog::findNext);
+    if (replacing) {
+        btnReplace = new QPushButton(QStringLiteral("替换(&R)"), this);
+        btnReplace->setObjectName(QStringLiteral("btnReplace"));
+        btnReplaceAll = new QPushButton(QStringLiteral("全部替换(&A)"), this);
+        btnReplaceAll->setObjectName(QStringLiteral("btnReplaceAll"));
+        buttons->addWidget(btnReplace);
+        buttons->addWidget(btnReplaceAll);
+        connect(btnReplace, &QPushButton::clicked, this, [this] { emit replace(false); });
+        connect(btnReplaceAll, &QPushButton::clicked, this, [this] { emit replace(true); });
+    }
+    btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::hide);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget::setTabOrder(edtFindText, edtReplaceText ? edtReplaceText : static_cast<QWidget*>(chkWholeWord));
+    if (edtReplaceText)
+        QWidget::setTabOrder(edtReplaceText, chkWholeWord);
+    QWidget::setTabOrder(chkWholeWord, chkMatchCase);
+    QWidget::setTabOrder(chkMatchCase, btnFindNext);
+
+    connect(edtFindText, &QLineEdit::textChanged, this, &TFindReplaceDialog::UpdateButtons);
+    UpdateButtons();
+}
+
+QString TFindReplaceDialog::FindText() const
+{
+    return edtFindText->text();
+}
+
+QString TFindReplaceDialog::ReplaceText() const
+{
+    return edtReplaceText ? edtReplaceText->text() : QString();
+}
+
+TSearchOptions TFindReplaceDialog::Options() const
+{
+    return {chkMatchCase->isChecked(), chkWholeWord->isChecked()};
+}
+
+void TFindReplaceDialog::Execute()
+{
+    show();
+    raise();
+    activateWindow();
+    edtFindText->setFocus();
+    edtFindText->selectAll();
+}
+
+// As the system dialogs do: nothing to search for, no button to search with.
+void TFindReplaceDialog::UpdateButtons()
+{
+    const bool any = !edtFindText->text().isEmpty();
+    btnFindNext->setEnabled(any);
+    if (btnReplace) {
+        btnReplace->setEnabled(any);
+        btnReplaceAll->setEnabled(any);
+    }
+}

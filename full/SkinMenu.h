@@ -1,0 +1,45 @@
+// TSkinMenu: the skins menu "界面(&S)": one item per skin file (BuildSkinMenu), choosing a skin
+// (SkinMenuItemClick), the skin component behind it and the choice made at start-up from the stored key.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include "SkinData.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+class TDialogs;
+
+class TSkinMenu : public QObject {
+    Q_OBJECT
+public:
+    // `currentSkin` is the window's CurrentSkin, which a chosen skin sets to its key.
+    TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window, QString& currentSkin);
+
+    // BuildSkinMenu: one item per skin file below programFolder/Skin, in the order and with the captions of
+    // SkinMenuEntries. Called once.
+    void BuildSkinMenu(const QString& programFolder);
+
+    // SkinMenuItemClick: applies the item's skin, ticks it and takes its key. A file that has gone does
+    // nothing; one that is not a style sheet is reported, and the look, ticks and key stay as they were.
+    void SkinMenuItemClick(QAction* item);
+
+    // At start-up: every item whose caption, trimmed, begins with `key`, in menu order (the last one stays
+    // in force); or the first item when there is no settings file yet.
+    void ClickItemsWithKey(const QString& key);
+    void ClickFirstItem();
+
+    // The paths behind the items; an item's data is its index here.
+    const QStringList& SkinFiles() const { return FSkinFiles; }
+    const TSkinData& SkinData() const { return FSkinData; }
+
+private:
+    QMenu& FMenu;
+    TDialogs& FDialogs;
+    QWidget& FWindow;
+    QString& FCurrentSkin;
+    QStringList FSkinFiles;
+    TSkinData FSkinData;
+};

@@ -1,0 +1,17 @@
+// The entries of the skins menu made from the skin files found beside the program (BuildSkinMenu's rules).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "U_GetFiles.h"
+
+struct TSkinEntry {
+    std::string Path;     // the file as found on disk
+    std::string Caption;  // "blue(&B)"
+};
+
+// The files sorted by their lower-case paths; a file whose name is shorter than six bytes in code page 936
+// ("a.skn") is left out but uses up its index. An entry's caption is its lower-case name with every ".skn"
+// removed, then "(&", the character 65 + index and ")".
+std::vector<TSkinEntry> SkinMenuEntries(std::vector<TFoundFile> files);
