@@ -60,7 +60,8 @@ struct Layout {
     size_t fractionWidth;
     std::string text;
 
-    Layout(size_t whole, size_t fraction) : wholeWidth(whole), fractionWidth(fraction), text(whole + 1 + fraction, '0') {
+    Layout(size_t whole, size_t fraction)
+        : wholeWidth(whole), fractionWidth(fraction), text(whole + 1 + fraction, '0') {
         text[whole] = '.';
     }
     char& Whole(size_t k) { return text[wholeWidth - 1 - k]; }
