@@ -31,48 +31,64 @@ struct Columns {
         fraction = fraction.substr(0, end);
     }
 
-    // Digit k places left of the point (k = 0 for units), 0 beyond the operand.
-    unsigned Whole(size_t k) const { return k < whole.size() ? DigitOf(whole[whole.size() - 1 - k]) : 0; }
     // Digit k places right of the point (k = 0 for tenths), 0 beyond the operand.
     unsigned Fraction(size_t k) const { return k < fraction.size() ? DigitOf(fraction[k]) : 0; }
 };
 
-// Canonical form of a result written as integer digits, a point, fraction digits: leading and trailing
-// zeros go, a lone point goes, a value below 1 keeps one "0", zero is "0".
-std::string Canonical(std::string text, size_t point, bool negative) {
-    size_t end = text.size();
-    while (end > point + 1 && text[end - 1] == '0') --end;
-    if (end == point + 1) end = point;
-    size_t begin = 0;
-    while (begin < point && text[begin] == '0') ++begin;
-    if (begin == point && end == point) return "0";
-    std::string out;
-    out.reserve(end - begin + 2);
-    if (negative) out += '-';
-    if (begin == point) out += '0';
-    out.append(text, begin, end - begin);
-    return out;
-}
-
-// The columns of the result: `wholeWidth` integer digits, the point, `fractionWidth` fraction digits.
+// The result's text: `spare` columns kept free for a carry, a "0" before the point and a sign, then
+// `wholeWidth` integer digits, the point and `fractionWidth` fraction digits.
 struct Layout {
-    size_t wholeWidth;
-    size_t fractionWidth;
+    size_t point;
     std::string text;
 
-    Layout(size_t whole, size_t fraction)
-        : wholeWidth(whole), fractionWidth(fraction), text(whole + 1 + fraction, '0') {
-        text[whole] = '.';
+    Layout(size_t spare, size_t wholeWidth, size_t fractionWidth)
+        : point(spare + wholeWidth), text(spare + wholeWidth + 1 + fractionWidth, '0') {
+        text[point] = '.';
     }
-    char& Whole(size_t k) { return text[wholeWidth - 1 - k]; }
-    char& Fraction(size_t k) { return text[wholeWidth + 1 + k]; }
+
+    // In place, so a long result is not copied again: no leading or trailing zeros, no lone point, one
+    // "0" before the point of a value below 1, zero as "0".
+    std::string Canonical(bool negative) && {
+        size_t end = text.size();
+        while (end > point + 1 && text[end - 1] == '0') --end;
+        if (end == point + 1) end = point;
+        size_t begin = 0;
+        while (begin < point && text[begin] == '0') ++begin;
+        if (begin == point && end == point) return "0";
+        if (begin == point) text[--begin] = '0';
+        if (negative) text[--begin] = '-';
+        text.erase(end);
+        text.erase(0, begin);
+        return std::move(text);
+    }
 };
+
+// Walks the columns of x and y from the rightmost to the leftmost, writing step(digit of x, digit of y)
+// into each column of `out` (the spare columns included); the loops are split where an operand ends,
+// so the long middle stretch reads both digits without bounds checks.
+template <class Step>
+void WalkColumns(const Columns& x, const Columns& y, Layout& out, Step step) {
+    char* column = out.text.data() + out.text.size();
+    const size_t sharedFraction = std::min(x.fraction.size(), y.fraction.size());
+    for (size_t k = x.fraction.size(); k-- > sharedFraction;) *--column = step(DigitOf(x.fraction[k]), 0u);
+    for (size_t k = y.fraction.size(); k-- > sharedFraction;) *--column = step(0u, DigitOf(y.fraction[k]));
+    for (size_t k = sharedFraction; k-- > 0;) *--column = step(DigitOf(x.fraction[k]), DigitOf(y.fraction[k]));
+    --column;  // the point
+
+    const char* xDigit = x.whole.data() + x.whole.size();
+    const char* yDigit = y.whole.data() + y.whole.size();
+    const size_t sharedWhole = std::min(x.whole.size(), y.whole.size());
+    for (size_t k = 0; k < sharedWhole; ++k) *--column = step(DigitOf(*--xDigit), DigitOf(*--yDigit));
+    for (size_t k = sharedWhole; k < x.whole.size(); ++k) *--column = step(DigitOf(*--xDigit), 0u);
+    for (size_t k = sharedWhole; k < y.whole.size(); ++k) *--column = step(0u, DigitOf(*--yDigit));
+    while (column != out.text.data()) *--column = step(0u, 0u);
+}
 
 // Which of the two is larger in magnitude: -1, 0 or 1.
 int CompareMagnitude(const Columns& a, const Columns& b) {
     if (a.whole.size() != b.whole.size()) return a.whole.size() < b.whole.size() ? -1 : 1;
-    for (size_t k = a.whole.size(); k-- > 0;)
-        if (a.Whole(k) != b.Whole(k)) return a.Whole(k) < b.Whole(k) ? -1 : 1;
+    for (size_t i = 0; i < a.whole.size(); ++i)
+        if (DigitOf(a.whole[i]) != DigitOf(b.whole[i])) return DigitOf(a.whole[i]) < DigitOf(b.whole[i]) ? -1 : 1;
     const size_t width = std::max(a.fraction.size(), b.fraction.size());
     for (size_t k = 0; k < width; ++k)
         if (a.Fraction(k) != b.Fraction(k)) return a.Fraction(k) < b.Fraction(k) ? -1 : 1;
@@ -83,20 +99,15 @@ int CompareMagnitude(const Columns& a, const Columns& b) {
 
 std::string AddDigitColumns(std::string_view a, std::string_view b) {
     const Columns x(a), y(b);
-    // One more integer column for the final carry.
-    Layout out(std::max(x.whole.size(), y.whole.size()) + 1, std::max(x.fraction.size(), y.fraction.size()));
+    // One spare column takes the final carry, or the "0" before the point of a sum below 1.
+    Layout out(1, std::max(x.whole.size(), y.whole.size()), std::max(x.fraction.size(), y.fraction.size()));
     unsigned carry = 0;
-    for (size_t k = out.fractionWidth; k-- > 0;) {
-        const unsigned sum = x.Fraction(k) + y.Fraction(k) + carry;
+    WalkColumns(x, y, out, [&carry](unsigned dx, unsigned dy) {
+        const unsigned sum = dx + dy + carry;
         carry = sum >= 10;
-        out.Fraction(k) = static_cast<char>('0' + sum - 10 * carry);
-    }
-    for (size_t k = 0; k < out.wholeWidth; ++k) {
-        const unsigned sum = x.Whole(k) + y.Whole(k) + carry;
-        carry = sum >= 10;
-        out.Whole(k) = static_cast<char>('0' + sum - 10 * carry);
-    }
-    return Canonical(std::move(out.text), out.wholeWidth, false);
+        return static_cast<char>('0' + sum - 10 * carry);
+    });
+    return std::move(out).Canonical(false);
 }
 
 std::string SubtractDigitColumns(std::string_view a, std::string_view b) {
@@ -106,21 +117,15 @@ std::string SubtractDigitColumns(std::string_view a, std::string_view b) {
     // The larger magnitude is the minuend, so the leftmost column never borrows.
     const Columns& minuend = order > 0 ? x : y;
     const Columns& subtrahend = order > 0 ? y : x;
-    Layout out(minuend.whole.size(), std::max(x.fraction.size(), y.fraction.size()));
+    // Two spare columns: "-0" in front of a negative difference below 1.
+    Layout out(2, minuend.whole.size(), std::max(x.fraction.size(), y.fraction.size()));
     unsigned borrow = 0;
-    for (size_t k = out.fractionWidth; k-- > 0;) {
-        const unsigned take = subtrahend.Fraction(k) + borrow;
-        const unsigned have = minuend.Fraction(k);
+    WalkColumns(minuend, subtrahend, out, [&borrow](unsigned have, unsigned give) {
+        const unsigned take = give + borrow;
         borrow = have < take;
-        out.Fraction(k) = static_cast<char>('0' + have + 10 * borrow - take);
-    }
-    for (size_t k = 0; k < out.wholeWidth; ++k) {
-        const unsigned take = subtrahend.Whole(k) + borrow;
-        const unsigned have = minuend.Whole(k);
-        borrow = have < take;
-        out.Whole(k) = static_cast<char>('0' + have + 10 * borrow - take);
-    }
-    return Canonical(std::move(out.text), out.wholeWidth, order < 0);
+        return static_cast<char>('0' + have + 10 * borrow - take);
+    });
+    return std::move(out).Canonical(order < 0);
 }
 
 }  // namespace tools
