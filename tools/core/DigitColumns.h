@@ -1,4 +1,4 @@
-// Sum and difference of two lenient digit texts, column by column on the texts themselves.
+// The column walks behind LongIntAdd and LongIntSubtract: sum and difference of two lenient digit texts.
 #pragma once
 
 #include <string>
