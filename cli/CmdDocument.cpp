@@ -1,16 +1,15 @@
 // numlet-cli eval, calc, simple, decode and encode: the document core on the command line.
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
 #include "DocumentFile.h"
+#include "InputText.h"
 #include "KelParser10.h"
 #include "SimpleCalculation.h"
 #include "SystemErrorText.h"
@@ -96,31 +95,6 @@ std::string KeyOption(const ParsedArgs& args) {
     return it == args.options.end() ? std::string(kDefaultDocumentKey) : it->second;
 }
 
-// A whole file, or standard input for "-"; nullopt with a message on standard error when it cannot be read.
-std::optional<std::string> ReadInput(const std::string& path) {
-    if (path == "-") {
-        std::ostringstream text;
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        std::fprintf(stderr, "numlet-cli: %s\n", FileErrorText("无法打开文件", path, errno).c_str());
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        std::fprintf(stderr, "numlet-cli: 无法读取文件“%s”。\n", path.c_str());
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // Lines of a text: ends at CR, LF or CRLF; a last line without a break counts.
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -164,9 +138,9 @@ int PrintCalculation(const std::string& text, const std::string& decimals) {
 }
 
 const char* kEvalUsage =
-    "usage: numlet-cli eval [--decimals N] EXPR\n"
+    "usage: numlet-cli eval [--decimals N] EXPR|@FILE|-\n"
     "Evaluates EXPR as the document calculator does and prints the result with N decimals (default 2,\n"
-    "at most 8). An invalid expression prints 0 and exits 1.\n";
+    "at most 8). An invalid expression prints 0 and exits 1; an unreadable FILE exits 2.\n";
 
 const char* kCalcUsage =
     "usage: numlet-cli calc [--decimals N] [--key KEY] FILE\n"
@@ -175,9 +149,10 @@ const char* kCalcUsage =
     "percent replaced. Prints the result with N decimals (default 2); an invalid document prints 0, exits 1.\n";
 
 const char* kSimpleUsage =
-    "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR\n"
+    "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR|@FILE|-\n"
     "The simple edition's calculation: prints the result (reduced to 15 significant digits, N decimals,\n"
-    "default 2) and on the next line the history line. An empty expression prints nothing.\n";
+    "default 2) and on the next line the history line. An empty expression prints nothing; an unreadable\n"
+    "FILE exits 2.\n";
 
 const char* kDecodeUsage =
     "usage: numlet-cli decode [--key KEY] FILE\n"
@@ -193,12 +168,15 @@ const char* kEncodeUsage =
 
 int RunEval(int argc, char** argv) {
     ParsedArgs args = ParseArgs(argc, argv, {"--decimals"}, {});
-    if (args.help) return std::printf("%s", kEvalUsage), kExitOk;
+    if (args.help) return std::printf("%s%s", kEvalUsage, kOperandSourcesHelp), kExitOk;
     if (!args.error.empty()) return UsageError("eval", args.error, kEvalUsage);
     if (args.positionals.size() != 1) return UsageError("eval", "expected one expression", kEvalUsage);
     auto decimals = DecimalsOption(args);
     if (!decimals) return UsageError("eval", "--decimals needs a whole number", kEvalUsage);
-    return PrintCalculation(args.positionals[0], *decimals);
+    OperandReader operands("eval");
+    const auto expression = operands.Read(args.positionals[0]);
+    if (!expression) return operands.ExitCode();
+    return PrintCalculation(*expression, *decimals);
 }
 
 int RunCalc(int argc, char** argv) {
@@ -227,7 +205,7 @@ int RunCalc(int argc, char** argv) {
 
 int RunSimple(int argc, char** argv) {
     ParsedArgs args = ParseArgs(argc, argv, {"--decimals"}, {"--keep-space", "--filtrate-comma"});
-    if (args.help) return std::printf("%s", kSimpleUsage), kExitOk;
+    if (args.help) return std::printf("%s%s", kSimpleUsage, kOperandSourcesHelp), kExitOk;
     if (!args.error.empty()) return UsageError("simple", args.error, kSimpleUsage);
     if (args.positionals.size() != 1) return UsageError("simple", "expected one expression", kSimpleUsage);
     auto decimals = DecimalsOption(args);
@@ -235,8 +213,11 @@ int RunSimple(int argc, char** argv) {
     TSimpleOptions options;
     options.KeepSpace = args.options.count("--keep-space") != 0;
     options.FiltrateComma = args.options.count("--filtrate-comma") != 0;
+    OperandReader operands("simple");
+    const auto expression = operands.Read(args.positionals[0]);
+    if (!expression) return operands.ExitCode();
     TKelParser parser;
-    TSimpleOutcome outcome = SimpleCalculate(parser, args.positionals[0], options, *decimals);
+    TSimpleOutcome outcome = SimpleCalculate(parser, *expression, options, *decimals);
     switch (outcome.Kind) {
         case TSimpleOutcomeKind::EmptyEcho:
             return kExitOk;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "InputText.h"
 #include "KelFunctions.h"
 #include "KelParser10.h"
 
@@ -36,10 +37,11 @@ void PrintNames(std::span<const TKelFunctionEntry> functions) {
 
 void PrintHelp() {
     std::printf(
-        "usage: numlet-cli engine [--ops] [--set NAME=VALUE]... [--repeat N] [--] EXPR\n"
+        "usage: numlet-cli engine [--ops] [--set NAME=VALUE]... [--repeat N] [--] EXPR|@FILE|-\n"
         "\n"
         "Creates a fresh parser component, sets the variables given, sets its expression to EXPR exactly\n"
         "as given (no clean-up) and reads its value N times.\n"
+        "%s"
         "\n"
         "  --ops             first print the compiled operation list in evaluation order, one line per\n"
         "                    operation: the kind number and the kind's name (function1/function2 NAME\n"
@@ -53,7 +55,8 @@ void PrintHelp() {
         "\n"
         "Variables (0 unless set): A B C D E T X Y\n"
         "Operators: + - * / ^ DIV MOD and brackets; letter case is ignored; angles are in radians.\n"
-        "Functions of one argument:\n");
+        "Functions of one argument:\n",
+        kOperandSourcesHelp);
     PrintNames(KelFunctions1());
     std::printf("Functions of two arguments:\n");
     PrintNames(KelFunctions2());
@@ -64,8 +67,8 @@ void PrintHelp() {
         "  RANDOM(x) and RND(x) draw from one generator that starts afresh with every process.\n"
         "\n"
         "Errors are printed as CLASSNAME: MESSAGE (a carriage return in the message as \\r).\n"
-        "Exit codes: 0 success, 2 compilation error, 3 floating-point fault while reading the value\n"
-        "(EZeroDivide, EInvalidOp, EOverflow), 64 usage error.\n");
+        "Exit codes: 0 success, 2 compilation error or unreadable FILE, 3 floating-point fault while reading\n"
+        "the value (EZeroDivide, EInvalidOp, EOverflow), 64 usage error.\n");
 }
 
 int UsageError(const std::string& what) {
@@ -200,6 +203,10 @@ int RunEngine(int argc, char** argv) {
         return kExitOk;
     }
 
+    OperandReader operands("engine");
+    const auto expression = operands.Read(options.expression);
+    if (!expression) return operands.ExitCode();
+
     TKelParser parser;
     for (const auto& [name, value] : options.assignments) {
         // The table maps each name to the component's own storage, the same that X() and SetX() use.
@@ -208,7 +215,7 @@ int RunEngine(int argc, char** argv) {
         *slot = value;
     }
     try {
-        parser.SetExpression(options.expression);
+        parser.SetExpression(*expression);
     } catch (const Exception& e) {
         PrintException(e);
         return kExitFileError;

@@ -2,14 +2,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BaseConversion.h"
 #include "Commands.h"
 #include "DecimalFormat.h"
 #include "FloatText.h"
+#include "InputText.h"
 #include "LoanSchedule.h"
 #include "Measurement.h"
 #include "PermComb.h"
@@ -28,7 +31,23 @@ bool WantsHelp(int argc, char** argv) {
 
 int Usage(const char* text, bool asked) {
     std::fputs(text, asked ? stdout : stderr);
+    if (asked) std::fputs(kOperandSourcesHelp, stdout);
     return asked ? kExitOk : kExitUsage;
+}
+
+// The texts of the operand arguments, or the exit code after a message when one cannot be read.
+bool ReadOperands(const char* subcommand, std::initializer_list<const char*> arguments, std::vector<std::string>& texts,
+                  int& exitCode) {
+    OperandReader reader(subcommand);
+    for (const char* argument : arguments) {
+        auto text = reader.Read(argument);
+        if (!text) {
+            exitCode = reader.ExitCode();
+            return false;
+        }
+        texts.push_back(std::move(*text));
+    }
+    return true;
 }
 
 // A whole decimal number within [low, high], and nothing else.
@@ -48,16 +67,17 @@ const char kLongIntUsage[] =
     "usage: numlet-cli longint add|sub|mul|div A B [D]\n"
     "Adds, subtracts, multiplies or divides two decimal numbers of any length. Every character other\n"
     "than a digit or the first point counts as the digit 0. div truncates the quotient to D significant\n"
-    "digits (default: the length of the longer operand).\n";
+    "digits (default: the length of the longer operand). A and B may be @FILE or -; an unreadable FILE\n"
+    "exits 2.\n";
 
 const char kBaseUsage[] =
-    "usage: numlet-cli base MODE TEXT\n"
+    "usage: numlet-cli base MODE TEXT|@FILE|-\n"
     "Converts a whole number; MODE is one of 2->8 2->10 2->16 8->2 8->10 8->16 10->2 10->8 10->16\n"
     "16->2 16->8 16->10. Values wrap around modulo 2^32; a negative value written in base 2, 8 or 16\n"
     "shows its 32-bit two's complement.\n";
 
 const char kMeasureUsage[] =
-    "usage: numlet-cli measure INDEX NUMBER\n"
+    "usage: numlet-cli measure INDEX NUMBER|@FILE|-\n"
     "       numlet-cli measure --list\n"
     "Converts NUMBER by conversion INDEX (1 to 42); --list prints the conversions.\n";
 
@@ -65,10 +85,15 @@ const char kLoanUsage[] =
     "usage: numlet-cli loan AMOUNT YEARS RATE [--discount INDEX] [--method debx|debj]\n"
     "Prints the monthly repayment schedule as CSV. AMOUNT in units of 10,000 yuan (0 to 99999999),\n"
     "YEARS 0 to 99, RATE the annual rate in percent, INDEX the rate multiplier 0 to 16 (default 6,\n"
-    "the standard rate). debx: equal instalments, debj: equal principal; both when --method is absent.\n";
+    "the standard rate). debx: equal instalments, debj: equal principal; both when --method is absent.\n"
+    "AMOUNT, YEARS and RATE may each be @FILE or -.\n";
 
-const char kPermUsage[] = "usage: numlet-cli perm N M\nPrints P(N, M), the ordered selections of M out of N (0 to 99).\n";
-const char kCombUsage[] = "usage: numlet-cli comb N M\nPrints C(N, M), the unordered selections of M out of N (0 to 99).\n";
+const char kPermUsage[] =
+    "usage: numlet-cli perm N M\nPrints P(N, M), the ordered selections of M out of N (0 to 99); N and M may be\n"
+    "@FILE or -.\n";
+const char kCombUsage[] =
+    "usage: numlet-cli comb N M\nPrints C(N, M), the unordered selections of M out of N (0 to 99); N and M may be\n"
+    "@FILE or -.\n";
 
 void PrintSchedule(const tools::loan::Schedule& schedule) {
     std::string header;
@@ -88,12 +113,15 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
     PrintLine("总支付利息," + tools::FormatFixed(schedule.TotalInterest, 2));
 }
 
-int RunSelection(int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
+int RunSelection(const char* name, int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
     if (WantsHelp(argc, argv)) return Usage(usage, true);
     if (argc != 2) return Usage(usage, false);
+    std::vector<std::string> operands;
+    int exitCode = kExitOk;
+    if (!ReadOperands(name, {argv[0], argv[1]}, operands, exitCode)) return exitCode;
     long long n = 0, m = 0;
-    if (!ReadWhole(argv[0], 0, 99, n)) return Invalid("N must be a whole number from 0 to 99.");
-    if (!ReadWhole(argv[1], 0, 99, m)) return Invalid("M must be a whole number from 0 to 99.");
+    if (!ReadWhole(operands[0], 0, 99, n)) return Invalid("N must be a whole number from 0 to 99.");
+    if (!ReadWhole(operands[1], 0, 99, m)) return Invalid("M must be a whole number from 0 to 99.");
     if (m > n) std::fprintf(stderr, "%s\n", std::string(tools::kMGreaterThanNMessage).c_str());
     PrintLine(compute(static_cast<int>(n), static_cast<int>(m)));
     return kExitOk;
@@ -104,9 +132,13 @@ int RunSelection(int argc, char** argv, const char* usage, std::string (*compute
 int RunLongInt(int argc, char** argv) {
     if (WantsHelp(argc, argv)) return Usage(kLongIntUsage, true);
     if (argc < 3 || argc > 4) return Usage(kLongIntUsage, false);
-    const std::string_view op = argv[0], a = argv[1], b = argv[2];
+    const std::string_view op = argv[0];
     if (op != "add" && op != "sub" && op != "mul" && op != "div") return Usage(kLongIntUsage, false);
     if (argc == 4 && op != "div") return Usage(kLongIntUsage, false);
+    std::vector<std::string> operands;
+    int exitCode = kExitOk;
+    if (!ReadOperands("longint", {argv[1], argv[2]}, operands, exitCode)) return exitCode;
+    const std::string_view a = operands[0], b = operands[1];
     if (tools::base::TrimBlanks(a).empty()) return Invalid("请输入整数一!");
     if (tools::base::TrimBlanks(b).empty()) return Invalid("请输入整数二!");
     if (op == "add") PrintLine(tools::LongIntAdd(a, b));
@@ -125,7 +157,10 @@ int RunLongInt(int argc, char** argv) {
 int RunBase(int argc, char** argv) {
     if (WantsHelp(argc, argv)) return Usage(kBaseUsage, true);
     if (argc != 2) return Usage(kBaseUsage, false);
-    const auto result = tools::base::ConvertBase(argv[0], argv[1]);
+    std::vector<std::string> operands;
+    int exitCode = kExitOk;
+    if (!ReadOperands("base", {argv[1]}, operands, exitCode)) return exitCode;
+    const auto result = tools::base::ConvertBase(argv[0], operands[0]);
     if (!result) return Usage(kBaseUsage, false);
     if (result->empty()) return Invalid(std::string(tools::base::kEmptySourceMessage));
     PrintLine(*result);
@@ -144,8 +179,11 @@ int RunMeasure(int argc, char** argv) {
     long long index = 0;
     if (!ReadWhole(argv[0], 1, static_cast<long long>(conversions.size()), index))
         return Invalid("INDEX must be a whole number from 1 to 42.");
+    std::vector<std::string> operands;
+    int exitCode = kExitOk;
+    if (!ReadOperands("measure", {argv[1]}, operands, exitCode)) return exitCode;
     try {
-        PrintLine(tools::measurement::ConvertMeasurement(static_cast<size_t>(index - 1), argv[1]));
+        PrintLine(tools::measurement::ConvertMeasurement(static_cast<size_t>(index - 1), operands[0]));
     } catch (const std::exception& e) {
         return Invalid(e.what());
     }
@@ -154,7 +192,7 @@ int RunMeasure(int argc, char** argv) {
 
 int RunLoan(int argc, char** argv) {
     if (WantsHelp(argc, argv)) return Usage(kLoanUsage, true);
-    std::vector<std::string_view> positional;
+    std::vector<const char*> positional;
     std::string_view method;
     long long discount = tools::loan::kStandardDiscount;
     for (int i = 0; i < argc; ++i) {
@@ -169,17 +207,20 @@ int RunLoan(int argc, char** argv) {
                 return Invalid("INDEX must be a whole number from 0 to 16.");
             }
         } else {
-            positional.push_back(arg);
+            positional.push_back(argv[i]);
         }
     }
     if (positional.size() != 3) return Usage(kLoanUsage, false);
+    std::vector<std::string> operands;
+    int exitCode = kExitOk;
+    if (!ReadOperands("loan", {positional[0], positional[1], positional[2]}, operands, exitCode)) return exitCode;
     tools::loan::LoanInput input;
     long long years = 0;
-    if (!ReadWhole(positional[0], 0, 99'999'999, input.Amount))
+    if (!ReadWhole(operands[0], 0, 99'999'999, input.Amount))
         return Invalid("AMOUNT must be a whole number from 0 to 99999999.");
-    if (!ReadWhole(positional[1], 0, 99, years)) return Invalid("YEARS must be a whole number from 0 to 99.");
+    if (!ReadWhole(operands[1], 0, 99, years)) return Invalid("YEARS must be a whole number from 0 to 99.");
     input.Years = static_cast<int>(years);
-    input.RateText = positional[2];
+    input.RateText = operands[2];
     input.Discount = static_cast<int>(discount);
     if (!tools::IsValidFloat(input.RateText)) return Invalid(std::string(tools::loan::kInvalidRateMessage));
     try {
@@ -196,6 +237,6 @@ int RunLoan(int argc, char** argv) {
     return kExitOk;
 }
 
-int RunPerm(int argc, char** argv) { return RunSelection(argc, argv, kPermUsage, tools::Permutation); }
+int RunPerm(int argc, char** argv) { return RunSelection("perm", argc, argv, kPermUsage, tools::Permutation); }
 
-int RunComb(int argc, char** argv) { return RunSelection(argc, argv, kCombUsage, tools::Combination); }
+int RunComb(int argc, char** argv) { return RunSelection("comb", argc, argv, kCombUsage, tools::Combination); }

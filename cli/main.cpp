@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Commands.h"
+#include "InputText.h"
 #include "KelParser10.h"
 
 namespace {
@@ -55,6 +56,7 @@ void PrintUsage(std::FILE* out) {
     PrintNames(out, "variables (all 0)", parser.Variables());
     PrintNames(out, "functions of one argument", parser.Functions1());
     PrintNames(out, "functions of two arguments, NAME(a,b)", parser.Functions2());
+    std::fprintf(out, "\n%s", kOperandSourcesHelp);
     std::fprintf(out, "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
                       "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
 }

@@ -1,5 +1,5 @@
 // The long-integer operations done literally, one digit at a time as on paper: slow, but simple
-// enough to check by eye, and the yardstick the GMP implementation is compared with.
+// enough to check by eye, and the yardstick the fast implementations are compared with.
 #pragma once
 
 #include <algorithm>

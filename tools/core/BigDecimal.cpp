@@ -64,18 +64,4 @@ std::string BigDecimal::ToText() const {
     return text;
 }
 
-void AlignScales(BigDecimal& a, BigDecimal& b) {
-    BigDecimal& coarse = a.scale < b.scale ? a : b;
-    const long target = a.scale < b.scale ? b.scale : a.scale;
-    const long shift = target - coarse.scale;
-    if (shift == 0) return;
-    mpz_t power;
-    mpz_init(power);
-    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(shift));
-    mpz_mul(coarse.digits, coarse.digits, power);
-    mpz_clear(power);
-    if (coarse.length > 0) coarse.length += shift;
-    coarse.scale = target;
-}
-
 }  // namespace tools

@@ -27,7 +27,4 @@ public:
     long length = 0;
 };
 
-// Rescales both to the larger scale so their digits can be added or compared directly.
-void AlignScales(BigDecimal& a, BigDecimal& b);
-
 }  // namespace tools

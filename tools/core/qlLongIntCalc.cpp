@@ -1,7 +1,9 @@
-// The long-integer tool's four operations, computed exactly on GMP integers with a decimal scale.
+// The long-integer tool's four operations: sums and differences column by column on the digit texts,
+// products and quotients exactly on GMP integers with a decimal scale.
 #include "qlLongIntCalc.h"
 
 #include "BigDecimal.h"
+#include "DigitColumns.h"
 
 namespace tools {
 
@@ -18,23 +20,10 @@ void MultiplyByPowerOfTen(mpz_t value, long exponent) {
 
 }  // namespace
 
-namespace {
+// A sum or difference is one pass over the digits: converting to binary and back would cost far more.
+std::string LongIntAdd(std::string_view a, std::string_view b) { return AddDigitColumns(a, b); }
 
-// Sum or difference: both operands on the finer of their two scales, then one GMP step.
-std::string Aligned(std::string_view a, std::string_view b, void (*step)(mpz_ptr, mpz_srcptr, mpz_srcptr)) {
-    BigDecimal x, y;
-    BigDecimal::Read(a, x);
-    BigDecimal::Read(b, y);
-    AlignScales(x, y);
-    step(x.digits, x.digits, y.digits);
-    return x.ToText();
-}
-
-}  // namespace
-
-std::string LongIntAdd(std::string_view a, std::string_view b) { return Aligned(a, b, mpz_add); }
-
-std::string LongIntSubtract(std::string_view a, std::string_view b) { return Aligned(a, b, mpz_sub); }
+std::string LongIntSubtract(std::string_view a, std::string_view b) { return SubtractDigitColumns(a, b); }
 
 std::string LongIntMultiply(std::string_view a, std::string_view b) {
     BigDecimal x, y;
