@@ -56,3 +56,34 @@ x_session_start() {
 x_session_wm_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+
+# x_session_find_window SECONDS TITLE_REGEX: prints the id of a visible window whose title matches, waiting up to
+# SECONDS for one to appear; returns 1 when none does.
+x_session_find_window() {
+  local deadline=$((SECONDS + $1)) id
+  while :; do
+    id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# x_session_focus WINDOW: gives WINDOW the keyboard focus and waits up to 10 seconds until the server says it has it.
+x_session_focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  x_session_wait 10 x_session_has_focus "$1"
+}
+
+x_session_has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# True while a drop-down menu (a menu bar's menu opened by keyboard or mouse) is on the screen.
+x_session_menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DROPDOWN_MENU' && return 0
+  done
+  return 1
+}
