@@ -21,6 +21,8 @@ constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 int OperatorTable(TKelForm form) {
     switch (form) {
         case kfSum: return nxPlus;
@@ -141,6 +143,22 @@ bool LooseSign(const std::string& t, std::size_t k) {
     }
 }
 
+// Under plain names and the pruned number syntax no term ends with one of these characters, and none
+// begins with one of the next ones (a "," may be the decimal point of the locale).
+bool MayEndTerm(char c) {
+    return c != '+' && c != '-' && c != '*' && c != '/' && c != '^' && c != '(';
+}
+
+bool MayBeginTerm(char c) { return c != '*' && c != '/' && c != '^' && c != ')'; }
+
+bool HoldsWord(const auto& names) {
+    for (const auto& entry : names) {
+        const std::string upper = KelUpperName(entry.first);
+        if (upper.find("DIV") != std::string::npos || upper.find("MOD") != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::size_t LongestName(const auto& names) {
     std::size_t longest = 0;
     for (const auto& entry : names) longest = std::max(longest, entry.first.size());
@@ -207,6 +225,10 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
       FNext(FSpanTables.next),
       FNextSign(FSpanTables.nextSign),
       FNextSignOrFactor(FSpanTables.nextSignOrFactor),
+      FNextCandidate(FSpanTables.nextCandidate),
+      FLastSign(FSpanTables.lastSign),
+      FLastSignOrFactor(FSpanTables.lastSignOrFactor),
+      FLastWord(FSpanTables.lastWord),
       FKeys(FSpanTables.keys),
       FSlots(FSpanTables.slots),
       FResults(FSpanTables.results),
@@ -220,6 +242,8 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     FLongestVariable = LongestName(tables.variables.Names());
     FLongestFunction1 = LongestName(tables.functions1.Names());
     FLongestFunction2 = LongestName(tables.functions2.Names());
+    FWordsBlock = !HoldsWord(tables.variables.Names()) && !HoldsWord(tables.functions1.Names()) &&
+                  !HoldsWord(tables.functions2.Names());
 
     FDepth.assign(n + 1, 0);
     FMatch.assign(n, -1);
@@ -258,6 +282,29 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }
+    {
+        // Scanning from the left: the latest position seen per depth (offset by n).
+        std::vector<std::int32_t>& sign = FSpanTables.bySign;
+        std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
+        std::vector<std::int32_t>& word = FSpanTables.byDepth;
+        sign.assign(2 * n + 3, -1);
+        signOrFactor.assign(2 * n + 3, -1);
+        word.assign(2 * n + 3, -1);
+        FLastSign.resize(n + 1);
+        FLastSignOrFactor.resize(n + 1);
+        FLastWord.resize(n + 1);
+        for (std::int32_t k = 0; k <= n; ++k) {
+            if (k >= 3 && (FText.compare(k - 3, 3, "DIV") == 0 || FText.compare(k - 3, 3, "MOD") == 0))
+                word[FDepth[k - 3] + n + 1] = k - 3;
+            const std::size_t d = FDepth[k] + n + 1;
+            FLastSign[k] = sign[d];
+            FLastSignOrFactor[k] = signOrFactor[d];
+            FLastWord[k] = word[d];
+            if (k == n) break;
+            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
+            if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
+        }
+    }
     FNext.resize(n + 1);
     FNext[n].fill(n);
     for (std::int32_t k = n - 1; k >= 0; --k) {
@@ -275,6 +322,22 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
             case 'M': table = FText.compare(k, 3, "MOD") == 0 ? nxMod : -1; break;
         }
         if (table >= 0) FNext[k][table] = k;
+    }
+    FNextCandidate.resize(n + 1);
+    {
+        std::vector<std::int32_t>& next = FSpanTables.byDepth;
+        for (int table : {nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxDiv, nxMod}) {
+            const std::int32_t width = table >= nxDiv ? 3 : 1;
+            next.assign(2 * n + 3, n);
+            FNextCandidate[n][table] = n;
+            for (std::int32_t k = n - 1; k >= 0; --k) {
+                const std::size_t d = FDepth[k] + n + 1;
+                if (FNext[k][table] == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
+                    MayBeginTerm(FText[k + width]))
+                    next[d] = k;
+                FNextCandidate[k][table] = next[d];
+            }
+        }
     }
     // About two memo entries per character are typical; the table then stays at most half full.
     std::size_t buckets = 64;
@@ -428,13 +491,53 @@ TKelRecognition TKelRecognisers::Compute(TKelForm form, TKelSpan s, bool verdict
     }
 }
 
+// The last sign (or factor, or word) at the top level of s that a second piece cannot hold blocks every
+// split before it. The start returned lies at the top level of s.
+std::int32_t TKelRecognisers::FirstUnblocked(TKelForm form, std::int32_t width, TKelSpan s) const {
+    std::int32_t from = s.begin;
+    // A blocking sign never directly follows an operator, so a split right before it is no candidate.
+    auto after = [&](std::int32_t sign) {
+        if (sign > s.begin) from = std::max(from, width == 1 ? sign : sign + 1);
+    };
+    switch (form) {
+        case kfDifference:
+        case kfProduct: after(FLastSign[s.end]); break;
+        case kfIntQuotient:
+        case kfRemainder:
+        case kfQuotient:
+        case kfPower: {
+            after(FLastSignOrFactor[s.end]);
+            const std::int32_t word = FWordsBlock ? FLastWord[s.end] : -1;
+            if (word < s.begin) break;
+            // A word operator may split at the blocking word itself or overlap its start ("MODIV"); a
+            // one-character operator only after the whole word.
+            if (width == 1)
+                from = std::max(from, word + 3);
+            else if (word - 2 > s.begin && IsLetter(FText[word - 2]) && IsLetter(FText[word - 1]))
+                from = std::max(from, word - 2);
+            else
+                from = std::max(from, word);
+            break;
+        }
+        default: break;
+    }
+    return from;
+}
+
 TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdict) {
     const int table = OperatorTable(form);
     const std::int32_t width = table >= nxDiv ? 3 : 1;
     TKelRecognition r;
     r.verdictOnly = verdict;
-    for (std::int32_t from = s.begin;; ++from) {
-        const std::int32_t p = Next(table, from);
+    std::int32_t start = s.begin;
+    if (verdict) {
+        // An operator at the first position ends the search before any later one is tried.
+        if (width == 1 && form != kfDifference && Next(table, s.begin) == s.begin) return r;
+        start = FirstUnblocked(form, width, s);
+    }
+    for (std::int32_t from = start;; ++from) {
+        // A validated span is nested: only top-level splits can leave both pieces balanced.
+        const std::int32_t p = verdict ? FNextCandidate[from][table] : Next(table, from);
         from = p;
         if (width == 1) {
             if (p >= s.end - 1) return r;
