@@ -170,6 +170,32 @@ public:
         return Balance(t);
     }
 
+    // Chains of "-" and "/" with runs of signs, bracketed stretches and the other operators among them:
+    // the shapes where validation skips to the last sign or factor that blocks a split.
+    std::string Chain() {
+        static const char* const operands[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
+        static const char* const operators[] = {"-", "-", "-", "/", "/", "/", "+", "*", "^", "DIV", "MOD",
+                                                "--", "*-", "/-", "-+", "^-"};
+        std::string t(Pick(0, 2) == 0 ? Pick(1, 6) : 0, '-');
+        const int terms = Pick(2, 12);
+        int open = 0;
+        for (int k = 0; k < terms; ++k) {
+            if (k > 0) t += operators[Pick(0, std::size(operators) - 1)];
+            if (Pick(0, 4) == 0) {
+                t += Pick(0, 2) == 0 ? "-(" : "(";
+                ++open;
+            }
+            t += operands[Pick(0, std::size(operands) - 1)];
+            if (open > 0 && Pick(0, 2) == 0) {
+                t += ')';
+                --open;
+            }
+        }
+        t.append(open, ')');
+        if (Pick(0, 4) == 0) t.insert(Pick(0, static_cast<int>(t.size())), 1, "-/*)(,"[Pick(0, 5)]);
+        return Balance(t);
+    }
+
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(FRandom); }
 
@@ -202,6 +228,7 @@ void ExpectSame(const std::string& text, TKelParser& names, bool fixed) {
 }
 
 constexpr std::size_t kMaxLength = 30;  // the literal reading is exponential in the length
+constexpr std::size_t kMaxChainLength = 60;  // chains without deep brackets stay cheap for it a little longer
 
 TEST(CompilerAgainstLiteralReading, GeneratedExpressionsFixedFormat) {
     TKelParser names;
@@ -227,6 +254,18 @@ TEST(CompilerAgainstLiteralReading, GeneratedExpressionsLocaleFormat) {
         const std::string text = round % 2 ? maker.Soup() : maker.Mutated();
         if (text.size() > kMaxLength) continue;
         ExpectSame(text, names, false);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(CompilerAgainstLiteralReading, GeneratedChains) {
+    TKelParser names;
+    names.SetX(3);
+    ExpressionMaker maker(1215);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = maker.Chain();
+        if (text.size() > kMaxChainLength) continue;
+        ExpectSame(text, names, round % 4 != 0);
         if (HasFatalFailure()) return;
     }
 }
