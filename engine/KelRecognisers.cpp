@@ -282,29 +282,6 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }
-    {
-        // Scanning from the left: the latest position seen per depth (offset by n).
-        std::vector<std::int32_t>& sign = FSpanTables.bySign;
-        std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
-        std::vector<std::int32_t>& word = FSpanTables.byDepth;
-        sign.assign(2 * n + 3, -1);
-        signOrFactor.assign(2 * n + 3, -1);
-        word.assign(2 * n + 3, -1);
-        FLastSign.resize(n + 1);
-        FLastSignOrFactor.resize(n + 1);
-        FLastWord.resize(n + 1);
-        for (std::int32_t k = 0; k <= n; ++k) {
-            if (k >= 3 && (FText.compare(k - 3, 3, "DIV") == 0 || FText.compare(k - 3, 3, "MOD") == 0))
-                word[FDepth[k - 3] + n + 1] = k - 3;
-            const std::size_t d = FDepth[k] + n + 1;
-            FLastSign[k] = sign[d];
-            FLastSignOrFactor[k] = signOrFactor[d];
-            FLastWord[k] = word[d];
-            if (k == n) break;
-            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
-            if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
-        }
-    }
     FNext.resize(n + 1);
     FNext[n].fill(n);
     for (std::int32_t k = n - 1; k >= 0; --k) {
@@ -323,28 +300,56 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
         }
         if (table >= 0) FNext[k][table] = k;
     }
-    FNextCandidate.resize(n + 1);
-    {
-        std::vector<std::int32_t>& next = FSpanTables.byDepth;
-        for (int table : {nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxDiv, nxMod}) {
-            const std::int32_t width = table >= nxDiv ? 3 : 1;
-            next.assign(2 * n + 3, n);
-            FNextCandidate[n][table] = n;
-            for (std::int32_t k = n - 1; k >= 0; --k) {
-                const std::size_t d = FDepth[k] + n + 1;
-                if (FNext[k][table] == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
-                    MayBeginTerm(FText[k + width]))
-                    next[d] = k;
-                FNextCandidate[k][table] = next[d];
-            }
-        }
-    }
     // About two memo entries per character are typical; the table then stays at most half full.
     std::size_t buckets = 64;
     while (buckets < 4 * FText.size()) buckets *= 2;
     FKeys.assign(buckets, 0);
     FSlots.assign(buckets, 0);
     FResults.clear();
+}
+
+// The tables of split candidates and blocking signs, built when a span is first validated against the
+// operator: a text without operators, or with a single kind of them, needs few or none.
+void TKelRecognisers::PrepareCandidates(int table) {
+    const auto n = static_cast<std::int32_t>(FText.size());
+    if (!FBlockersReady) {
+        FBlockersReady = true;
+        // Scanning from the left: the latest position seen per depth (offset by n).
+        std::vector<std::int32_t>& sign = FSpanTables.bySign;
+        std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
+        std::vector<std::int32_t>& word = FSpanTables.byDepth;
+        sign.assign(2 * n + 3, -1);
+        signOrFactor.assign(2 * n + 3, -1);
+        word.assign(2 * n + 3, -1);
+        FLastSign.resize(n + 1);
+        FLastSignOrFactor.resize(n + 1);
+        FLastWord.resize(n + 1);
+        FNextCandidate.resize(n + 1);
+        for (std::int32_t k = 0; k <= n; ++k) {
+            if (k >= 3 && (FText.compare(k - 3, 3, "DIV") == 0 || FText.compare(k - 3, 3, "MOD") == 0))
+                word[FDepth[k - 3] + n + 1] = k - 3;
+            const std::size_t d = FDepth[k] + n + 1;
+            FLastSign[k] = sign[d];
+            FLastSignOrFactor[k] = signOrFactor[d];
+            FLastWord[k] = word[d];
+            if (k == n) break;
+            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
+            if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
+        }
+    }
+    if (FCandidatesReady & (1u << table)) return;
+    FCandidatesReady |= 1u << table;
+    const std::int32_t width = table >= nxDiv ? 3 : 1;
+    std::vector<std::int32_t>& next = FSpanTables.byDepth;
+    next.assign(2 * n + 3, n);
+    FNextCandidate[n][table] = n;
+    for (std::int32_t k = n - 1; k >= 0; --k) {
+        const std::size_t d = FDepth[k] + n + 1;
+        if (FNext[k][table] == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
+            MayBeginTerm(FText[k + width]))
+            next[d] = k;
+        FNextCandidate[k][table] = next[d];
+    }
 }
 
 Extended* TKelRecognisers::Variable(TKelSpan s) const {
@@ -533,6 +538,7 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
     if (verdict) {
         // An operator at the first position ends the search before any later one is tried.
         if (width == 1 && form != kfDifference && Next(table, s.begin) == s.begin) return r;
+        PrepareCandidates(table);
         start = FirstUnblocked(form, width, s);
     }
     for (std::int32_t from = start;; ++from) {

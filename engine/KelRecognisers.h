@@ -91,6 +91,7 @@ private:
     // The first position from which a split of s can leave its second piece free of what that side
     // cannot hold; candidates before it need not be tried.
     std::int32_t FirstUnblocked(TKelForm form, std::int32_t width, TKelSpan s) const;
+    void PrepareCandidates(int table);
     bool RightBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
     bool LookUp(std::uint64_t key, TKelRecognition& found) const;
     void Store(std::uint64_t key, const TKelRecognition& r);
@@ -102,6 +103,8 @@ private:
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (no huge number, plain names)
     bool FWordsBlock = false;  // no name holds "DIV" or "MOD": a top-level one is always an operator
+    bool FBlockersReady = false;
+    std::uint32_t FCandidatesReady = 0;  // one bit per operator table
     std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;
     // Hands the thread's tables back however the compilation ends.
     struct TKelTablesLease {
