@@ -229,6 +229,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
       FLastSign(FSpanTables.lastSign),
       FLastSignOrFactor(FSpanTables.lastSignOrFactor),
       FLastWord(FSpanTables.lastWord),
+      FLastCaret(FSpanTables.lastCaret),
       FKeys(FSpanTables.keys),
       FSlots(FSpanTables.slots),
       FResults(FSpanTables.results),
@@ -318,9 +319,12 @@ void TKelRecognisers::PrepareCandidates(int table) {
         std::vector<std::int32_t>& sign = FSpanTables.bySign;
         std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
         std::vector<std::int32_t>& word = FSpanTables.byDepth;
+        std::vector<std::int32_t>& caret = FSpanTables.stack;
         sign.assign(2 * n + 3, -1);
         signOrFactor.assign(2 * n + 3, -1);
         word.assign(2 * n + 3, -1);
+        caret.assign(2 * n + 3, -1);
+        FLastCaret.resize(n + 1);
         FLastSign.resize(n + 1);
         FLastSignOrFactor.resize(n + 1);
         FLastWord.resize(n + 1);
@@ -332,7 +336,9 @@ void TKelRecognisers::PrepareCandidates(int table) {
             FLastSign[k] = sign[d];
             FLastSignOrFactor[k] = signOrFactor[d];
             FLastWord[k] = word[d];
+            FLastCaret[k] = caret[d];
             if (k == n) break;
+            if (FText[k] == '^') caret[d] = k;
             if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
@@ -540,6 +546,12 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
         if (width == 1 && form != kfDifference && Next(table, s.begin) == s.begin) return r;
         PrepareCandidates(table);
         start = FirstUnblocked(form, width, s);
+        if (form == kfPower) {
+            // Neither side holds a "^" outside brackets: only a span with one such "^" can split there.
+            const std::int32_t caret = FLastCaret[s.end];
+            if (caret < s.begin || FLastCaret[caret] >= s.begin) return r;
+            start = std::max(start, caret);
+        }
     }
     for (std::int32_t from = start;; ++from) {
         // A validated span is nested: only top-level splits can leave both pieces balanced.

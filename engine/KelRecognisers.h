@@ -41,7 +41,7 @@ struct TKelRecognition {
 struct TKelSpanTables {
     std::vector<std::int32_t> depth, nextLower, match, nextSign, nextSignOrFactor, stack, bySign, bySignOrFactor;
     std::vector<std::array<std::int32_t, 9>> next, nextCandidate;
-    std::vector<std::int32_t> lastSign, lastSignOrFactor, lastWord, byDepth;
+    std::vector<std::int32_t> lastSign, lastSignOrFactor, lastWord, lastCaret, byDepth;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> slots;
     std::vector<TKelRecognition> results;
@@ -131,6 +131,7 @@ private:
     std::vector<std::int32_t>& FLastSign;
     std::vector<std::int32_t>& FLastSignOrFactor;
     std::vector<std::int32_t>& FLastWord;
+    std::vector<std::int32_t>& FLastCaret;  // last "^" before each position, at its depth
     // Open-addressing memo: key -> index into FResults.
     std::vector<std::uint64_t>& FKeys;
     std::vector<std::uint32_t>& FSlots;
