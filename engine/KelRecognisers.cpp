@@ -84,14 +84,25 @@ TKelSideForms SideForms(TKelForm op, bool right) {
     }
 }
 
-// True when some substring could read as a number of magnitude 2^63 or more; point is the decimal
-// point of the number syntax in use.
+// A number can begin at k as the exponent of a Power: right after a "^", any brackets and a sign.
+bool MayBeExponent(const std::string& t, std::size_t k) {
+    if (k > 0 && (t[k - 1] == '+' || t[k - 1] == '-')) --k;
+    while (k > 0 && t[k - 1] == '(') --k;
+    return k > 0 && t[k - 1] == '^';
+}
+
+// True when some substring could read as a number that overflows Extended (fewer than 4900 digits before
+// the exponent plus a positive exponent cannot), or as the exponent of a Power of magnitude 2^63 or more
+// (fewer than 19 cannot); point is the decimal point of the number syntax in use.
 bool MayHoldHugeNumber(const std::string& t, char point) {
+    constexpr std::size_t kOverflowDigits = 4900, kHugeExponentDigits = 19;
     std::size_t digitsRun = 0;  // digits and points just before the current position
+    std::size_t limit = kOverflowDigits;
     for (std::size_t k = 0; k < t.size(); ++k) {
         const char c = t[k];
+        if (digitsRun == 0) limit = MayBeExponent(t, k) ? kHugeExponentDigits : kOverflowDigits;
         if (IsDigit(c) || c == '.' || c == point) {
-            if (IsDigit(c) && ++digitsRun >= 19) return true;
+            if (IsDigit(c) && ++digitsRun >= limit) return true;
             if (!IsDigit(c)) ++digitsRun;
             continue;
         }
@@ -103,16 +114,17 @@ bool MayHoldHugeNumber(const std::string& t, char point) {
             }
             if (j < t.size() && t[j] == '+') ++j;
             std::size_t exponent = 0;
-            while (j < t.size() && IsDigit(t[j]) && exponent < 100) exponent = exponent * 10 + (t[j++] - '0');
-            if (digitsRun + exponent >= 19) return true;
+            while (j < t.size() && IsDigit(t[j]) && exponent < kOverflowDigits)
+                exponent = exponent * 10 + (t[j++] - '0');
+            if (digitsRun + exponent >= limit) return true;
         }
         digitsRun = 0;
     }
     return false;
 }
 
-// False when pruning could change an answer: some substring could read as a number of magnitude 2^63
-// or more (overflow included), so that a pruned span could hide a floating-point error raised in the
+// False when pruning could change an answer: some substring could raise while being read as a number
+// or a Power's exponent, so that a pruned span could hide a floating-point error raised in the
 // literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
 // brackets, hexadecimal exponents, and signs after leading white space), which breaks the rules about
 // where brackets and signs can stand.

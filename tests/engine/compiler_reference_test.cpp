@@ -279,6 +279,10 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
         "1E5000+2X", "(1)+2X", "2^(3)", "2^(1E19)", "2^1E19+2X", "1E3000^1", "1E19MOD0", "-0", "-E5", "-.",
         "1*1-1*1-1*1", "2^-3*4", "1E-5*2-3", "X*-3", "--5^2", "-+5^2", "2*+5", "1DIV-5", "2*-X", "8DIV2DIV2",
         "7DIVDIV2", "DIV2", "SIN(1)(2)", "MAX(,1)", "MAX(1,)", "(1)(2)", ")1+2(", "((1+2))*(3)", "E-1*2", "e+5",
+        // long numbers that raise nothing beside ones that may, as a Power's exponent or by overflowing
+        "12345678901234567890-1-1-", "1-12345678901234567890/2/-", "2^12345678901234567890-1-",
+        "2^(-12345678901234567890)-1-", "2^((+9E18))-1-", "2^E99-1-", "1E4899-1-(1)-", "9E4932-1-2X",
+        "1-1-1/(2)/9E4932*", "1.2E4931*10-1-",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
     const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
