@@ -20,6 +20,9 @@ struct TKelSpan {
     bool operator==(const TKelSpan&) const = default;
 };
 
+// The characters and words whose next occurrence the recognisers look up.
+enum TKelSearchTable : int { nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxComma, nxOpen, nxDiv, nxMod, nxCount };
+
 enum TKelForm : std::uint8_t {
     kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower,
     kfCall1, kfCall2, kfTerm, kfFormCount,

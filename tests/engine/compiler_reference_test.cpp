@@ -286,7 +286,9 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
     const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
-                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1"};
+                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
+                                       // numbers that run on past a split
+                                       "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1"};
     for (const char* text : localeCases) ExpectSame(text, names, false);
 }
 
