@@ -17,10 +17,13 @@ constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number can begin at k as the exponent of a Power: right after a "^", any brackets and a sign.
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A number can begin at k as the exponent of a Power: right after a "^", any brackets, the white space
+// the C library skips, and a sign.
 bool MayBeExponent(const std::string& t, std::size_t k) {
     if (k > 0 && (t[k - 1] == '+' || t[k - 1] == '-')) --k;
-    while (k > 0 && t[k - 1] == '(') --k;
+    while (k > 0 && (t[k - 1] == '(' || IsWhiteSpace(t[k - 1]))) --k;
     return k > 0 && t[k - 1] == '^';
 }
 
@@ -59,11 +62,10 @@ bool MayHoldHugeNumber(const std::string& t, char point) {
 // False when pruning could change an answer: some substring could raise while being read as a number
 // or a Power's exponent, so that a pruned span could hide a floating-point error raised in the
 // literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
-// brackets, hexadecimal exponents, and signs after leading white space), which breaks the rules about
-// where brackets and signs can stand.
+// brackets, hexadecimal exponents), which breaks the rules about where brackets and signs can stand.
 bool PruningIsExact(const std::string& t, bool fixedNumberFormat) {
     if (!fixedNumberFormat && (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos ||
-                               t.find_first_of("X\t\n\v\f\r") != std::string::npos))
+                               t.find("0X") != std::string::npos))
         return false;
     const char* localePoint = std::localeconv()->decimal_point;
     return !MayHoldHugeNumber(t, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
@@ -78,13 +80,14 @@ bool PlainNames(const auto& names) {
 }
 
 // A "+" or "-" that can stand at the top level of a factor only as a leading sign, after an operator,
-// after the "E" of an exponent or after another sign.
+// after the "E" of an exponent, after another sign or after the white space that the C library's
+// numbers may begin with.
 bool LooseSign(const std::string& t, std::size_t k) {
     if (t[k] != '+' && t[k] != '-') return false;
     if (k == 0) return true;
     switch (t[k - 1]) {
         case '*': case '/': case '^': case 'E': case 'e': case 'V': case 'D': case '+': case '-': return false;
-        default: return true;
+        default: return !IsWhiteSpace(t[k - 1]);
     }
 }
 

@@ -288,7 +288,9 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
     const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
                                        "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
                                        // numbers that run on past a split
-                                       "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1"};
+                                       "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1",
+                                       // white space the C library skips, and names that hold an X
+                                       "\t-5-1-", "1-\t-5/2-", "2^\t1E19-1-", "2^(\t+9E18)-1-", "MAX(1,-2)-X-"};
     for (const char* text : localeCases) ExpectSame(text, names, false);
 }
 
