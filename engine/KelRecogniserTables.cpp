@@ -36,8 +36,11 @@ bool MayHoldHugeNumber(const std::string& t, char point) {
     std::size_t limit = kOverflowDigits;
     for (std::size_t k = 0; k < t.size(); ++k) {
         const char c = t[k];
-        if (digitsRun == 0) limit = MayBeExponent(t, k) ? kHugeExponentDigits : kOverflowDigits;
-        if (IsDigit(c) || c == '.' || c == point) {
+        const bool numeric = IsDigit(c) || c == '.' || c == point;
+        // Only where a number starts: the look back over brackets then happens once per bracket run.
+        if (digitsRun == 0 && (numeric || c == 'E' || c == 'e'))
+            limit = MayBeExponent(t, k) ? kHugeExponentDigits : kOverflowDigits;
+        if (numeric) {
             if (IsDigit(c) && ++digitsRun >= limit) return true;
             if (!IsDigit(c)) ++digitsRun;
             continue;
