@@ -79,6 +79,9 @@ BENCHMARK_CAPTURE(OursCompileOrRaise, productDifference2000, Chain(1001, "*1-"))
 BENCHMARK_CAPTURE(OursCompileOrRaise, brackets100000, std::string(100000, '(') + "1" + std::string(100000, ')'))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, plus100000, Chain(100000, "+"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000, Chain(40000, "-"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000, Chain(40000, "/"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, leadingMinus40000, std::string(40000, '-') + "1")->Unit(benchmark::kMillisecond);
 
 #ifdef NUMLET_HAVE_MUPARSER
 void MuCompile(benchmark::State& state, const std::string& text) {

@@ -82,6 +82,22 @@ bool KelReadNumber(std::string_view text, bool fixedNumberFormat, Extended& valu
     return Convert(std::string(text), false, value);
 }
 
+bool KelReadNumberWithin(std::string_view text, bool fixedNumberFormat, Extended& value) {
+    if (fixedNumberFormat || text.empty() || text == "PI" || text == "-PI")
+        return KelReadNumber(text, fixedNumberFormat, value);
+    // strtold takes the longest number at the start: one that ends inside the text leaves the text no
+    // number; one that ends exactly at its end is the text's own.
+    char* end = nullptr;
+    errno = 0;
+    const Extended v = std::strtold(text.data(), &end);
+    const auto consumed = static_cast<std::size_t>(end - text.data());
+    if (consumed > text.size()) return KelReadNumber(text, false, value);
+    if (consumed < text.size()) return false;
+    if (errno == ERANGE && std::isinf(v)) throw EOverflow();
+    value = v;
+    return true;
+}
+
 std::uint8_t KelPowerKind(Extended v) {
     if (!(std::fabs(v) < 9223372036854775808.0L)) throw EInvalidOp();
     const auto whole = static_cast<std::int64_t>(v);

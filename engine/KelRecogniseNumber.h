@@ -14,6 +14,9 @@ constexpr Extended kKelPi = 3.14159265358979323846264338327950288L;
 // point (empty mantissa = 0); otherwise the C library's locale-dependent strtold must consume all of it.
 // A number that rounds beyond the largest finite Extended raises EOverflow.
 bool KelReadNumber(std::string_view text, bool fixedNumberFormat, Extended& value);
+// KelReadNumber for a text that goes on, NUL-terminated, after its last character: strtold then reads in
+// place, without copying the text, unless the number it finds runs on past the text's end.
+bool KelReadNumberWithin(std::string_view text, bool fixedNumberFormat, Extended& value);
 
 // Kind of a power whose exponent is the number v: 11, 12, 13 for the whole numbers 2, 3, 4, 9 for other
 // whole numbers within the signed 32-bit range, 10 otherwise. Raises EInvalidOp when v cannot be

@@ -4,22 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <clocale>
-#include <pthread.h>
 
 #include "KelExceptions.h"
 #include "KelRecogniseNumber.h"
 
 namespace {
 
-enum : int { nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxComma, nxOpen, nxDiv, nxMod, nxCount };
-
-// Stack kept free below the deepest recogniser for the library calls and the unwinding of an exception.
-constexpr std::ptrdiff_t kStackReserve = 512 << 10;
-// What the recognisers may use when the thread's stack cannot be measured.
-constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 int OperatorTable(TKelForm form) {
     switch (form) {
@@ -82,71 +75,6 @@ TKelSideForms SideForms(TKelForm op, bool right) {
     }
 }
 
-// True when some substring could read as a number of magnitude 2^63 or more; point is the decimal
-// point of the number syntax in use.
-bool MayHoldHugeNumber(const std::string& t, char point) {
-    std::size_t digitsRun = 0;  // digits and points just before the current position
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        const char c = t[k];
-        if (IsDigit(c) || c == '.' || c == point) {
-            if (IsDigit(c) && ++digitsRun >= 19) return true;
-            if (!IsDigit(c)) ++digitsRun;
-            continue;
-        }
-        if (c == 'E' || c == 'e') {
-            std::size_t j = k + 1;
-            if (j < t.size() && t[j] == '-') {
-                digitsRun = 0;
-                continue;
-            }
-            if (j < t.size() && t[j] == '+') ++j;
-            std::size_t exponent = 0;
-            while (j < t.size() && IsDigit(t[j]) && exponent < 100) exponent = exponent * 10 + (t[j++] - '0');
-            if (digitsRun + exponent >= 19) return true;
-        }
-        digitsRun = 0;
-    }
-    return false;
-}
-
-// False when pruning could change an answer: some substring could read as a number of magnitude 2^63
-// or more (overflow included), so that a pruned span could hide a floating-point error raised in the
-// literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
-// brackets, hexadecimal exponents, and signs after leading white space), which breaks the rules about
-// where brackets and signs can stand.
-bool PruningIsExact(const std::string& t, bool fixedNumberFormat) {
-    if (!fixedNumberFormat && (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos ||
-                               t.find_first_of("X\t\n\v\f\r") != std::string::npos))
-        return false;
-    const char* localePoint = std::localeconv()->decimal_point;
-    return !MayHoldHugeNumber(t, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
-}
-
-// Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
-bool PlainNames(const auto& names) {
-    for (const auto& entry : names)
-        for (char c : entry.first)
-            if (!(IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
-    return true;
-}
-
-// A "+" or "-" that can stand at the top level of a factor only as a leading sign, after an operator,
-// after the "E" of an exponent or after another sign.
-bool LooseSign(const std::string& t, std::size_t k) {
-    if (t[k] != '+' && t[k] != '-') return false;
-    if (k == 0) return true;
-    switch (t[k - 1]) {
-        case '*': case '/': case '^': case 'E': case 'e': case 'V': case 'D': case '+': case '-': return false;
-        default: return true;
-    }
-}
-
-std::size_t LongestName(const auto& names) {
-    std::size_t longest = 0;
-    for (const auto& entry : names) longest = std::max(longest, entry.first.size());
-    return longest;
-}
-
 std::uint64_t MemoKey(TKelForm form, TKelSpan s) {
     return ((static_cast<std::uint64_t>(s.begin) << 36) | (static_cast<std::uint64_t>(s.end) << 4) | form) + 1;
 }
@@ -159,130 +87,7 @@ std::size_t Bucket(std::uint64_t key, std::size_t mask) {
     return key & mask;
 }
 
-// The lowest address the recognisers may reach on this thread's stack, or nullptr when unknown.
-// Measured once per thread: for the main thread the C library reads the process's memory map.
-const char* StackFloor() {
-    thread_local const char* const floor = [] {
-        pthread_attr_t attributes;
-        if (pthread_getattr_np(pthread_self(), &attributes) != 0) return static_cast<const char*>(nullptr);
-        void* lowest = nullptr;
-        std::size_t size = 0;
-        const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0 && size > 2 * kStackReserve;
-        pthread_attr_destroy(&attributes);
-        return known ? static_cast<const char*>(lowest) + kStackReserve : nullptr;
-    }();
-    return floor;
-}
-
-// The thread's own tables, or a fresh set when they are taken.
-TKelSpanTables& AcquireTables(std::unique_ptr<TKelSpanTables>& own) {
-    thread_local TKelSpanTables shared;
-    if (!shared.busy) {
-        shared.busy = true;
-        return shared;
-    }
-    own = std::make_unique<TKelSpanTables>();
-    return *own;
-}
-
 }  // namespace
-
-TKelRecognisers::TKelTablesLease::TKelTablesLease() : tables(AcquireTables(own)) {}
-
-TKelRecognisers::TKelTablesLease::~TKelTablesLease() {
-    // Tables for a text of millions of characters are not worth keeping.
-    if (tables.depth.capacity() > (std::size_t{1} << 22) || tables.keys.capacity() > (std::size_t{1} << 22))
-        tables = TKelSpanTables();
-    tables.busy = false;
-}
-
-TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
-    : FText(std::move(text)),
-      FTables(tables),
-      FFixedNumberFormat(fixedNumberFormat),
-      FSpanTables(FLease.tables),
-      FDepth(FSpanTables.depth),
-      FNextLower(FSpanTables.nextLower),
-      FMatch(FSpanTables.match),
-      FNext(FSpanTables.next),
-      FNextSign(FSpanTables.nextSign),
-      FNextSignOrFactor(FSpanTables.nextSignOrFactor),
-      FKeys(FSpanTables.keys),
-      FSlots(FSpanTables.slots),
-      FResults(FSpanTables.results),
-      FStackFloor(StackFloor()) {
-    if (!FStackFloor) FStackFloor = static_cast<const char*>(__builtin_frame_address(0)) - kFallbackStackBudget;
-    // Spans are packed into 64-bit memo keys.
-    if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
-    const auto n = static_cast<std::int32_t>(FText.size());
-    FPrune = PruningIsExact(FText, fixedNumberFormat) && PlainNames(tables.variables.Names()) &&
-             PlainNames(tables.functions1.Names()) && PlainNames(tables.functions2.Names());
-    FLongestVariable = LongestName(tables.variables.Names());
-    FLongestFunction1 = LongestName(tables.functions1.Names());
-    FLongestFunction2 = LongestName(tables.functions2.Names());
-
-    FDepth.assign(n + 1, 0);
-    FMatch.assign(n, -1);
-    std::vector<std::int32_t>& open = FSpanTables.stack;
-    open.clear();
-    for (std::int32_t k = 0; k < n; ++k) {
-        FDepth[k + 1] = FDepth[k] + (FText[k] == '(') - (FText[k] == ')');
-        if (FText[k] == '(') open.push_back(k);
-        if (FText[k] == ')' && !open.empty()) {
-            FMatch[open.back()] = k;
-            open.pop_back();
-        }
-    }
-    FNextLower.assign(n + 1, n + 1);
-    std::vector<std::int32_t>& lower = FSpanTables.stack;  // positions right of k with strictly increasing depth
-    lower.clear();
-    for (std::int32_t k = n; k >= 0; --k) {
-        while (!lower.empty() && FDepth[lower.back()] >= FDepth[k]) lower.pop_back();
-        if (!lower.empty()) FNextLower[k] = lower.back();
-        lower.push_back(k);
-    }
-
-    FNextSign.assign(n + 1, n);
-    FNextSignOrFactor.assign(n + 1, n);
-    {
-        // Latest position seen per depth (offset by n), scanning from the right.
-        std::vector<std::int32_t>& sign = FSpanTables.bySign;
-        std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
-        sign.assign(2 * n + 3, n);
-        signOrFactor.assign(2 * n + 3, n);
-        for (std::int32_t k = n - 1; k >= 0; --k) {
-            const std::size_t d = FDepth[k] + n + 1;
-            FNextSign[k] = sign[d];
-            FNextSignOrFactor[k] = signOrFactor[d];
-            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
-            if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
-        }
-    }
-    FNext.resize(n + 1);
-    FNext[n].fill(n);
-    for (std::int32_t k = n - 1; k >= 0; --k) {
-        FNext[k] = FNext[k + 1];
-        int table = -1;
-        switch (FText[k]) {
-            case '+': table = nxPlus; break;
-            case '-': table = nxMinus; break;
-            case '*': table = nxStar; break;
-            case '/': table = nxSlash; break;
-            case '^': table = nxCaret; break;
-            case ',': table = nxComma; break;
-            case '(': table = nxOpen; break;
-            case 'D': table = FText.compare(k, 3, "DIV") == 0 ? nxDiv : -1; break;
-            case 'M': table = FText.compare(k, 3, "MOD") == 0 ? nxMod : -1; break;
-        }
-        if (table >= 0) FNext[k][table] = k;
-    }
-    // About two memo entries per character are typical; the table then stays at most half full.
-    std::size_t buckets = 64;
-    while (buckets < 4 * FText.size()) buckets *= 2;
-    FKeys.assign(buckets, 0);
-    FSlots.assign(buckets, 0);
-    FResults.clear();
-}
 
 Extended* TKelRecognisers::Variable(TKelSpan s) const {
     if (s.Length() == 0 || static_cast<std::size_t>(s.Length()) > FLongestVariable) return nullptr;
@@ -296,7 +101,7 @@ bool TKelRecognisers::Number(TKelSpan s, Extended& value) const {
         const char c = FText[s.begin];
         if (!(IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == 'P')) return false;
     }
-    return KelReadNumber(Text(s), FFixedNumberFormat, value);
+    return KelReadNumberWithin(Text(s), FFixedNumberFormat, value);
 }
 
 bool TKelRecognisers::Bracket(TKelSpan& s) {
@@ -428,13 +233,60 @@ TKelRecognition TKelRecognisers::Compute(TKelForm form, TKelSpan s, bool verdict
     }
 }
 
+// The last sign (or factor, or word) at the top level of s that a second piece cannot hold blocks every
+// split before it. The start returned lies at the top level of s.
+std::int32_t TKelRecognisers::FirstUnblocked(TKelForm form, std::int32_t width, TKelSpan s) const {
+    std::int32_t from = s.begin;
+    // A blocking sign never directly follows an operator, so a split right before it is no candidate.
+    auto after = [&](std::int32_t sign) {
+        if (sign > s.begin) from = std::max(from, width == 1 ? sign : sign + 1);
+    };
+    switch (form) {
+        case kfDifference:
+        case kfProduct: after(FLastSign[s.end]); break;
+        case kfIntQuotient:
+        case kfRemainder:
+        case kfQuotient:
+        case kfPower: {
+            after(FLastSignOrFactor[s.end]);
+            const std::int32_t word = FWordsBlock ? FLastWord[s.end] : -1;
+            if (word < s.begin) break;
+            // A word operator may split at the blocking word itself or overlap its start ("MODIV"); a
+            // one-character operator only after the whole word.
+            if (width == 1)
+                from = std::max(from, word + 3);
+            else if (word - 2 > s.begin && IsLetter(FText[word - 2]) && IsLetter(FText[word - 1]))
+                from = std::max(from, word - 2);
+            else
+                from = std::max(from, word);
+            break;
+        }
+        default: break;
+    }
+    return from;
+}
+
 TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdict) {
     const int table = OperatorTable(form);
     const std::int32_t width = table >= nxDiv ? 3 : 1;
     TKelRecognition r;
     r.verdictOnly = verdict;
-    for (std::int32_t from = s.begin;; ++from) {
-        const std::int32_t p = Next(table, from);
+    std::int32_t start = s.begin;
+    if (verdict) {
+        // An operator at the first position ends the search before any later one is tried.
+        if (width == 1 && form != kfDifference && Next(table, s.begin) == s.begin) return r;
+        PrepareCandidates(table);
+        start = FirstUnblocked(form, width, s);
+        if (form == kfPower) {
+            // Neither side holds a "^" outside brackets: only a span with one such "^" can split there.
+            const std::int32_t caret = FLastCaret[s.end];
+            if (caret < s.begin || FLastCaret[caret] >= s.begin) return r;
+            start = std::max(start, caret);
+        }
+    }
+    for (std::int32_t from = start;; ++from) {
+        // A validated span is nested: only top-level splits can leave both pieces balanced.
+        const std::int32_t p = verdict ? FNextCandidate[from][table] : Next(table, from);
         from = p;
         if (width == 1) {
             if (p >= s.end - 1) return r;

@@ -20,6 +20,9 @@ struct TKelSpan {
     bool operator==(const TKelSpan&) const = default;
 };
 
+// The characters and words whose next occurrence the recognisers look up.
+enum TKelSearchTable : int { nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxComma, nxOpen, nxDiv, nxMod, nxCount };
+
 enum TKelForm : std::uint8_t {
     kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower,
     kfCall1, kfCall2, kfTerm, kfFormCount,
@@ -40,7 +43,8 @@ struct TKelRecognition {
 // their memory stays mapped instead of being faulted in afresh for every long expression.
 struct TKelSpanTables {
     std::vector<std::int32_t> depth, nextLower, match, nextSign, nextSignOrFactor, stack, bySign, bySignOrFactor;
-    std::vector<std::array<std::int32_t, 9>> next;
+    std::vector<std::array<std::int32_t, 9>> next, nextCandidate;
+    std::vector<std::int32_t> lastSign, lastSignOrFactor, lastWord, lastCaret, byDepth;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> slots;
     std::vector<TKelRecognition> results;
@@ -87,6 +91,10 @@ private:
     bool SignOrFactorAfter(std::int32_t start, std::int32_t end) const { return FNextSignOrFactor[start] < end; }
     bool Blocked(TKelForm form, TKelSpan s) const;
     bool LeftBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
+    // The first position from which a split of s can leave its second piece free of what that side
+    // cannot hold; candidates before it need not be tried.
+    std::int32_t FirstUnblocked(TKelForm form, std::int32_t width, TKelSpan s) const;
+    void PrepareCandidates(int table);
     bool RightBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
     bool LookUp(std::uint64_t key, TKelRecognition& found) const;
     void Store(std::uint64_t key, const TKelRecognition& r);
@@ -97,6 +105,9 @@ private:
     const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (no huge number, plain names)
+    bool FWordsBlock = false;  // no name holds "DIV" or "MOD": a top-level one is always an operator
+    bool FBlockersReady = false;
+    std::uint32_t FCandidatesReady = 0;  // one bit per operator table
     std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;
     // Hands the thread's tables back however the compilation ends.
     struct TKelTablesLease {
@@ -115,6 +126,15 @@ private:
     // (or, in the second, such a sign or a "*" or "/").
     std::vector<std::int32_t>& FNextSign;
     std::vector<std::int32_t>& FNextSignOrFactor;
+    // Next position at the same depth holding an operator that has what can end a term before it and
+    // what can begin one after it: the only places where a validated span can split.
+    std::vector<std::array<std::int32_t, 9>>& FNextCandidate;
+    // Last position before each position, at its depth, holding a sign as above, or such a sign or a
+    // "*" or "/", or the start of a "DIV" or "MOD" that ends by that position.
+    std::vector<std::int32_t>& FLastSign;
+    std::vector<std::int32_t>& FLastSignOrFactor;
+    std::vector<std::int32_t>& FLastWord;
+    std::vector<std::int32_t>& FLastCaret;  // last "^" before each position, at its depth
     // Open-addressing memo: key -> index into FResults.
     std::vector<std::uint64_t>& FKeys;
     std::vector<std::uint32_t>& FSlots;

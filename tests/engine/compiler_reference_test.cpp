@@ -170,6 +170,32 @@ public:
         return Balance(t);
     }
 
+    // Chains of "-" and "/" with runs of signs, bracketed stretches and the other operators among them:
+    // the shapes where validation skips to the last sign or factor that blocks a split.
+    std::string Chain() {
+        static const char* const operands[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
+        static const char* const operators[] = {"-", "-", "-", "/", "/", "/", "+", "*", "^", "DIV", "MOD",
+                                                "--", "*-", "/-", "-+", "^-"};
+        std::string t(Pick(0, 2) == 0 ? Pick(1, 6) : 0, '-');
+        const int terms = Pick(2, 12);
+        int open = 0;
+        for (int k = 0; k < terms; ++k) {
+            if (k > 0) t += operators[Pick(0, std::size(operators) - 1)];
+            if (Pick(0, 4) == 0) {
+                t += Pick(0, 2) == 0 ? "-(" : "(";
+                ++open;
+            }
+            t += operands[Pick(0, std::size(operands) - 1)];
+            if (open > 0 && Pick(0, 2) == 0) {
+                t += ')';
+                --open;
+            }
+        }
+        t.append(open, ')');
+        if (Pick(0, 4) == 0) t.insert(Pick(0, static_cast<int>(t.size())), 1, "-/*)(,"[Pick(0, 5)]);
+        return Balance(t);
+    }
+
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(FRandom); }
 
@@ -202,6 +228,7 @@ void ExpectSame(const std::string& text, TKelParser& names, bool fixed) {
 }
 
 constexpr std::size_t kMaxLength = 30;  // the literal reading is exponential in the length
+constexpr std::size_t kMaxChainLength = 60;  // chains without deep brackets stay cheap for it a little longer
 
 TEST(CompilerAgainstLiteralReading, GeneratedExpressionsFixedFormat) {
     TKelParser names;
@@ -231,6 +258,18 @@ TEST(CompilerAgainstLiteralReading, GeneratedExpressionsLocaleFormat) {
     }
 }
 
+TEST(CompilerAgainstLiteralReading, GeneratedChains) {
+    TKelParser names;
+    names.SetX(3);
+    ExpressionMaker maker(1215);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = maker.Chain();
+        if (text.size() > kMaxChainLength) continue;
+        ExpectSame(text, names, round % 4 != 0);
+        if (HasFatalFailure()) return;
+    }
+}
+
 // Cases worth keeping whatever the generators produce: the C library's own number syntax, huge numbers
 // hidden in spans that are no terms, and the consequences the grammar's decisions lead to.
 TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
@@ -240,10 +279,18 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
         "1E5000+2X", "(1)+2X", "2^(3)", "2^(1E19)", "2^1E19+2X", "1E3000^1", "1E19MOD0", "-0", "-E5", "-.",
         "1*1-1*1-1*1", "2^-3*4", "1E-5*2-3", "X*-3", "--5^2", "-+5^2", "2*+5", "1DIV-5", "2*-X", "8DIV2DIV2",
         "7DIVDIV2", "DIV2", "SIN(1)(2)", "MAX(,1)", "MAX(1,)", "(1)(2)", ")1+2(", "((1+2))*(3)", "E-1*2", "e+5",
+        // long numbers that raise nothing beside ones that may, as a Power's exponent or by overflowing
+        "12345678901234567890-1-1-", "1-12345678901234567890/2/-", "2^12345678901234567890-1-",
+        "2^(-12345678901234567890)-1-", "2^((+9E18))-1-", "2^E99-1-", "1E4899-1-(1)-", "9E4932-1-2X",
+        "1-1-1/(2)/9E4932*", "1.2E4931*10-1-",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
     const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
-                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1"};
+                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
+                                       // numbers that run on past a split
+                                       "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1",
+                                       // white space the C library skips, and names that hold an X
+                                       "\t-5-1-", "1-\t-5/2-", "2^\t1E19-1-", "2^(\t+9E18)-1-", "MAX(1,-2)-X-"};
     for (const char* text : localeCases) ExpectSame(text, names, false);
 }
 
