@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest:
+# Installs what is missing, checks the formatting, builds everything and runs every test through CTest:
+#  0. every C++ source in the style of .clang-format (scripts/format.sh rewrites them);
 #  1. the Release tree (unit, window and end-to-end tests);
 #  2. a clang tree with AddressSanitizer and UBSan: the window-free unit tests again, and each fuzz target for a bounded time.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 scripts/deps.sh
+scripts/format.sh --check
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
 

@@ -17,7 +17,8 @@ std::vector<std::string> TypicalLines(int count) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        lines.push_back(i % 10 == 9 ? std::string() : "+" + std::to_string(i % 997) + ".25     '第" + std::to_string(i) + "项 主板");
+        lines.push_back(i % 10 == 9 ? std::string()
+                                    : "+" + std::to_string(i % 997) + ".25     '第" + std::to_string(i) + "项 主板");
     return lines;
 }
 

@@ -20,7 +20,9 @@ std::string Chain(int terms, const std::string& op) {
     return text;
 }
 
-std::string BalancedSum(int ones) { return ones == 1 ? "1" : "(" + BalancedSum(ones / 2) + ")+(" + BalancedSum(ones / 2) + ")"; }
+std::string BalancedSum(int ones) {
+    return ones == 1 ? "1" : "(" + BalancedSum(ones / 2) + ")+(" + BalancedSum(ones / 2) + ")";
+}
 
 std::string Mixed(int operators) {
     std::string text = "1";

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <map>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "../tests/tools/LongIntReference.h"
 #include "qlLongIntCalc.h"

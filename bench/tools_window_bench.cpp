@@ -14,27 +14,24 @@
 #include <string>
 
 #include "BackgroundWork.h"
-#include "LongTextView.h"
 #include "Dialogs.h"
+#include "LongTextView.h"
 #include "U_ToolLongIntCalc.h"
 #include "qlLongIntCalc.h"
 
 namespace {
 
-std::string Digits(size_t n, unsigned seed)
-{
+std::string Digits(size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::string s(n, '0');
-    for (auto& c : s)
-        c = static_cast<char>('0' + rng() % 10);
+    for (auto& c : s) c = static_cast<char>('0' + rng() % 10);
     s[0] = static_cast<char>('1' + rng() % 9);
     return s;
 }
 
 constexpr size_t kDigits = 1000000;
 
-void Core(benchmark::State& state)
-{
+void Core(benchmark::State& state) {
     const std::string a = Digits(kDigits, 1), b = Digits(kDigits, 2);
     for (auto _ : state) {
         std::string product = tools::LongIntMultiply(a, b);
@@ -42,8 +39,7 @@ void Core(benchmark::State& state)
     }
 }
 
-void Window(benchmark::State& state)
-{
+void Window(benchmark::State& state) {
     TQtDialogs dialogs;
     TfrmToolLongIntCalc window(dialogs);
     window.show();
@@ -59,8 +55,7 @@ void Window(benchmark::State& state)
         QEventLoop loop;
         QObject::connect(window.Work(), &TBackgroundWork::Finished, &loop, &QEventLoop::quit);
         window.btnCalculate->click();
-        if (window.Work()->IsBusy())
-            loop.exec();
+        if (window.Work()->IsBusy()) loop.exec();
         benchmark::DoNotOptimize(window.edtResult->toPlainText().size());
         if (window.edtResult->toPlainText().size() != qsizetype(2 * kDigits))
             state.SkipWithError("the result field does not hold the product");
@@ -72,8 +67,7 @@ void Window(benchmark::State& state)
 BENCHMARK(Core)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Window)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

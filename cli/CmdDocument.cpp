@@ -219,14 +219,12 @@ int RunSimple(int argc, char** argv) {
     TKelParser parser;
     TSimpleOutcome outcome = SimpleCalculate(parser, *expression, options, *decimals);
     switch (outcome.Kind) {
-        case TSimpleOutcomeKind::EmptyEcho:
-            return kExitOk;
+        case TSimpleOutcomeKind::EmptyEcho: return kExitOk;
         case TSimpleOutcomeKind::Invalid:
             std::printf("0\n");
             std::fprintf(stderr, "%s\n", kInvalidMessage);
             return kExitInvalid;
-        case TSimpleOutcomeKind::Ok:
-            break;
+        case TSimpleOutcomeKind::Ok: break;
     }
     std::printf("%s\n%s\n", outcome.ResultText.c_str(), outcome.HistoryLine.c_str());
     return kExitOk;

@@ -172,10 +172,9 @@ bool ParseArguments(int argc, char** argv, EngineOptions& options, bool& help, s
 
 const char* KindName(std::uint8_t kind) {
     static const char* const names[] = {
-        "pass-through", "number",        "negation",      "sum",
-        "difference",   "product",       "quotient",      "remainder",
-        "integer-quotient", "integer-power", "power",     "square",
-        "cube",         "fourth-power",  "function1",     "function2",
+        "pass-through", "number",       "negation",         "sum",           "difference", "product",
+        "quotient",     "remainder",    "integer-quotient", "integer-power", "power",      "square",
+        "cube",         "fourth-power", "function1",        "function2",
     };
     return kind < std::size(names) ? names[kind] : "unknown";
 }

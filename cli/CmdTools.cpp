@@ -11,12 +11,12 @@
 #include "BaseConversion.h"
 #include "Commands.h"
 #include "DecimalFormat.h"
+#include "Exception.h"
 #include "FloatText.h"
 #include "InputText.h"
 #include "LoanSchedule.h"
 #include "Measurement.h"
 #include "PermComb.h"
-#include "Exception.h"
 #include "qlLongIntCalc.h"
 
 namespace {
@@ -104,8 +104,8 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
     PrintLine(header);
     for (const auto& row : schedule.Rows) {
         std::string line = row.Caption;
-        for (double amount : {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar,
-                              row.PaymentSoFar})
+        for (double amount :
+             {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar, row.PaymentSoFar})
             line.append(",").append(tools::FormatFixed(amount, 2));
         PrintLine(line);
     }
@@ -172,7 +172,8 @@ int RunMeasure(int argc, char** argv) {
     const auto conversions = tools::measurement::Conversions();
     if (argc == 1 && std::string_view(argv[0]) == "--list") {
         for (size_t i = 0; i < conversions.size(); ++i)
-            std::printf("%zu\t%.*s\n", i + 1, static_cast<int>(conversions[i].Title.size()), conversions[i].Title.data());
+            std::printf("%zu\t%.*s\n", i + 1, static_cast<int>(conversions[i].Title.size()),
+                        conversions[i].Title.data());
         return kExitOk;
     }
     if (argc != 2) return Usage(kMeasureUsage, false);

@@ -4,19 +4,19 @@
 // Exit codes shared by every subcommand.
 enum NumletExitCode {
     kExitOk = 0,
-    kExitInvalid = 1,      // an expression that has no value
-    kExitFileError = 2,    // a file or format error; for `engine`, a compilation exception
-    kExitFloatFault = 3,   // `engine`: a floating-point fault while reading the value
+    kExitInvalid = 1,     // an expression that has no value
+    kExitFileError = 2,   // a file or format error; for `engine`, a compilation exception
+    kExitFloatFault = 3,  // `engine`: a floating-point fault while reading the value
     kExitUsage = 64,
 };
 
-int RunEngine(int argc, char** argv);     // CmdEngine.cpp
-int RunEval(int argc, char** argv);       // CmdDocument.cpp
+int RunEngine(int argc, char** argv);  // CmdEngine.cpp
+int RunEval(int argc, char** argv);    // CmdDocument.cpp
 int RunCalc(int argc, char** argv);
 int RunSimple(int argc, char** argv);
 int RunDecode(int argc, char** argv);
 int RunEncode(int argc, char** argv);
-int RunLongInt(int argc, char** argv);    // CmdTools.cpp
+int RunLongInt(int argc, char** argv);  // CmdTools.cpp
 int RunBase(int argc, char** argv);
 int RunMeasure(int argc, char** argv);
 int RunLoan(int argc, char** argv);

@@ -51,14 +51,16 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: numlet-cli SUBCOMMAND [ARGS...]\n       numlet-cli SUBCOMMAND --help\n\nsubcommands:\n");
     for (const auto& s : kSubcommands) std::fprintf(out, "  %-9s %s\n", s.name, s.summary);
     const TKelParser parser;
-    std::fprintf(out, "\nexpressions: numbers (1.5E3, PI), + - * / ^ DIV MOD, brackets, and these names "
-                      "(letter case ignored; angles in radians):\n");
+    std::fprintf(out,
+                 "\nexpressions: numbers (1.5E3, PI), + - * / ^ DIV MOD, brackets, and these names "
+                 "(letter case ignored; angles in radians):\n");
     PrintNames(out, "variables (all 0)", parser.Variables());
     PrintNames(out, "functions of one argument", parser.Functions1());
     PrintNames(out, "functions of two arguments, NAME(a,b)", parser.Functions2());
     std::fprintf(out, "\n%s", kOperandSourcesHelp);
-    std::fprintf(out, "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
-                      "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
+    std::fprintf(out,
+                 "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
+                 "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
 }
 
 }  // namespace

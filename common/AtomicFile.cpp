@@ -118,8 +118,8 @@ int RewriteInPlace(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::string TemporaryFileName(std::string_view name, long pid, unsigned serial) {
-    return "." + std::string(name) + std::string(kTemporaryMark) + std::to_string(pid) + "-" +
-           std::to_string(serial) + ".tmp";
+    return "." + std::string(name) + std::string(kTemporaryMark) + std::to_string(pid) + "-" + std::to_string(serial) +
+           ".tmp";
 }
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -13,8 +13,10 @@ namespace {
 std::string Normalise(std::string_view text) {
     std::string s = AsciiLower(TrimControlsAndSpaces(text));
     for (char& c : s) {
-        if (c == '[' || c == '{') c = '(';
-        else if (c == ']' || c == '}') c = ')';
+        if (c == '[' || c == '{')
+            c = '(';
+        else if (c == ']' || c == '}')
+            c = ')';
     }
     return s;
 }

@@ -42,14 +42,12 @@ template <class TSettings>
 bool LoadIni(const std::string& path, TSettingsRead<TSettings>& result, TIniLines& ini) {
     std::string bytes, error;
     switch (ReadFileBytes(path, bytes, error)) {
-        case TReadOutcome::Missing:
-            return false;
+        case TReadOutcome::Missing: return false;
         case TReadOutcome::Failed:
             result.FileExists = true;
             result.Error = error;
             return false;
-        case TReadOutcome::Read:
-            break;
+        case TReadOutcome::Read: break;
     }
     result.FileExists = true;
     ini = TIniLines::FromBytes(bytes);
@@ -70,7 +68,8 @@ TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view 
         try {
             row.Read(result.Values, text);
         } catch (const Exception& e) {
-            result.Error = "文件“" + path + "”中“" + std::string(SettingKeyName(row.Key)) + "”的值：" + e.Message() + "。";
+            result.Error =
+                "文件“" + path + "”中“" + std::string(SettingKeyName(row.Key)) + "”的值：" + e.Message() + "。";
             break;
         }
         result.AppliedKeys.push_back(row.Key);
@@ -96,7 +95,8 @@ std::string WriteSettings(const std::string& path, const std::string& basePath, 
 }
 
 // Row makers by the form of the value; Field is the member of the settings that the key holds.
-template <class> struct TMemberOf;
+template <class>
+struct TMemberOf;
 template <class TSettings, class TValue>
 struct TMemberOf<TValue TSettings::*> {
     using Settings = TSettings;
@@ -138,8 +138,7 @@ constexpr TSettingRow<TSettingsOf<Field>> ColorRow(TSettingKey key, std::string_
 template <auto Field>
 constexpr TSettingRow<TSettingsOf<Field>> TextRow(TSettingKey key, std::string_view defaultText) {
     using S = TSettingsOf<Field>;
-    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = t; },
-            [](const S& s) { return s.*Field; }};
+    return {key, defaultText, [](S& s, const std::string& t) { s.*Field = t; }, [](const S& s) { return s.*Field; }};
 }
 
 template <auto Field>
@@ -232,8 +231,7 @@ TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
     return ReadSettings(path, "NumletS", NumletSSettingsTable());
 }
 
-std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings,
-                                const std::string& basePath) {
+std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings, const std::string& basePath) {
     return WriteSettings(path, basePath, "Numlet", NumletSettingsTable(), settings);
 }
 

@@ -47,9 +47,23 @@ struct TNumletSSettings {
 
 // Every key of the two settings files. Its text is spelt in one place, SettingKeyName.
 enum class TSettingKey {
-    MainFormWindowState, MainFormLeft, MainFormTop, MainFormWidth, MainFormHeight,
-    BgColor, FontColor, FontSize, FontName, FontStyle, FormSkin, Decimals,
-    ClearInputAndResult, AutoAdd, AutoCopy, FiltrateComma, KeepSpace
+    MainFormWindowState,
+    MainFormLeft,
+    MainFormTop,
+    MainFormWidth,
+    MainFormHeight,
+    BgColor,
+    FontColor,
+    FontSize,
+    FontName,
+    FontStyle,
+    FormSkin,
+    Decimals,
+    ClearInputAndResult,
+    AutoAdd,
+    AutoCopy,
+    FiltrateComma,
+    KeepSpace
 };
 
 // The key's text in the file, "MainFormWindowState".

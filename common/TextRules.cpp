@@ -4,9 +4,7 @@
 #include "TextHelpers.h"
 #include "U_CommonFunction.h"
 
-std::string StripComment(std::string_view line) {
-    return std::string(line.substr(0, line.find('\'')));
-}
+std::string StripComment(std::string_view line) { return std::string(line.substr(0, line.find('\''))); }
 
 std::string BuildCalculationText(const std::vector<std::string>& lines) {
     std::string joined;

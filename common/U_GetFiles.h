@@ -13,8 +13,7 @@ std::string NormaliseFolder(std::string_view folder);
 // included) whose extension equals `extension` without regard to ASCII case, as found on disk. The
 // extension is the name from its last "." on. Folders that cannot be read are passed over; symbolic links
 // to folders are not followed, so a link cycle cannot trap the walk.
-void SearchFiles(const std::string& folder, std::string_view extension, bool recurse,
-                 std::vector<std::string>& found);
+void SearchFiles(const std::string& folder, std::string_view extension, bool recurse, std::vector<std::string>& found);
 
 // GetFiles: clears `list` and fills it with the full paths, lower-cased, of the files SearchFiles finds for
 // the trimmed `extension`. A folder that does not exist or cannot be read gives an empty list.

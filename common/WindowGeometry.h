@@ -17,8 +17,7 @@ int HeightFromStored(int storedHeight);
 
 // The window rectangle that fits `available` (the screen's free area): no larger than it, moved inside it.
 // The minimum size wins over a screen smaller than it.
-TWindowRect ClampToScreen(const TWindowRect& wanted, const TWindowRect& available, int minimumWidth,
-                          int minimumHeight);
+TWindowRect ClampToScreen(const TWindowRect& wanted, const TWindowRect& available, int minimumWidth, int minimumHeight);
 
 // Font sizes in points that a window accepts from a settings file.
 inline constexpr int kMinimumFontSize = 1;

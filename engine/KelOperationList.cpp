@@ -109,8 +109,9 @@ void FourthPower(TKelOperation& op) {
     Store(op, square * square, a, a);
 }
 
-constexpr TKelRoutine kSelfChecking[16] = {PassThrough, nullptr, Negate, Add, Subtract, Multiply, Divide, nullptr,
-                                           nullptr, nullptr, nullptr, Square, Cube, FourthPower, nullptr, nullptr};
+constexpr TKelRoutine kSelfChecking[16] = {PassThrough, nullptr,     Negate,  Add,     Subtract, Multiply,
+                                           Divide,      nullptr,     nullptr, nullptr, nullptr,  Square,
+                                           Cube,        FourthPower, nullptr, nullptr};
 
 bool SelfChecking(const TKelOperation& op) { return op.kind < 16 && op.routine == kSelfChecking[op.kind]; }
 

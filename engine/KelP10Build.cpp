@@ -152,8 +152,8 @@ private:
             Deliver(term, {nullptr, NewSlot(value)});
             return false;
         }
-        static constexpr TKelForm kOrder[] = {kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient,
-                                              kfRemainder, kfQuotient, kfPower, kfCall1, kfCall2};
+        static constexpr TKelForm kOrder[] = {kfNegation,  kfSum,      kfDifference, kfProduct, kfIntQuotient,
+                                              kfRemainder, kfQuotient, kfPower,      kfCall1,   kfCall2};
         TKelRecognition found;
         TKelSpan first, second;
         TKelForm form = kfTerm;
@@ -219,7 +219,8 @@ private:
         for (std::size_t level = FLevelCounts.size() - 1; level >= 1; --level)
             start[level - 1] = start[level] + FLevelCounts[level];
         FOrder.resize(FOperations.size() - 1);
-        for (std::size_t k = 1; k < FOperations.size(); ++k) FOrder[start[FOperations[k].level]++] = static_cast<std::int32_t>(k);
+        for (std::size_t k = 1; k < FOperations.size(); ++k)
+            FOrder[start[FOperations[k].level]++] = static_cast<std::int32_t>(k);
         return Emit(FOrder);
     }
 

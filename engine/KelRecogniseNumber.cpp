@@ -1,11 +1,11 @@
 // Number syntax, conversion to Extended and the power kind of a numeric exponent.
 #include "KelRecogniseNumber.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "KelExceptions.h"

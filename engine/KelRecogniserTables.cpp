@@ -2,9 +2,9 @@
 // signs) and the test whether validation may prune spans.
 #include "KelRecognisers.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <clocale>
-#include <pthread.h>
 
 #include "KelExceptions.h"
 
@@ -67,8 +67,8 @@ bool MayHoldHugeNumber(const std::string& t, char point) {
 // literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
 // brackets, hexadecimal exponents), which breaks the rules about where brackets and signs can stand.
 bool PruningIsExact(const std::string& t, bool fixedNumberFormat) {
-    if (!fixedNumberFormat && (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos ||
-                               t.find("0X") != std::string::npos))
+    if (!fixedNumberFormat &&
+        (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos || t.find("0X") != std::string::npos))
         return false;
     const char* localePoint = std::localeconv()->decimal_point;
     return !MayHoldHugeNumber(t, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
@@ -89,16 +89,22 @@ bool LooseSign(const std::string& t, std::size_t k) {
     if (t[k] != '+' && t[k] != '-') return false;
     if (k == 0) return true;
     switch (t[k - 1]) {
-        case '*': case '/': case '^': case 'E': case 'e': case 'V': case 'D': case '+': case '-': return false;
+        case '*':
+        case '/':
+        case '^':
+        case 'E':
+        case 'e':
+        case 'V':
+        case 'D':
+        case '+':
+        case '-': return false;
         default: return !IsWhiteSpace(t[k - 1]);
     }
 }
 
 // Under plain names and the pruned number syntax no term ends with one of these characters, and none
 // begins with one of the next ones (a "," may be the decimal point of the locale).
-bool MayEndTerm(char c) {
-    return c != '+' && c != '-' && c != '*' && c != '/' && c != '^' && c != '(';
-}
+bool MayEndTerm(char c) { return c != '+' && c != '-' && c != '*' && c != '/' && c != '^' && c != '('; }
 
 bool MayBeginTerm(char c) { return c != '*' && c != '/' && c != '^' && c != ')'; }
 

@@ -49,10 +49,10 @@ struct TKelSideForms {
     int count;
 };
 
-constexpr TKelForm kSumLeft[] = {kfNegation, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient,
-                                 kfPower, kfCall2, kfCall1};
-constexpr TKelForm kSumRight[] = {kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient,
-                                  kfPower, kfCall2, kfCall1};
+constexpr TKelForm kSumLeft[] = {kfNegation, kfDifference, kfProduct, kfIntQuotient, kfRemainder,
+                                 kfQuotient, kfPower,      kfCall2,   kfCall1};
+constexpr TKelForm kSumRight[] = {kfSum,      kfDifference, kfProduct, kfIntQuotient, kfRemainder,
+                                  kfQuotient, kfPower,      kfCall2,   kfCall1};
 constexpr TKelForm kFactorLeft[] = {kfNegation, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
 constexpr TKelForm kFactorRight[] = {kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
 constexpr TKelForm kDivisorRight[] = {kfPower, kfCall2, kfCall1};
@@ -214,8 +214,8 @@ TKelRecognition TKelRecognisers::Compute(TKelForm form, TKelSpan s, bool verdict
         case kfCall2: return Call2(s);
         case kfTerm: {
             // The forms after Number and Variable, in term-check order; Bracket last, replacing the span.
-            static constexpr TKelForm kOrder[] = {kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient,
-                                                  kfRemainder, kfQuotient, kfPower, kfCall2, kfCall1};
+            static constexpr TKelForm kOrder[] = {kfNegation,  kfSum,      kfDifference, kfProduct, kfIntQuotient,
+                                                  kfRemainder, kfQuotient, kfPower,      kfCall2,   kfCall1};
             TKelRecognition r;
             for (TKelForm f : kOrder)
                 if (Recognise(f, s).ok) {
@@ -306,8 +306,7 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
         r.first = {s.begin, p};
         r.second = {p + width, s.end};
         r.wroteFirst = r.wroteSecond = true;
-        if (Balanced(r.first) && Balanced(r.second) && Side(form, false, r.first) && Side(form, true, r.second))
-            break;
+        if (Balanced(r.first) && Balanced(r.second) && Side(form, false, r.first) && Side(form, true, r.second)) break;
     }
     r.ok = true;
     r.verdictOnly = false;
@@ -323,8 +322,8 @@ TKelRecognition TKelRecognisers::Negation(TKelSpan s) {
     TKelRecognition r;
     r.first = {s.begin + 1, s.end};
     r.wroteFirst = true;
-    r.ok = Bracket(r.first) || Variable(r.first) || Recognise(kfPower, r.first).ok ||
-           Recognise(kfCall2, r.first).ok || Recognise(kfCall1, r.first).ok;
+    r.ok = Bracket(r.first) || Variable(r.first) || Recognise(kfPower, r.first).ok || Recognise(kfCall2, r.first).ok ||
+           Recognise(kfCall1, r.first).ok;
     r.kind = kkNegation;
     return r;
 }

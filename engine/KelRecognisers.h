@@ -24,8 +24,18 @@ struct TKelSpan {
 enum TKelSearchTable : int { nxPlus, nxMinus, nxStar, nxSlash, nxCaret, nxComma, nxOpen, nxDiv, nxMod, nxCount };
 
 enum TKelForm : std::uint8_t {
-    kfNegation, kfSum, kfDifference, kfProduct, kfIntQuotient, kfRemainder, kfQuotient, kfPower,
-    kfCall1, kfCall2, kfTerm, kfFormCount,
+    kfNegation,
+    kfSum,
+    kfDifference,
+    kfProduct,
+    kfIntQuotient,
+    kfRemainder,
+    kfQuotient,
+    kfPower,
+    kfCall1,
+    kfCall2,
+    kfTerm,
+    kfFormCount,
 };
 
 // What a form recogniser found. On success the pieces are the operands (a Bracket piece already replaced
@@ -104,7 +114,7 @@ private:
     std::string FText;
     const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
-    bool FPrune;  // validation may reject spans early (no huge number, plain names)
+    bool FPrune;               // validation may reject spans early (no huge number, plain names)
     bool FWordsBlock = false;  // no name holds "DIV" or "MOD": a top-level one is always an operator
     bool FBlockersReady = false;
     std::uint32_t FCandidatesReady = 0;  // one bit per operator table
@@ -118,9 +128,9 @@ private:
     };
     TKelTablesLease FLease;
     TKelSpanTables& FSpanTables;
-    std::vector<std::int32_t>& FDepth;      // bracket depth before each position (size n + 1)
-    std::vector<std::int32_t>& FNextLower;  // first later position whose depth is lower
-    std::vector<std::int32_t>& FMatch;      // position of the ")" that closes a "(", or -1
+    std::vector<std::int32_t>& FDepth;                // bracket depth before each position (size n + 1)
+    std::vector<std::int32_t>& FNextLower;            // first later position whose depth is lower
+    std::vector<std::int32_t>& FMatch;                // position of the ")" that closes a "(", or -1
     std::vector<std::array<std::int32_t, 9>>& FNext;  // next occurrence of each searched character or word
     // Next position at the same bracket depth holding a sign that follows no operator, number or sign
     // (or, in the second, such a sign or a "*" or "/").

@@ -18,9 +18,22 @@ using TKelRoutine = void (*)(TKelOperation& op);
 
 // Operation kinds; the same numbers classify terms during compilation (kind 1 only there).
 enum TKelKind : std::uint8_t {
-    kkPassThrough = 0, kkNumber = 1, kkNegation = 2, kkSum = 3, kkDifference = 4, kkProduct = 5,
-    kkQuotient = 6, kkRemainder = 7, kkIntQuotient = 8, kkIntPower = 9, kkPower = 10, kkSquare = 11,
-    kkCube = 12, kkFourthPower = 13, kkFunction1 = 14, kkFunction2 = 15,
+    kkPassThrough = 0,
+    kkNumber = 1,
+    kkNegation = 2,
+    kkSum = 3,
+    kkDifference = 4,
+    kkProduct = 5,
+    kkQuotient = 6,
+    kkRemainder = 7,
+    kkIntQuotient = 8,
+    kkIntPower = 9,
+    kkPower = 10,
+    kkSquare = 11,
+    kkCube = 12,
+    kkFourthPower = 13,
+    kkFunction1 = 14,
+    kkFunction2 = 15,
 };
 
 // Field order as the record is documented: operands, result, successor, routine, kind, error flag.

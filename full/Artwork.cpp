@@ -10,8 +10,7 @@
 
 namespace {
 
-QPixmap glyphTile(const QString& glyph, const QColor& tile, int size)
-{
+QPixmap glyphTile(const QString& glyph, const QColor& tile, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -34,8 +33,7 @@ QPixmap glyphTile(const QString& glyph, const QColor& tile, int size)
 }
 
 // A pocket calculator: body, display and a 3 by 3 keypad.
-QPixmap calculatorPicture(int size)
-{
+QPixmap calculatorPicture(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -58,32 +56,26 @@ QPixmap calculatorPicture(int size)
 
 }  // namespace
 
-QIcon CommandIcon(const QString& themeName, const QString& glyph, const QColor& tile)
-{
+QIcon CommandIcon(const QString& themeName, const QString& glyph, const QColor& tile) {
     QIcon fallback;
-    for (int size : {16, 24, 32, 48})
-        fallback.addPixmap(glyphTile(glyph, tile, size));
+    for (int size : {16, 24, 32, 48}) fallback.addPixmap(glyphTile(glyph, tile, size));
     return QIcon::fromTheme(themeName, fallback);
 }
 
-QIcon ProgramIcon()
-{
+QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(calculatorPicture(size));
+    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(calculatorPicture(size));
     return icon;
 }
 
-QStringList SplashFigureColumn()
-{
+QStringList SplashFigureColumn() {
     // The prices of the computer-parts demo and their total.
     return {QStringLiteral("1390"), QStringLiteral("+1090"), QStringLiteral("+1180"), QStringLiteral("+615"),
-            QStringLiteral("+510"),  QStringLiteral("+1080"), QStringLiteral("+133"),  QStringLiteral("+260"),
-            QStringLiteral("+30"),   QStringLiteral("+30"),   QStringLiteral("=6318")};
+            QStringLiteral("+510"), QStringLiteral("+1080"), QStringLiteral("+133"),  QStringLiteral("+260"),
+            QStringLiteral("+30"),  QStringLiteral("+30"),   QStringLiteral("=6318")};
 }
 
-QPixmap SplashPicture(int width, int height)
-{
+QPixmap SplashPicture(int width, int height) {
     QPixmap pixmap(width, height);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -122,7 +114,7 @@ QPixmap SplashPicture(int width, int height)
     subtitle.setPixelSize(height / 16);
     painter.setFont(subtitle);
     painter.setPen(QColor(220, 230, 255));
-    painter.drawText(QRect(width / 10, height * 77 / 100, width * 8 / 10, height / 10), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("文档式计算器  ·  按 F5 得出结果"));
+    painter.drawText(QRect(width / 10, height * 77 / 100, width * 8 / 10, height / 10),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("文档式计算器  ·  按 F5 得出结果"));
     return pixmap;
 }

@@ -11,26 +11,22 @@
 
 namespace {
 
-std::size_t Utf8Offset(const QString& text, int position)
-{
+std::size_t Utf8Offset(const QString& text, int position) {
     return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
 }
 
-int Utf16Length(const QByteArray& utf8, std::size_t from, std::size_t to)
-{
+int Utf16Length(const QByteArray& utf8, std::size_t from, std::size_t to) {
     return static_cast<int>(QString::fromUtf8(utf8.constData() + from, static_cast<qsizetype>(to - from)).size());
 }
 
-QString SelectedPlainText(const QTextCursor& cursor)
-{
+QString SelectedPlainText(const QTextCursor& cursor) {
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 }  // namespace
 
 TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget& window)
-    : QObject(&window), FDocument(document), FDialogs(dialogs), FWindow(window)
-{
+    : QObject(&window), FDocument(document), FDialogs(dialogs), FWindow(window) {
     FindDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Find, &window);
     ReplaceDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Replace, &window);
     connect(FindDialog, &TFindReplaceDialog::findNext, this, &TFindReplace::FindDialogFind);
@@ -38,31 +34,22 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     connect(ReplaceDialog, &TFindReplaceDialog::replace, this, &TFindReplace::ReplaceDialogReplace);
 }
 
-void TFindReplace::OpenFind()
-{
+void TFindReplace::OpenFind() {
     FDocument.moveCursor(QTextCursor::Start);
     FindDialog->Execute();
 }
 
-void TFindReplace::OpenReplace()
-{
+void TFindReplace::OpenReplace() {
     FDocument.moveCursor(QTextCursor::Start);
     ReplaceDialog->Execute();
 }
 
-void TFindReplace::FindDialogFind()
-{
-    FindNext(*FindDialog);
-}
+void TFindReplace::FindDialogFind() { FindNext(*FindDialog); }
 
-void TFindReplace::ReplaceDialogFind()
-{
-    FindNext(*ReplaceDialog);
-}
+void TFindReplace::ReplaceDialogFind() { FindNext(*ReplaceDialog); }
 
 // From just after the selection to the end of the text, without wrapping.
-void TFindReplace::FindNext(const TFindReplaceDialog& dialog)
-{
+void TFindReplace::FindNext(const TFindReplaceDialog& dialog) {
     const QString findText = dialog.FindText();
     const QString text = FDocument.toPlainText();
     const QByteArray utf8 = text.toUtf8();
@@ -85,20 +72,17 @@ void TFindReplace::FindNext(const TFindReplaceDialog& dialog)
     FDocument.ensureCursorVisible();
 }
 
-void TFindReplace::ReplaceDialogReplace(bool replaceAll)
-{
+void TFindReplace::ReplaceDialogReplace(bool replaceAll) {
     const QString findText = ReplaceDialog->FindText();
     const QString replaceText = ReplaceDialog->ReplaceText();
-    if (findText == replaceText)
-        return;
+    if (findText == replaceText) return;
     if (replaceAll) {
         ReplaceAll(findText, replaceText, *ReplaceDialog);
         return;
     }
     // Replace takes the selection a Find Next left; it does not search.
     QTextCursor cursor = FDocument.textCursor();
-    if (!cursor.hasSelection())
-        return;
+    if (!cursor.hasSelection()) return;
     const QByteArray selection = SelectedPlainText(cursor).toUtf8();
     const QByteArray wanted = findText.toUtf8();
     if (!SelectionMatches(std::string_view(selection.constData(), selection.size()),
@@ -109,17 +93,14 @@ void TFindReplace::ReplaceDialogReplace(bool replaceAll)
 }
 
 // From the start of the document, whatever the caret; one undo step; no message, found or not.
-void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog)
-{
+void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog) {
     const QByteArray utf8 = FDocument.toPlainText().toUtf8();
     const QByteArray pattern = findText.toUtf8();
     const QByteArray replacement = replaceText.toUtf8();
-    const std::vector<std::size_t> positions =
-        ReplaceAllPositions(std::string_view(utf8.constData(), utf8.size()),
-                            std::string_view(pattern.constData(), pattern.size()),
-                            std::string_view(replacement.constData(), replacement.size()), dialog.Options());
-    if (positions.empty())
-        return;
+    const std::vector<std::size_t> positions = ReplaceAllPositions(
+        std::string_view(utf8.constData(), utf8.size()), std::string_view(pattern.constData(), pattern.size()),
+        std::string_view(replacement.constData(), replacement.size()), dialog.Options());
+    if (positions.empty()) return;
     QTextCursor cursor = FDocument.textCursor();
     cursor.beginEditBlock();
     std::size_t previousByte = 0;

@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFindReplaceDialog::TFindReplaceDialog(TKind kind, QWidget* parent) : QDialog(parent)
-{
+TFindReplaceDialog::TFindReplaceDialog(TKind kind, QWidget* parent) : QDialog(parent) {
     const bool replacing = kind == TKind::Replace;
     setObjectName(replacing ? QStringLiteral("ReplaceDialog") : QStringLiteral("FindDialog"));
     setWindowTitle(replacing ? QStringLiteral("替换") : QStringLiteral("查找"));
@@ -72,8 +71,7 @@ TFindReplaceDialog::TFindReplaceDialog(TKind kind, QWidget* parent) : QDialog(pa
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget::setTabOrder(edtFindText, edtReplaceText ? edtReplaceText : static_cast<QWidget*>(chkWholeWord));
-    if (edtReplaceText)
-        QWidget::setTabOrder(edtReplaceText, chkWholeWord);
+    if (edtReplaceText) QWidget::setTabOrder(edtReplaceText, chkWholeWord);
     QWidget::setTabOrder(chkWholeWord, chkMatchCase);
     QWidget::setTabOrder(chkMatchCase, btnFindNext);
 
@@ -81,23 +79,13 @@ TFindReplaceDialog::TFindReplaceDialog(TKind kind, QWidget* parent) : QDialog(pa
     UpdateButtons();
 }
 
-QString TFindReplaceDialog::FindText() const
-{
-    return edtFindText->text();
-}
+QString TFindReplaceDialog::FindText() const { return edtFindText->text(); }
 
-QString TFindReplaceDialog::ReplaceText() const
-{
-    return edtReplaceText ? edtReplaceText->text() : QString();
-}
+QString TFindReplaceDialog::ReplaceText() const { return edtReplaceText ? edtReplaceText->text() : QString(); }
 
-TSearchOptions TFindReplaceDialog::Options() const
-{
-    return {chkMatchCase->isChecked(), chkWholeWord->isChecked()};
-}
+TSearchOptions TFindReplaceDialog::Options() const { return {chkMatchCase->isChecked(), chkWholeWord->isChecked()}; }
 
-void TFindReplaceDialog::Execute()
-{
+void TFindReplaceDialog::Execute() {
     show();
     raise();
     activateWindow();
@@ -106,8 +94,7 @@ void TFindReplaceDialog::Execute()
 }
 
 // As the system dialogs do: nothing to search for, no button to search with.
-void TFindReplaceDialog::UpdateButtons()
-{
+void TFindReplaceDialog::UpdateButtons() {
     const bool any = !edtFindText->text().isEmpty();
     btnFindNext->setEnabled(any);
     if (btnReplace) {

@@ -18,8 +18,7 @@ constexpr int kPageGap = 16;  // page pixels between pages and around them
 
 // A font of `pointSize` points at `recordedDpi`, sized for a device of `deviceDpi` whose painter already scales
 // page pixels to device pixels: so a text takes the same share of the page on the screen, a printer or a PDF.
-QFont DeviceFont(const TPreviewText& text, int recordedDpi, int deviceDpi)
-{
+QFont DeviceFont(const TPreviewText& text, int recordedDpi, int deviceDpi) {
     QFont font(text.Family);
     font.setPointSizeF(text.PointSize * recordedDpi / (deviceDpi > 0 ? deviceDpi : recordedDpi));
     return font;
@@ -29,14 +28,12 @@ class TPageItem : public QGraphicsItem {
 public:
     TPageItem(const TNicePreview& preview, int index) : FPreview(preview), FIndex(index) {}
 
-    QRectF boundingRect() const override
-    {
+    QRectF boundingRect() const override {
         const QSize size = FPreview.Page(FIndex).Size;
         return QRectF(0, 0, size.width() + 4, size.height() + 4);  // with its shadow
     }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) override
-    {
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) override {
         const TPreviewPage& page = FPreview.Page(FIndex);
         const QRectF sheet(QPointF(0, 0), QSizeF(page.Size));
         painter->fillRect(sheet.translated(4, 4), QColor(90, 90, 90));
@@ -54,27 +51,23 @@ private:
 
 }  // namespace
 
-void TPreviewCanvas::SetFont(const QString& family, qreal pointSize)
-{
+void TPreviewCanvas::SetFont(const QString& family, qreal pointSize) {
     FFamily = family;
     FPointSize = pointSize;
 }
 
-int TPreviewCanvas::TextHeight(const QString& text) const
-{
+int TPreviewCanvas::TextHeight(const QString& text) const {
     QFont font(FFamily);
     font.setPointSizeF(FPointSize);
     // Measured at the screen's resolution, whose pixels are the page's unit.
     return QFontMetrics(font, &FScreen).size(Qt::TextSingleLine, text).height();
 }
 
-void TPreviewCanvas::TextOut(int x, int y, const QString& text)
-{
+void TPreviewCanvas::TextOut(int x, int y, const QString& text) {
     FPage.Texts.push_back({FFamily, FPointSize, QPoint(x, y), text});
 }
 
-TNicePreview::TNicePreview(QWidget* parent) : QGraphicsView(parent), FScene(new QGraphicsScene(this))
-{
+TNicePreview::TNicePreview(QWidget* parent) : QGraphicsView(parent), FScene(new QGraphicsScene(this)) {
     setScene(FScene);
     setBackgroundBrush(QColor(160, 160, 160));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -84,33 +77,27 @@ TNicePreview::TNicePreview(QWidget* parent) : QGraphicsView(parent), FScene(new 
 
 TNicePreview::~TNicePreview() = default;
 
-int TNicePreview::ScreenDpi() const
-{
+int TNicePreview::ScreenDpi() const {
     const int dpi = logicalDpiY();
     return dpi > 0 ? dpi : 96;
 }
 
-void TNicePreview::Clear()
-{
+void TNicePreview::Clear() {
     FCanvas.reset();
     FScene->clear();
     FPages.clear();
     FScene->setSceneRect(QRectF());
 }
 
-TPreviewCanvas& TNicePreview::NewPage()
-{
-    if (FCanvas)
-        FinishPage();
+TPreviewCanvas& TNicePreview::NewPage() {
+    if (FCanvas) FinishPage();
     FPages.push_back({FPageSize, ScreenDpi(), {}});
     FCanvas = std::make_unique<TPreviewCanvas>(FPages.back(), *this);
     return *FCanvas;
 }
 
-void TNicePreview::FinishPage()
-{
-    if (!FCanvas)
-        return;
+void TNicePreview::FinishPage() {
+    if (!FCanvas) return;
     FCanvas.reset();
     const int index = PageCount() - 1;
     auto* item = new TPageItem(*this, index);
@@ -120,62 +107,45 @@ void TNicePreview::FinishPage()
     ApplyZoom();
 }
 
-void TNicePreview::SetPrinterPageSize(const QPrinter* printer)
-{
+void TNicePreview::SetPrinterPageSize(const QPrinter* printer) {
     FPageSize = QSize(kDefaultPageWidth, kDefaultPageHeight);
-    if (!printer || printer->resolution() <= 0)
-        return;
+    if (!printer || printer->resolution() <= 0) return;
     const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
     const int width = PrinterPixelsToScreen(qRound(paper.width()), printer->resolution(), ScreenDpi());
     const int height = PrinterPixelsToScreen(qRound(paper.height()), printer->resolution(), ScreenDpi());
-    if (width > 0 && height > 0)
-        FPageSize = QSize(width, height);
+    if (width > 0 && height > 0) FPageSize = QSize(width, height);
 }
 
-void TNicePreview::ZoomFitWidth()
-{
+void TNicePreview::ZoomFitWidth() {
     FZoom.reset();
     ApplyZoom();
 }
 
-void TNicePreview::SetZoom(double factor)
-{
-    if (!ZoomFactorAccepted(factor))
-        return;
+void TNicePreview::SetZoom(double factor) {
+    if (!ZoomFactorAccepted(factor)) return;
     FZoom = factor;
     ApplyZoom();
 }
 
-double TNicePreview::Zoom() const
-{
-    return transform().m11();
-}
+double TNicePreview::Zoom() const { return transform().m11(); }
 
-void TNicePreview::ApplyZoom()
-{
+void TNicePreview::ApplyZoom() {
     double factor = FZoom.value_or(1.0);
     if (!FZoom) {
         const int room = viewport()->width() - 2 * kPageGap;
-        if (room > 0 && FPageSize.width() > 0)
-            factor = static_cast<double>(room) / FPageSize.width();
+        if (room > 0 && FPageSize.width() > 0) factor = static_cast<double>(room) / FPageSize.width();
     }
     setTransform(QTransform::fromScale(factor, factor));
 }
 
-void TNicePreview::SetHandMode(bool on)
-{
-    setDragMode(on ? QGraphicsView::ScrollHandDrag : QGraphicsView::NoDrag);
-}
+void TNicePreview::SetHandMode(bool on) { setDragMode(on ? QGraphicsView::ScrollHandDrag : QGraphicsView::NoDrag); }
 
-void TNicePreview::resizeEvent(QResizeEvent* event)
-{
+void TNicePreview::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    if (!FZoom)
-        ApplyZoom();
+    if (!FZoom) ApplyZoom();
 }
 
-void TNicePreview::PaintPage(QPainter& painter, const TPreviewPage& page, int deviceDpi)
-{
+void TNicePreview::PaintPage(QPainter& painter, const TPreviewPage& page, int deviceDpi) {
     painter.setPen(Qt::black);
     for (const TPreviewText& text : page.Texts) {
         painter.setFont(DeviceFont(text, page.ScreenDpi, deviceDpi));
@@ -185,15 +155,12 @@ void TNicePreview::PaintPage(QPainter& painter, const TPreviewPage& page, int de
     }
 }
 
-bool TNicePreview::Print(QPrinter& printer) const
-{
-    if (FPages.empty())
-        return true;
+bool TNicePreview::Print(QPrinter& printer) const {
+    if (FPages.empty()) return true;
     printer.setDocName(Title);
     printer.setFullPage(false);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    if (!painter.begin(&printer)) return false;
     // The painter's origin is the printable page's corner; each page is stretched over that whole area.
     const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
     // All pages, unless the print dialog chose a range of them.
@@ -205,8 +172,7 @@ bool TNicePreview::Print(QPrinter& printer) const
     }
     for (size_t i = first; i <= last; ++i) {
         const TPreviewPage& page = FPages[i];
-        if (i > first)
-            printer.newPage();
+        if (i > first) printer.newPage();
         painter.save();
         painter.scale(printable.width() / page.Size.width(), printable.height() / page.Size.height());
         painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(page.Size)));

@@ -27,33 +27,25 @@ namespace {
 
 constexpr qreal kPrintFontSize = 8;
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-QString PrintFontFamily()
-{
+QString PrintFontFamily() {
     const QStringList installed = QFontDatabase::families();
     for (const char* family : {"宋体", "SimSun", "WenQuanYi Micro Hei", "Noto Serif CJK SC", "Noto Sans CJK SC",
                                "Noto Sans SC", "Source Han Sans SC", "Droid Sans Fallback"}) {
-        if (installed.contains(QString::fromUtf8(family)))
-            return QString::fromUtf8(family);
+        if (installed.contains(QString::fromUtf8(family))) return QString::fromUtf8(family);
     }
     return QStringLiteral("宋体");
 }
 
-void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview)
-{
+void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview) {
     preview.Clear();
-    if (lines.isEmpty())
-        return;
+    if (lines.isEmpty()) return;
     std::vector<std::string> texts;
     texts.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines)
-        texts.push_back(line.toStdString());
+    for (const QString& line : lines) texts.push_back(line.toStdString());
 
     const QString family = PrintFontFamily();
     TPreviewCanvas* canvas = &preview.NewPage();
@@ -67,15 +59,13 @@ void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview)
             canvas = &preview.NewPage();
             canvas->SetFont(family, kPrintFontSize);
         }
-        for (const TPlacedLine& line : pages[p])
-            canvas->TextOut(line.X, line.Y, QString::fromStdString(line.Text));
+        for (const TPlacedLine& line : pages[p]) canvas->TextOut(line.X, line.Y, QString::fromStdString(line.Text));
     }
     preview.FinishPage();
 }
 
 TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), FPrinters(printers), FDialogs(dialogs)
-{
+    : QDialog(parent), FPrinters(printers), FDialogs(dialogs) {
     setObjectName(QStringLiteral("QuillonPreviewForm"));
     setWindowTitle(QStringLiteral("打印预览"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -88,8 +78,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     drpZoom = new QComboBox(pnlTools);
     drpZoom->setObjectName(QStringLiteral("drpZoom"));
     drpZoom->setMaxVisibleItems(10);
-    for (const TZoomEntry& entry : ZoomEntries())
-        drpZoom->addItem(Utf8(entry.Text));
+    for (const TZoomEntry& entry : ZoomEntries()) drpZoom->addItem(Utf8(entry.Text));
     btnPrintNow = new QPushButton(QStringLiteral("立即打印"), pnlTools);
     btnPrintNow->setObjectName(QStringLiteral("btnPrintNow"));
     btnPrintNow->setDefault(true);
@@ -99,8 +88,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     btnPrinter->setObjectName(QStringLiteral("btnPrinter"));
     btnExportPdf = new QPushButton(QStringLiteral("导出PDF…"), pnlTools);
     btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
-    for (QPushButton* button : {btnClose, btnPrinter, btnExportPdf})
-        button->setAutoDefault(false);
+    for (QPushButton* button : {btnClose, btnPrinter, btnExportPdf}) button->setAutoDefault(false);
 
     auto* toolRow = new QHBoxLayout(pnlTools);
     toolRow->setContentsMargins(8, 0, 8, 0);
@@ -136,8 +124,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
 
 TQuillonPreviewForm::~TQuillonPreviewForm() = default;
 
-void TQuillonPreviewForm::FormCreate()
-{
+void TQuillonPreviewForm::FormCreate() {
     FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     UseDefaultPrinter();
     npvNicePreview->SetPrinterPageSize(FPrinterSetUp ? FPrinter.get() : nullptr);
@@ -145,34 +132,23 @@ void TQuillonPreviewForm::FormCreate()
     npvNicePreview->SetHandMode(true);
 }
 
-void TQuillonPreviewForm::UseDefaultPrinter()
-{
+void TQuillonPreviewForm::UseDefaultPrinter() {
     QString name = FPrinters.defaultPrinterName();
-    if (name.isEmpty() && !FPrinters.printerNames().isEmpty())
-        name = FPrinters.printerNames().first();
+    if (name.isEmpty() && !FPrinters.printerNames().isEmpty()) name = FPrinters.printerNames().first();
     FPrinterName = name;
     FPrinterSetUp = !name.isEmpty() && FPrinters.setUpPrinter(*FPrinter, name);
 }
 
-bool TQuillonPreviewForm::HasPrinter() const
-{
-    return !FPrinters.printerNames().isEmpty();
-}
+bool TQuillonPreviewForm::HasPrinter() const { return !FPrinters.printerNames().isEmpty(); }
 
-void TQuillonPreviewForm::SelectFitWidthEntry()
-{
-    drpZoom->setCurrentIndex(drpZoom->findText(Utf8(kFitWidthEntry)));
-}
+void TQuillonPreviewForm::SelectFitWidthEntry() { drpZoom->setCurrentIndex(drpZoom->findText(Utf8(kFitWidthEntry))); }
 
-void TQuillonPreviewForm::showEvent(QShowEvent* event)
-{
+void TQuillonPreviewForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
-void TQuillonPreviewForm::FormShow()
-{
+void TQuillonPreviewForm::FormShow() {
     if (!FPlaced && screen()) {
         move(screen()->availableGeometry().center() - rect().center());
         FPlaced = true;
@@ -183,11 +159,9 @@ void TQuillonPreviewForm::FormShow()
     btnPrintNow->setFocus();
 }
 
-void TQuillonPreviewForm::drpZoomChange()
-{
+void TQuillonPreviewForm::drpZoomChange() {
     const int index = drpZoom->currentIndex();
-    if (index < 0)
-        return;
+    if (index < 0) return;
     const TZoomEntry& entry = ZoomEntries()[static_cast<size_t>(index)];
     if (entry.Factor)
         npvNicePreview->SetZoom(*entry.Factor);
@@ -196,31 +170,21 @@ void TQuillonPreviewForm::drpZoomChange()
     npvNicePreview->SetHandMode(true);
 }
 
-void TQuillonPreviewForm::btnPrintNowClick()
-{
-    if (npvNicePreview->PageCount() == 0)
-        return;
-    if (!FPrinterSetUp)
-        UseDefaultPrinter();
+void TQuillonPreviewForm::btnPrintNowClick() {
+    if (npvNicePreview->PageCount() == 0) return;
+    if (!FPrinterSetUp) UseDefaultPrinter();
     PrintOn(*FPrinter);
 }
 
-void TQuillonPreviewForm::btnCloseClick()
-{
-    close();
-}
+void TQuillonPreviewForm::btnCloseClick() { close(); }
 
 // The dialog works on a printer of its own: its copies, page range or output file apply to this print only, and
 // only the printer chosen becomes the current one, so "立即打印" still prints all pages once.
-void TQuillonPreviewForm::btnPrinterClick()
-{
-    if (!FPrinterSetUp)
-        UseDefaultPrinter();
+void TQuillonPreviewForm::btnPrinterClick() {
+    if (!FPrinterSetUp) UseDefaultPrinter();
     QPrinter chosen(QPrinter::HighResolution);
-    if (FPrinterSetUp)
-        FPrinters.setUpPrinter(chosen, FPrinterName);
-    if (!FPrinters.choosePrinter(this, chosen))
-        return;
+    if (FPrinterSetUp) FPrinters.setUpPrinter(chosen, FPrinterName);
+    if (!FPrinters.choosePrinter(this, chosen)) return;
     // Printing to a file in the dialog leaves the printer name empty: the current printer stays.
     if (!chosen.printerName().isEmpty() && chosen.printerName() != FPrinterName) {
         FPrinterName = chosen.printerName();
@@ -229,37 +193,29 @@ void TQuillonPreviewForm::btnPrinterClick()
     PrintOn(chosen);
 }
 
-void TQuillonPreviewForm::PrintOn(QPrinter& printer)
-{
-    if (!npvNicePreview->Print(printer))
-        Warn(QStringLiteral("打印失败!"));
+void TQuillonPreviewForm::PrintOn(QPrinter& printer) {
+    if (!npvNicePreview->Print(printer)) Warn(QStringLiteral("打印失败!"));
 }
 
-void TQuillonPreviewForm::btnExportPdfClick()
-{
-    if (npvNicePreview->PageCount() == 0)
-        return;
-    const QString path = FDialogs.saveFileName(this, QStringLiteral("导出PDF"), QString(),
-                                               QStringLiteral("PDF 文件 ( *.pdf );;所有文件 ( *.* )"),
-                                               QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
+void TQuillonPreviewForm::btnExportPdfClick() {
+    if (npvNicePreview->PageCount() == 0) return;
+    const QString path =
+        FDialogs.saveFileName(this, QStringLiteral("导出PDF"), QString(),
+                              QStringLiteral("PDF 文件 ( *.pdf );;所有文件 ( *.* )"), QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
         FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"),
                             QStringLiteral("文件 %1 已经存在,确定要替换吗?").arg(path),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (!WritePdf(path))
-        Warn(QStringLiteral("无法写入文件 %1 !").arg(path));
+    if (!WritePdf(path)) Warn(QStringLiteral("无法写入文件 %1 !").arg(path));
 }
 
 // Writes a temporary file beside the target and renames it over the target only once it is complete, so a
 // failure never leaves half a PDF in place of an old file.
-bool TQuillonPreviewForm::WritePdf(const QString& path)
-{
+bool TQuillonPreviewForm::WritePdf(const QString& path) {
     QTemporaryFile partial(path + QStringLiteral(".XXXXXX.part"));
-    if (!partial.open())
-        return false;
+    if (!partial.open()) return false;
     partial.close();
 
     QPrinter pdf(QPrinter::HighResolution);
@@ -269,23 +225,19 @@ bool TQuillonPreviewForm::WritePdf(const QString& path)
     const qreal dpi = npvNicePreview->ScreenDpi();
     pdf.setPageSize(QPageSize(QSizeF(page.width() / dpi, page.height() / dpi), QPageSize::Inch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!npvNicePreview->Print(pdf))
-        return false;
+    if (!npvNicePreview->Print(pdf)) return false;
 
     // The PDF writer does not report a failed write: a complete file ends with its end-of-file marker.
     QFile written(partial.fileName());
-    if (!written.open(QIODevice::ReadOnly) || written.size() < 16)
-        return false;
+    if (!written.open(QIODevice::ReadOnly) || written.size() < 16) return false;
     written.seek(written.size() - 16);
-    if (!written.read(16).contains("%%EOF"))
-        return false;
+    if (!written.read(16).contains("%%EOF")) return false;
     written.close();
     QFile::setPermissions(partial.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-void TQuillonPreviewForm::Warn(const QString& text)
-{
+void TQuillonPreviewForm::Warn(const QString& text) {
     FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
 }

@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QFile>
 
-void TSkinData::SetSkinFile(const QString& path)
-{
+void TSkinData::SetSkinFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ESkinFileError(("无法读取文件 " + path + ": " + file.errorString()).toStdString());
@@ -18,17 +17,12 @@ void TSkinData::SetSkinFile(const QString& path)
         throw ESkinFileError(path.toStdString() + " 不是有效的样式表: " + error->Text());
     FSkinFile = path;
     FStyleSheet = QString::fromUtf8(bytes);
-    if (FActive)
-        Apply();
+    if (FActive) Apply();
 }
 
-void TSkinData::SetActive(bool active)
-{
+void TSkinData::SetActive(bool active) {
     FActive = active;
     Apply();
 }
 
-void TSkinData::Apply() const
-{
-    qApp->setStyleSheet(FActive ? FStyleSheet : QString());
-}
+void TSkinData::Apply() const { qApp->setStyleSheet(FActive ? FStyleSheet : QString()); }

@@ -13,12 +13,9 @@
 #include <QMenu>
 
 TSkinMenu::TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window, QString& currentSkin)
-    : QObject(&window), FMenu(menu), FDialogs(dialogs), FWindow(window), FCurrentSkin(currentSkin)
-{
-}
+    : QObject(&window), FMenu(menu), FDialogs(dialogs), FWindow(window), FCurrentSkin(currentSkin) {}
 
-void TSkinMenu::BuildSkinMenu(const QString& programFolder)
-{
+void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Skin"));
     for (const TSkinEntry& entry : SkinMenuEntries(FindFiles(QFile::encodeName(folder).toStdString(), ".skn", true))) {
         auto* item = FMenu.addAction(QString::fromStdString(entry.Caption));
@@ -33,39 +30,32 @@ void TSkinMenu::BuildSkinMenu(const QString& programFolder)
     }
 }
 
-void TSkinMenu::SkinMenuItemClick(QAction* item)
-{
+void TSkinMenu::SkinMenuItemClick(QAction* item) {
     const QString path = FSkinFiles.value(item->data().toInt());
-    if (!QFileInfo(path).isFile())
-        return;
+    if (!QFileInfo(path).isFile()) return;
     try {
         FSkinData.SetSkinFile(path);
-        if (!FSkinData.Active())
-            FSkinData.SetActive(true);
+        if (!FSkinData.Active()) FSkinData.SetActive(true);
     } catch (const ESkinFileError& e) {
-        FDialogs.messageBox(&FWindow, QMessageBox::Warning, QStringLiteral("Numlet"),
-                            QStringLiteral("界面文件无效,界面保持不变.\r详细信息为:") + QString::fromStdString(e.Message()),
-                            QMessageBox::Ok, QMessageBox::Ok);
+        FDialogs.messageBox(
+            &FWindow, QMessageBox::Warning, QStringLiteral("Numlet"),
+            QStringLiteral("界面文件无效,界面保持不变.\r详细信息为:") + QString::fromStdString(e.Message()),
+            QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     // Items whose captions begin like the file's name keep their ticks; the key is those two characters.
     const QString name = QString::fromStdString(AsciiLower(QFileInfo(path).fileName().toStdString()));
     for (QAction* other : FMenu.actions())
-        if (other->text().left(2) != name.left(2))
-            other->setChecked(false);
+        if (other->text().left(2) != name.left(2)) other->setChecked(false);
     item->setChecked(true);
     FCurrentSkin = item->text().left(2).trimmed();
 }
 
-void TSkinMenu::ClickItemsWithKey(const QString& key)
-{
+void TSkinMenu::ClickItemsWithKey(const QString& key) {
     for (QAction* item : FMenu.actions())
-        if (item->text().trimmed().left(2) == key)
-            item->trigger();
+        if (item->text().trimmed().left(2) == key) item->trigger();
 }
 
-void TSkinMenu::ClickFirstItem()
-{
-    if (!FMenu.actions().isEmpty())
-        FMenu.actions().first()->trigger();
+void TSkinMenu::ClickFirstItem() {
+    if (!FMenu.actions().isEmpty()) FMenu.actions().first()->trigger();
 }

@@ -44,8 +44,8 @@ struct TMainEnvironment {
     TDialogs& Dialogs;
     TShell& Shell;
     TSettingsLocation SettingsPath;  // Numlet.ini, as read and as written
-    QString ProgramFolder;     // the folder that holds help.html
-    QStringList Arguments;     // the command-line arguments after the program's own name
+    QString ProgramFolder;           // the folder that holds help.html
+    QStringList Arguments;           // the command-line arguments after the program's own name
 };
 
 class TfrmMain : public QMainWindow {
@@ -174,8 +174,8 @@ private:
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};
     TQuillonPreviewForm* FPreviewWindow = nullptr;
-    TSkinMenu* FSkinMenu = nullptr;        // the skins menu and the skin component (SkinMenu.cpp)
-    TFindReplace* FFindReplace = nullptr;  // the find and replace dialogs (FindReplace.cpp)
+    TSkinMenu* FSkinMenu = nullptr;                          // the skins menu and the skin component (SkinMenu.cpp)
+    TFindReplace* FFindReplace = nullptr;                    // the find and replace dialogs (FindReplace.cpp)
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     bool FCentred = false;
 };

@@ -18,30 +18,24 @@
 namespace {
 
 // The text split into lines as the core reads a document: no lines for an empty text.
-std::vector<std::string> linesOf(const QString& text)
-{
+std::vector<std::string> linesOf(const QString& text) {
     std::vector<std::string> lines;
-    if (text.isEmpty())
-        return lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines.push_back(line.toStdString());
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
     return lines;
 }
 
 }  // namespace
 
-std::vector<std::string> TfrmMain::DocumentLines() const
-{
-    return linesOf(retText->toPlainText());
-}
+std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
 
-void TfrmMain::mmiCalculateClick()
-{
+void TfrmMain::mmiCalculateClick() {
     std::vector<std::string> lines;
     if (CalcScope == 1) {
         // The selection goes through the hidden editor, so it is read line by line like the document.
         retSelect->clear();
-        retSelect->insertPlainText(retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+        retSelect->insertPlainText(
+            retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
         lines = linesOf(retSelect->toPlainText());
     } else {
         lines = DocumentLines();
@@ -52,8 +46,7 @@ void TfrmMain::mmiCalculateClick()
         const double value = EvaluateExpression(*FParser, text);
         const QString result = QString::fromStdString(FormatResult(value, setXsws->text().toStdString()));
         edtResult->setText(result);
-        if (chkAutoCopy->isChecked())
-            CopyToClipboard(result);
+        if (chkAutoCopy->isChecked()) CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
@@ -61,13 +54,9 @@ void TfrmMain::mmiCalculateClick()
     }
 }
 
-void TfrmMain::mmiCalculateBClick()
-{
-    mmiCalculateClick();
-}
+void TfrmMain::mmiCalculateBClick() { mmiCalculateClick(); }
 
-void TfrmMain::retTextChange()
-{
+void TfrmMain::retTextChange() {
     if (SkipNextChange) {
         SkipNextChange = false;
         return;
@@ -78,26 +67,22 @@ void TfrmMain::retTextChange()
     UpdateCalcScope();
 }
 
-void TfrmMain::retTextKeyPress()
-{
+void TfrmMain::retTextKeyPress() {
     UpdateCaretStatus();
     UpdateCalcScope();
 }
 
-void TfrmMain::retTextKeyUp()
-{
+void TfrmMain::retTextKeyUp() {
     UpdateCaretStatus();
     UpdateCalcScope();
 }
 
-void TfrmMain::retTextMouseUp()
-{
+void TfrmMain::retTextMouseUp() {
     UpdateCaretStatus();
     UpdateCalcScope();
 }
 
-void TfrmMain::UpdateCaretStatus()
-{
+void TfrmMain::UpdateCaretStatus() {
     // The end of the selection, whichever way it was made; the caret when nothing is selected.
     const int end = retText->textCursor().selectionEnd();
     const QTextBlock block = retText->document()->findBlock(end);
@@ -106,8 +91,7 @@ void TfrmMain::UpdateCaretStatus()
     pnlRowColumnLabel->setText(QStringLiteral("行:%1  列:%2").arg(line + 1).arg(column + 1));
 }
 
-void TfrmMain::UpdateCalcScope()
-{
+void TfrmMain::UpdateCalcScope() {
     if (retText->textCursor().hasSelection()) {
         CalcScope = 1;
         pnlCalcTypeLabel->setText(QStringLiteral("[选择]"));
@@ -117,7 +101,4 @@ void TfrmMain::UpdateCalcScope()
     }
 }
 
-void TfrmMain::pnlAutoCopyLabelClick()
-{
-    chkAutoCopy->setChecked(!chkAutoCopy->isChecked());
-}
+void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->setChecked(!chkAutoCopy->isChecked()); }

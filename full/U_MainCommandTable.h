@@ -20,14 +20,14 @@ struct TCommandIcon {
 };
 
 struct TCommandRow {
-    const char* Name;        // the command's name, "mmiCalculate"; also the action's object name
+    const char* Name;  // the command's name, "mmiCalculate"; also the action's object name
     TMenuPlace Menu;
-    bool SeparatorBefore;    // a separator above the item in its menu
-    const char* Caption;     // menu caption with its accelerator, "新建(&N)"
-    const char* Shortcut;    // portable key text, "Ctrl+S"; nullptr for none
-    const char* Hint;        // tool-button hint, "新建"; the tool tip adds the shortcut. nullptr: the caption
+    bool SeparatorBefore;  // a separator above the item in its menu
+    const char* Caption;   // menu caption with its accelerator, "新建(&N)"
+    const char* Shortcut;  // portable key text, "Ctrl+S"; nullptr for none
+    const char* Hint;      // tool-button hint, "新建"; the tool tip adds the shortcut. nullptr: the caption
     TCommandIcon Icon;
-    int ToolGroup;           // 0: no tool button; buttons run by group, a separator between two groups
+    int ToolGroup;  // 0: no tool button; buttons run by group, a separator between two groups
     bool EnabledAtStart;
     void (TfrmMain::*Handler)();  // nullptr: its window is not built yet, and the command stays disabled
 };

@@ -20,14 +20,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-void TfrmMain::mmiExitClick()
-{
-    close();
-}
+void TfrmMain::mmiExitClick() { close(); }
 
 // FormClose: asks about unsaved changes, and writes the settings whatever the answer.
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
+void TfrmMain::closeEvent(QCloseEvent* event) {
     const bool goOn = ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?"));
     SaveSettings();  // also when the window stays open
     if (goOn)
@@ -36,8 +32,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TfrmMain::mmiHelpDocumentClick()
-{
+void TfrmMain::mmiHelpDocumentClick() {
     // File names are case-sensitive here: the page is shipped as help.html, and Help.html is accepted too.
     const QDir folder(FProgramFolder);
     for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
@@ -49,50 +44,31 @@ void TfrmMain::mmiHelpDocumentClick()
     }
 }
 
-void TfrmMain::mmiWebsiteClick()
-{
-    FShell.openUrl(QUrl(WebSiteAddress()));
-}
+void TfrmMain::mmiWebsiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }
 
-void TfrmMain::LoadDemo(const TDemoDocument& demo)
-{
-    if (!ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存吗?")))
-        return;
+void TfrmMain::LoadDemo(const TDemoDocument& demo) {
+    if (!ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存吗?"))) return;
     retText->clear();
-    for (const std::string& line : demo.Lines)
-        retText->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : demo.Lines) retText->appendPlainText(QString::fromStdString(line));
     // A demo is a new untitled document: a later Save asks for a file instead of writing over the user's.
     DocumentFile.clear();
     ShowDocumentName();
 }
 
-void TfrmMain::mmiDemo1Click()
-{
-    LoadDemo(DemoDocuments()[0]);
-}
+void TfrmMain::mmiDemo1Click() { LoadDemo(DemoDocuments()[0]); }
 
-void TfrmMain::mmiDemo2Click()
-{
-    LoadDemo(DemoDocuments()[1]);
-}
+void TfrmMain::mmiDemo2Click() { LoadDemo(DemoDocuments()[1]); }
 
-void TfrmMain::mmiDemo3Click()
-{
-    LoadDemo(DemoDocuments()[2]);
-}
+void TfrmMain::mmiDemo3Click() { LoadDemo(DemoDocuments()[2]); }
 
-void TfrmMain::mmiStartupClick()
-{
-    if (!FStartupWindow)
-        return;
+void TfrmMain::mmiStartupClick() {
+    if (!FStartupWindow) return;
     FStartupWindow->edtAllowClose->setText(QStringLiteral("1"));
     FStartupWindow->exec();
 }
 
-void TfrmMain::mmiAboutClick()
-{
-    if (FAboutWindow)
-        FAboutWindow->exec();
+void TfrmMain::mmiAboutClick() {
+    if (FAboutWindow) FAboutWindow->exec();
 }
 
 // The Tools menu: each item shows its window, modeless; the window keeps its contents between showings.

@@ -22,49 +22,41 @@ const QString kOpenFilter = QStringLiteral("Quillon Calculator ( *.qlc );;All Fi
 const QString kSaveFilter = QStringLiteral("Quillon Calculator ( *.qlc )");
 
 // The extension of a path as the file commands compare it: from the last dot of the file name, dot included.
-QString extensionOf(const QString& path)
-{
+QString extensionOf(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
 }
 
 // Empty or made only of the characters with codes 0 to 32.
-bool isBlank(const QString& text)
-{
+bool isBlank(const QString& text) {
     for (QChar c : text)
-        if (c.unicode() > 32)
-            return false;
+        if (c.unicode() > 32) return false;
     return true;
 }
 
 }  // namespace
 
-void TfrmMain::SetModified(bool modified)
-{
+void TfrmMain::SetModified(bool modified) {
     Command("mmiSave")->setEnabled(modified);  // the tool button follows its action
 }
 
-void TfrmMain::ShowDocumentName()
-{
+void TfrmMain::ShowDocumentName() {
     stbStatusPanel->setText(DocumentFile.isEmpty() ? QStringLiteral("文件: 无")
                                                    : QStringLiteral("文件: ") + DocumentFile);
 }
 
-void TfrmMain::LoadLines(const std::vector<std::string>& lines)
-{
+void TfrmMain::LoadLines(const std::vector<std::string>& lines) {
     QStringList text;
-    for (const std::string& line : lines)
-        text << QString::fromStdString(line);
+    for (const std::string& line : lines) text << QString::fromStdString(line);
     retText->setPlainText(text.join(QLatin1Char('\n')));
 }
 
-void TfrmMain::OpenDocument(const QString& path)
-{
+void TfrmMain::OpenDocument(const QString& path) {
     const auto onOddLine = [this](std::size_t) {
         FDialogs.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
-                            QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()),
-                            QMessageBox::Ok, QMessageBox::Ok);
+                            QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()), QMessageBox::Ok,
+                            QMessageBox::Ok);
     };
     // The whole file is read first: a load that stops at an unreadable line leaves the editor, the document
     // name and the modified state as they were, so a later Save cannot write part of a file over a document.
@@ -78,8 +70,7 @@ void TfrmMain::OpenDocument(const QString& path)
     ShowDocumentName();
 }
 
-bool TfrmMain::SaveTo(const QString& path)
-{
+bool TfrmMain::SaveTo(const QString& path) {
     try {
         WriteDocumentFile(QFile::encodeName(path).toStdString(), DocumentLines(), kDocumentKey);
         return true;
@@ -89,33 +80,28 @@ bool TfrmMain::SaveTo(const QString& path)
     }
 }
 
-bool TfrmMain::SaveOrReport()
-{
+bool TfrmMain::SaveOrReport() {
     mmiSaveClick();
     // Save disables itself only when the text reached the file: a failed save and a cancelled save dialog
     // both leave it enabled.
     return !Command("mmiSave")->isEnabled();
 }
 
-void TfrmMain::mmiNewClick()
-{
+void TfrmMain::mmiNewClick() {
     DocumentFile.clear();
     retText->clear();
     SetModified(true);
     ShowDocumentName();
 }
 
-void TfrmMain::mmiOpenClick()
-{
+void TfrmMain::mmiOpenClick() {
     const QString start = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
     const QString path = FDialogs.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 
-void TfrmMain::mmiSaveClick()
-{
+void TfrmMain::mmiSaveClick() {
     if (!isBlank(DocumentFile) && QFileInfo(DocumentFile).isFile()) {
         if (SaveTo(DocumentFile)) {
             SetModified(false);
@@ -126,69 +112,52 @@ void TfrmMain::mmiSaveClick()
     mmiSaveasClick();
 }
 
-void TfrmMain::mmiSaveasClick()
-{
+void TfrmMain::mmiSaveasClick() {
     const QString folder = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
-    const QString path = FDialogs.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
-                                               kSaveFilter, QStringLiteral("qlc"));
-    if (path.isEmpty())
-        return;
+    const QString path =
+        FDialogs.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
+                              kSaveFilter, QStringLiteral("qlc"));
+    if (path.isEmpty()) return;
     DocumentFile = path;
-    if (extensionOf(DocumentFile).trimmed().toLower() != QLatin1String(".qlc"))
-        DocumentFile += QStringLiteral(".qlc");
+    if (extensionOf(DocumentFile).trimmed().toLower() != QLatin1String(".qlc")) DocumentFile += QStringLiteral(".qlc");
     if (SaveTo(DocumentFile)) {
         SetModified(false);
         ShowDocumentName();
     }
 }
 
-bool TfrmMain::ConfirmSaveChanges(const QString& question)
-{
-    if (!Command("mmiSave")->isEnabled())
-        return true;
-    if (isBlank(DocumentFile) && isBlank(retText->toPlainText()))
-        return true;
+bool TfrmMain::ConfirmSaveChanges(const QString& question) {
+    if (!Command("mmiSave")->isEnabled()) return true;
+    if (isBlank(DocumentFile) && isBlank(retText->toPlainText())) return true;
     switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
-    case QMessageBox::Yes:
-        // A save that failed or whose dialog was cancelled keeps the text: going on would lose it.
-        return SaveOrReport();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+        case QMessageBox::Yes:
+            // A save that failed or whose dialog was cancelled keeps the text: going on would lose it.
+            return SaveOrReport();
+        case QMessageBox::No: return true;
+        default: return false;
     }
 }
 
-void TfrmMain::HandleCommandLine()
-{
-    if (FArguments.isEmpty())
-        return;
+void TfrmMain::HandleCommandLine() {
+    if (FArguments.isEmpty()) return;
     const QString path = FArguments.join(QString());
-    if (QFileInfo(path).isFile() && extensionOf(path).toLower() == QLatin1String(".qlc"))
-        OpenDocument(path);
+    if (QFileInfo(path).isFile() && extensionOf(path).toLower() == QLatin1String(".qlc")) OpenDocument(path);
 }
 
-void TfrmMain::FilesDropped(const QList<QUrl>& urls)
-{
-    if (urls.isEmpty())
-        return;
+void TfrmMain::FilesDropped(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) return;
     const QString path = urls.first().toLocalFile();
-    if (path.isEmpty() || extensionOf(path).toUpper() != QLatin1String(".QLC"))
-        return;
+    if (path.isEmpty() || extensionOf(path).toUpper() != QLatin1String(".QLC")) return;
     RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    if (!event->mimeData()->hasUrls())
-        return;
+void TfrmMain::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) return;
     event->acceptProposedAction();
     FilesDropped(event->mimeData()->urls());
 }

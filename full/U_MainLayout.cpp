@@ -13,12 +13,12 @@
 #include "U_MainCommandTable.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -32,16 +32,14 @@
 
 namespace {
 
-QFont pixelFont(int pixels, bool bold = false)
-{
+QFont pixelFont(int pixels, bool bold = false) {
     QFont font;
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
+void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
@@ -57,8 +55,7 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
       FSettingsPath(environment.SettingsPath),
       FProgramFolder(environment.ProgramFolder),
       FArguments(environment.Arguments),
-      FParser(std::make_unique<TKelParser>())
-{
+      FParser(std::make_unique<TKelParser>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numlet"));
     resize(770, 588);
@@ -73,8 +70,7 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::FormCreate()
-{
+void TfrmMain::FormCreate() {
     SkipNextChange = true;
     DocumentFile.clear();
     CalcScope = 0;
@@ -100,22 +96,20 @@ void TfrmMain::FormCreate()
 
 namespace {
 
-QColor TileColor(TIconTile tile)
-{
+QColor TileColor(TIconTile tile) {
     switch (tile) {
-    case TIconTile::FileTile: return QColor(45, 100, 170);
-    case TIconTile::CalcTile: return QColor(200, 90, 30);
-    case TIconTile::EditTile: return QColor(60, 140, 80);
-    case TIconTile::HelpTile: return QColor(110, 80, 160);
-    case TIconTile::ExitTile: return QColor(170, 40, 40);
+        case TIconTile::FileTile: return QColor(45, 100, 170);
+        case TIconTile::CalcTile: return QColor(200, 90, 30);
+        case TIconTile::EditTile: return QColor(60, 140, 80);
+        case TIconTile::HelpTile: return QColor(110, 80, 160);
+        case TIconTile::ExitTile: return QColor(170, 40, 40);
     }
     return {};
 }
 
 }  // namespace
 
-void TfrmMain::BuildCommands()
-{
+void TfrmMain::BuildCommands() {
     for (const TCommandRow& row : MainCommandTable()) {
         const QString caption = QString::fromUtf8(row.Caption);
         const QIcon icon = row.Icon.Name ? CommandIcon(QString::fromLatin1(row.Icon.Name),
@@ -135,27 +129,22 @@ void TfrmMain::BuildCommands()
             action->setToolTip(hint);
         }
         action->setEnabled(row.Handler && row.EnabledAtStart);
-        if (row.Handler)
-            connect(action, &QAction::triggered, this, row.Handler);
+        if (row.Handler) connect(action, &QAction::triggered, this, row.Handler);
         FCommands.emplace(row.Name, action);
     }
 }
 
-QAction* TfrmMain::Command(std::string_view name) const
-{
+QAction* TfrmMain::Command(std::string_view name) const {
     const auto found = FCommands.find(name);
-    if (found == FCommands.end())
-        qFatal("no command named %.*s", static_cast<int>(name.size()), name.data());
+    if (found == FCommands.end()) qFatal("no command named %.*s", static_cast<int>(name.size()), name.data());
     return found->second;
 }
 
-QToolButton* TfrmMain::ToolButton(std::string_view name) const
-{
+QToolButton* TfrmMain::ToolButton(std::string_view name) const {
     return qobject_cast<QToolButton*>(tblTools->widgetForAction(Command(name)));
 }
 
-void TfrmMain::BuildMenus()
-{
+void TfrmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
     std::map<TMenuPlace, QMenu*> menus;
     menus[TMenuPlace::File] = bar->addMenu(QStringLiteral("文件(&F)"));
@@ -170,8 +159,7 @@ void TfrmMain::BuildMenus()
         if (!menu) {
             // The demo submenu takes its place in the Help menu where its first item comes; that item's
             // separator goes above the submenu.
-            if (row.SeparatorBefore)
-                help->addSeparator();
+            if (row.SeparatorBefore) help->addSeparator();
             menu = mmiDemo = help->addMenu(QStringLiteral("演示例子(&P)"));
         } else if (row.SeparatorBefore) {
             menu->addSeparator();
@@ -184,8 +172,7 @@ void TfrmMain::BuildMenus()
     mmiProgramInfo = help->addMenu(QStringLiteral("程序信息(&I)"));
 }
 
-void TfrmMain::BuildToolBar()
-{
+void TfrmMain::BuildToolBar() {
     tblTools = addToolBar(QStringLiteral("工具栏"));
     tblTools->setObjectName(QStringLiteral("tblTools"));
     tblTools->setMovable(false);
@@ -196,13 +183,11 @@ void TfrmMain::BuildToolBar()
 
     std::vector<const TCommandRow*> buttons;
     for (const TCommandRow& row : MainCommandTable())
-        if (row.ToolGroup > 0)
-            buttons.push_back(&row);
+        if (row.ToolGroup > 0) buttons.push_back(&row);
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const TCommandRow* a, const TCommandRow* b) { return a->ToolGroup < b->ToolGroup; });
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (i > 0 && buttons[i]->ToolGroup != buttons[i - 1]->ToolGroup)
-            tblTools->addSeparator();
+        if (i > 0 && buttons[i]->ToolGroup != buttons[i - 1]->ToolGroup) tblTools->addSeparator();
         tblTools->addAction(Command(buttons[i]->Name));
         // A button is named after its command: tbnSave for mmiSave, tbnCalculate for mmiCalculate.
         const QString name = QString::fromLatin1(buttons[i]->Name).replace(0, 3, QStringLiteral("tbn"));
@@ -210,8 +195,7 @@ void TfrmMain::BuildToolBar()
     }
 }
 
-void TfrmMain::BuildControls()
-{
+void TfrmMain::BuildControls() {
     auto* client = new QWidget(this);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
@@ -318,12 +302,10 @@ void TfrmMain::BuildControls()
     connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, &TfrmMain::pnlAutoCopyLabelClick);
 }
 
-void TfrmMain::showEvent(QShowEvent* event)
-{
+void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Centred when first shown, whatever position the settings hold.
-    if (FCentred || isMaximized())
-        return;
+    if (FCentred || isMaximized()) return;
     FCentred = true;
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -332,7 +314,4 @@ void TfrmMain::showEvent(QShowEvent* event)
     }
 }
 
-void TfrmMain::ReportError(const QString& text)
-{
-    ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text);
-}
+void TfrmMain::ReportError(const QString& text) { ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text); }

@@ -1,22 +1,20 @@
 // TfrmMain: the print command, which lays the document out in the preview window and shows it.
 #include "U_Main.h"
 
-#include "DocumentEdit.h"
 #include "Dialogs.h"
+#include "DocumentEdit.h"
 #include "NicePreview.h"
 #include "QuillonPreviewUnit.h"
 #include "TextHelpers.h"
 
-void TfrmMain::mmiPrintClick()
-{
+void TfrmMain::mmiPrintClick() {
     const QString text = retText->toPlainText();
     if (DocumentLines().empty() || TrimControlsAndSpaces(text.toStdString()).empty()) {
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QStringLiteral("表达式编辑器内容为空，不能打印!"), QMessageBox::Ok);
         return;
     }
-    if (!FPreviewWindow)
-        return;
+    if (!FPreviewWindow) return;
     if (!FPreviewWindow->HasPrinter()) {
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), QStringLiteral("没有找到打印机!"),
                             QMessageBox::Ok);
@@ -24,8 +22,7 @@ void TfrmMain::mmiPrintClick()
     }
     // All lines, comments included, whatever is selected.
     QStringList lines;
-    for (const std::string& line : DocumentLines())
-        lines << QString::fromStdString(line);
+    for (const std::string& line : DocumentLines()) lines << QString::fromStdString(line);
     RenderLinesToPreview(lines, *FPreviewWindow->npvNicePreview);
     FPreviewWindow->exec();
 }

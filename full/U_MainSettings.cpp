@@ -11,8 +11,7 @@
 #include <QFile>
 #include <QSpinBox>
 
-void TfrmMain::LoadSettings()
-{
+void TfrmMain::LoadSettings() {
     const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath.ReadPath).toStdString());
     if (!read.FileExists) {
         FSkinMenu->ClickFirstItem();  // the design values stay
@@ -23,10 +22,8 @@ void TfrmMain::LoadSettings()
     ApplyStoredPlacement(*this, read);
 
     QPalette palette = retText->palette();
-    if (read.Applied(TSettingKey::BgColor))
-        palette.setColor(QPalette::Base, ToQColor(s.BgColor));
-    if (read.Applied(TSettingKey::FontColor))
-        palette.setColor(QPalette::Text, ToQColor(s.FontColor));
+    if (read.Applied(TSettingKey::BgColor)) palette.setColor(QPalette::Base, ToQColor(s.BgColor));
+    if (read.Applied(TSettingKey::FontColor)) palette.setColor(QPalette::Text, ToQColor(s.FontColor));
     retText->setPalette(palette);
 
     retText->setFont(ApplyStoredFont(retText->font(), read));
@@ -35,10 +32,8 @@ void TfrmMain::LoadSettings()
         CurrentSkin = QString::fromStdString(s.FormSkin);
         FSkinMenu->ClickItemsWithKey(CurrentSkin);
     }
-    if (read.Applied(TSettingKey::Decimals))
-        setXsws->setValue(s.Decimals);
-    if (read.Applied(TSettingKey::AutoCopy))
-        chkAutoCopy->setChecked(s.AutoCopy);
+    if (read.Applied(TSettingKey::Decimals)) setXsws->setValue(s.Decimals);
+    if (read.Applied(TSettingKey::AutoCopy)) chkAutoCopy->setChecked(s.AutoCopy);
 
     if (!read.Ok())
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
@@ -46,11 +41,10 @@ void TfrmMain::LoadSettings()
                             QMessageBox::Ok);
 }
 
-void TfrmMain::SaveSettings()
-{
+void TfrmMain::SaveSettings() {
     TNumletSettings s;
-    CollectCommonSettings(s, *this, retText->palette().color(QPalette::Base),
-                          retText->palette().color(QPalette::Text), retText->font());
+    CollectCommonSettings(s, *this, retText->palette().color(QPalette::Base), retText->palette().color(QPalette::Text),
+                          retText->font());
     const QRect normal = s.Maximized ? normalGeometry() : geometry();
     s.Width = WidthToStore(normal.width());
     s.Height = HeightToStore(normal.height());

@@ -10,8 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-{
+TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmStartup"));
     setFixedSize(400, 300);
     imgStartup = new TClickLabel(this);
@@ -32,19 +31,15 @@ TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     }
 }
 
-void TfrmStartup::imgStartupClick()
-{
-    if (edtAllowClose->text() == QLatin1String("1"))
-        close();
+void TfrmStartup::imgStartupClick() {
+    if (edtAllowClose->text() == QLatin1String("1")) close();
 }
 
-void TfrmStartup::ShowWhileStarting(const std::function<void()>& createWindows, int milliseconds)
-{
+void TfrmStartup::ShowWhileStarting(const std::function<void()>& createWindows, int milliseconds) {
     show();
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (createWindows)
-        createWindows();
+    if (createWindows) createWindows();
     // A click on the splash during start-up does nothing, so user input waits until the main window runs.
     QEventLoop wait;
     QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);

@@ -7,15 +7,14 @@
 #include "ReportingApplication.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
+#include "ToolWindows.h"
 #include "U_About.h"
 #include "U_Main.h"
 #include "U_Startup.h"
-#include "ToolWindows.h"
 
 #include <memory>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());
@@ -24,8 +23,8 @@ int main(int argc, char* argv[])
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);
     TDesktopShell shell;
-    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), QApplication::applicationDirPath(),
-                   QApplication::arguments().mid(1)});
+    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")),
+                   QApplication::applicationDirPath(), QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
     TSystemPrinters printers;

@@ -8,9 +8,9 @@
 
 #include "../tests/tools/LongIntReference.h"
 #include "BaseConversion.h"
+#include "Exception.h"
 #include "FloatText.h"
 #include "Measurement.h"
-#include "Exception.h"
 #include "qlLongIntCalc.h"
 
 namespace {

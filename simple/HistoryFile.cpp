@@ -1,25 +1,22 @@
 // Naming and writing the history text file.
 #include "HistoryFile.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include "AtomicFile.h"
 #include "Gb18030.h"
 
-QString HistoryFilePath(const QString& chosenPath)
-{
+QString HistoryFilePath(const QString& chosenPath) {
     // The extension starts at the last dot of the file name, not of a folder name.
     const QString name = QFileInfo(chosenPath).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : name.mid(dot);
-    if (extension.trimmed().toLower() == QLatin1String(".txt"))
-        return chosenPath;
+    if (extension.trimmed().toLower() == QLatin1String(".txt")) return chosenPath;
     return chosenPath + QStringLiteral(".txt");
 }
 
-std::optional<QByteArray> EncodeHistory(const QStringList& lines)
-{
+std::optional<QByteArray> EncodeHistory(const QStringList& lines) {
     std::string utf8;
     for (const QString& line : lines) {
         utf8 += line.toStdString();
@@ -27,17 +24,14 @@ std::optional<QByteArray> EncodeHistory(const QStringList& lines)
     }
     // QString gives well-formed UTF-8 (a lone surrogate becomes a replacement character), so this converts.
     const std::optional<std::string> bytes = Utf8ToGb18030(utf8);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return QByteArray::fromStdString(*bytes);
 }
 
-QString WriteHistoryFile(const QString& path, const QStringList& lines)
-{
+QString WriteHistoryFile(const QString& path, const QStringList& lines) {
     const std::optional<QByteArray> bytes = EncodeHistory(lines);
-    if (!bytes)
-        return QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path);
-    const std::string error = WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                                  std::string_view(bytes->constData(), bytes->size()));
+    if (!bytes) return QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path);
+    const std::string error =
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes->constData(), bytes->size()));
     return QString::fromStdString(error);
 }

@@ -5,8 +5,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-QIcon NumletSIcon()
-{
+QIcon NumletSIcon() {
     // The resource lives in a static library: it is registered on first use.
     Q_INIT_RESOURCE(NumletSIcon);
     QSvgRenderer renderer(QStringLiteral(":/NumletS/numlets.svg"));

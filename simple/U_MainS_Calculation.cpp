@@ -12,43 +12,36 @@
 #include "KelParser10.h"
 #include "SimpleCalculation.h"
 
-void TfrmMain::btnCalcClick()
-{
+void TfrmMain::btnCalcClick() {
     // Running out of memory reaches the general error report instead of ending the program.
     RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [this] { Calculate(); });
 }
 
-void TfrmMain::Calculate()
-{
+void TfrmMain::Calculate() {
     const TSimpleOptions options{.ClearInputAndResult = chkClearInputAndResult->isChecked(),
                                  .AutoAdd = chkAutoAdd->isChecked(),
                                  .AutoCopy = chkAutoCopy->isChecked(),
                                  .FiltrateComma = chkFiltrateComma->isChecked(),
                                  .KeepSpace = chkKeepSpace->isChecked()};
-    const TSimpleOutcome outcome = SimpleCalculate(*FParser, edtExpression->text().toStdString(), options,
-                                                   setXsws->cleanText().toStdString());
+    const TSimpleOutcome outcome =
+        SimpleCalculate(*FParser, edtExpression->text().toStdString(), options, setXsws->cleanText().toStdString());
     switch (outcome.Kind) {
-    case TSimpleOutcomeKind::EmptyEcho:
-        return;
-    case TSimpleOutcomeKind::Invalid:
-        edtResult->setText(QStringLiteral("0"));
-        Warn(QStringLiteral("表达式无效,无法计算结果!"));
-        return;
-    case TSimpleOutcomeKind::Ok:
-        edtResult->setText(QString::fromStdString(outcome.ResultBoxText));
-        if (outcome.ClearInput)
-            edtExpression->clear();
-        if (outcome.AppendHistory)
-            memHistory->appendPlainText(QString::fromStdString(outcome.HistoryLine));
-        if (outcome.CopyResult)
-            CopyToClipboard(QString::fromStdString(outcome.ResultText));
-        return;
+        case TSimpleOutcomeKind::EmptyEcho: return;
+        case TSimpleOutcomeKind::Invalid:
+            edtResult->setText(QStringLiteral("0"));
+            Warn(QStringLiteral("表达式无效,无法计算结果!"));
+            return;
+        case TSimpleOutcomeKind::Ok:
+            edtResult->setText(QString::fromStdString(outcome.ResultBoxText));
+            if (outcome.ClearInput) edtExpression->clear();
+            if (outcome.AppendHistory) memHistory->appendPlainText(QString::fromStdString(outcome.HistoryLine));
+            if (outcome.CopyResult) CopyToClipboard(QString::fromStdString(outcome.ResultText));
+            return;
     }
 }
 
 // edtExpressionKeyUp: releasing Enter in the expression box calculates.
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtExpression && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -9,8 +9,7 @@
 #include "Shell.h"
 #include "U_About.h"
 
-void TfrmMain::mmiHelpDocumentClick()
-{
+void TfrmMain::mmiHelpDocumentClick() {
     // The page beside the program; without one the command does nothing.
     const QDir folder(FProgramFolder);
     for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
@@ -22,14 +21,9 @@ void TfrmMain::mmiHelpDocumentClick()
     }
 }
 
-void TfrmMain::mmiWebsiteClick()
-{
-    FShell.openUrl(QUrl(WebSiteAddress()));
-}
+void TfrmMain::mmiWebsiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }
 
-void TfrmMain::mmiAboutClick()
-{
-    if (!FAboutWindow)
-        FAboutWindow = new TfrmAbout(FShell, this);
+void TfrmMain::mmiAboutClick() {
+    if (!FAboutWindow) FAboutWindow = new TfrmAbout(FShell, this);
     FAboutWindow->exec();
 }

@@ -8,12 +8,10 @@
 #include "ErrorReport.h"
 #include "HistoryFile.h"
 
-void TfrmMain::btnSaveasClick()
-{
+void TfrmMain::btnSaveasClick() {
     const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),
                                                  QStringLiteral("Text Files ( *.txt )"), QString());
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty()) return;
     const QString path = HistoryFilePath(chosen);
     if (QFileInfo::exists(path) &&
         !AskYesNo(QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?")))
@@ -21,32 +19,25 @@ void TfrmMain::btnSaveasClick()
     const QString text = memHistory->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     const QString failure = WriteHistoryFile(path, lines);
-    if (!failure.isEmpty())
-        ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
+    if (!failure.isEmpty()) ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
 }
 
-void TfrmMain::btnClearClick()
-{
-    if (AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?")))
-        memHistory->clear();
+void TfrmMain::btnClearClick() {
+    if (AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?"))) memHistory->clear();
 }
 
-void TfrmMain::btnFontClick()
-{
+void TfrmMain::btnFontClick() {
     QFont chosen = FLastDialogFont;
-    if (!FDialogs.chooseFont(this, chosen))
-        return;
+    if (!FDialogs.chooseFont(this, chosen)) return;
     FLastDialogFont = chosen;
     memHistory->setFont(chosen);
 }
 
-bool TfrmMain::AskYesNo(const QString& text)
-{
+bool TfrmMain::AskYesNo(const QString& text) {
     return FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), text,
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TfrmMain::Warn(const QString& text)
-{
+void TfrmMain::Warn(const QString& text) {
     FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
 }

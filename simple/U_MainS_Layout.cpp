@@ -29,30 +29,31 @@ constexpr int kMinimumHeight = 400;
 
 QColor Maroon() { return QColor(0x80, 0, 0); }
 
-void SetTextColor(QWidget* w, const QColor& text, const QColor& base = Qt::white)
-{
+void SetTextColor(QWidget* w, const QColor& text, const QColor& base = Qt::white) {
     QPalette p = w->palette();
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Base, base);
     w->setPalette(p);
 }
 
-QWidget* Row(QWidget* parent, QHBoxLayout*& layout, int left, int right)
-{
+QWidget* Row(QWidget* parent, QHBoxLayout*& layout, int left, int right) {
     auto* row = new QWidget(parent);
     layout = new QHBoxLayout(row);
     layout->setContentsMargins(left, 2, right, 2);
     return row;
 }
 
-} // namespace
+}  // namespace
 
-TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& settingsPath, const QString& programFolder,
-                   QWidget* parent)
-    : QMainWindow(parent), FDialogs(dialogs), FShell(shell), FSettingsPath(settingsPath),
-      FProgramFolder(programFolder), FParser(std::make_unique<TKelParser>()),
-      FLastDialogFont(QStringLiteral("MS Sans Serif"), 8)
-{
+TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& settingsPath,
+                   const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      FDialogs(dialogs),
+      FShell(shell),
+      FSettingsPath(settingsPath),
+      FProgramFolder(programFolder),
+      FParser(std::make_unique<TKelParser>()),
+      FLastDialogFont(QStringLiteral("MS Sans Serif"), 8) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(NumletSIcon());
     BuildControls();
@@ -67,15 +68,13 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::FormCreate()
-{
+void TfrmMain::FormCreate() {
     // Message boxes name "Numlet" themselves; an application display name would be appended to the caption.
     setWindowTitle(QStringLiteral("Numlet v6.9 简易版"));
     LoadSettings();
 }
 
-void TfrmMain::BuildControls()
-{
+void TfrmMain::BuildControls() {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 4, 0, 0);
@@ -135,10 +134,10 @@ void TfrmMain::BuildControls()
     };
     option(chkClearInputAndResult, pnlClearInputAndResult, "chkClearInputAndResult", "pnlClearInputAndResult",
            QStringLiteral("计算后清空表达式和计算结果"), false, &TfrmMain::pnlClearInputAndResultClick);
-    option(chkAutoAdd, pnlAutoAddLabel, "chkAutoAdd", "pnlAutoAddLabel", QStringLiteral("自动添加算式到历史记录"),
-           true, &TfrmMain::pnlAutoAddLabelClick);
-    option(chkAutoCopy, pnlAutoCopyLabel, "chkAutoCopy", "pnlAutoCopyLabel", QStringLiteral("自动复制计算结果"),
-           true, &TfrmMain::pnlAutoCopyLabelClick);
+    option(chkAutoAdd, pnlAutoAddLabel, "chkAutoAdd", "pnlAutoAddLabel", QStringLiteral("自动添加算式到历史记录"), true,
+           &TfrmMain::pnlAutoAddLabelClick);
+    option(chkAutoCopy, pnlAutoCopyLabel, "chkAutoCopy", "pnlAutoCopyLabel", QStringLiteral("自动复制计算结果"), true,
+           &TfrmMain::pnlAutoCopyLabelClick);
     option(chkFiltrateComma, pnlFiltrateCommaLabel, "chkFiltrateComma", "pnlFiltrateCommaLabel",
            QStringLiteral("自动过滤逗号【，】符号"), false, &TfrmMain::pnlFiltrateCommaLabelClick);
     option(chkKeepSpace, pnlKeepSpace, "chkKeepSpace", "pnlKeepSpace",
@@ -179,8 +178,7 @@ void TfrmMain::BuildControls()
     connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
 }
 
-void TfrmMain::BuildMenu()
-{
+void TfrmMain::BuildMenu() {
     QStyle* s = style();
     auto item = [this](QMenu* menu, const QString& caption, const QIcon& icon, void (TfrmMain::*handler)(),
                        const QKeySequence& shortcut = {}) {
@@ -199,8 +197,8 @@ void TfrmMain::BuildMenu()
     file->addSeparator();
     mmiCalculate = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay), &TfrmMain::btnCalcClick,
                         QKeySequence(Qt::Key_F5));
-    mmiCalculateB = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay),
-                         &TfrmMain::btnCalcClick, QKeySequence(Qt::Key_F9));
+    mmiCalculateB = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay), &TfrmMain::btnCalcClick,
+                         QKeySequence(Qt::Key_F9));
     file->addSeparator();
     mmiExit = file->addAction(s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("退出(&Q)"));
     connect(mmiExit, &QAction::triggered, this, &QWidget::close);
@@ -218,8 +216,7 @@ void TfrmMain::BuildMenu()
     InstallSystemMenuItems(*this, *help->addMenu(QStringLiteral("系统菜单")));
 }
 
-void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text)
-{
+void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text) {
     FHistoryBgColor = background;
     FHistoryFontColor = text;
     SetTextColor(memHistory, text, background);

@@ -15,46 +15,34 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-} // namespace
+}  // namespace
 
-void TfrmMain::LoadSettings()
-{
+void TfrmMain::LoadSettings() {
     const auto read = ReadNumletSSettings(LocalPath(FSettingsPath.ReadPath));
-    if (!read.FileExists)
-        return;
+    if (!read.FileExists) return;
     const TNumletSSettings& v = read.Values;
     // Keys are applied in reading order; after a bad key the rest keep their design values.
     ApplyStoredPlacement(*this, read);
 
     QColor background = FHistoryBgColor;
     QColor text = FHistoryFontColor;
-    if (read.Applied(TSettingKey::BgColor))
-        background = ToQColor(v.BgColor);
-    if (read.Applied(TSettingKey::FontColor))
-        text = ToQColor(v.FontColor);
+    if (read.Applied(TSettingKey::BgColor)) background = ToQColor(v.BgColor);
+    if (read.Applied(TSettingKey::FontColor)) text = ToQColor(v.FontColor);
     SetHistoryColors(background, text);
 
     memHistory->setFont(ApplyStoredFont(memHistory->font(), read));
 
-    if (read.Applied(TSettingKey::Decimals))
-        setXsws->setValue(v.Decimals);
-    if (read.Applied(TSettingKey::ClearInputAndResult))
-        chkClearInputAndResult->setChecked(v.ClearInputAndResult);
-    if (read.Applied(TSettingKey::AutoAdd))
-        chkAutoAdd->setChecked(v.AutoAdd);
-    if (read.Applied(TSettingKey::AutoCopy))
-        chkAutoCopy->setChecked(v.AutoCopy);
-    if (read.Applied(TSettingKey::FiltrateComma))
-        chkFiltrateComma->setChecked(v.FiltrateComma);
-    if (read.Applied(TSettingKey::KeepSpace))
-        chkKeepSpace->setChecked(v.KeepSpace);
+    if (read.Applied(TSettingKey::Decimals)) setXsws->setValue(v.Decimals);
+    if (read.Applied(TSettingKey::ClearInputAndResult)) chkClearInputAndResult->setChecked(v.ClearInputAndResult);
+    if (read.Applied(TSettingKey::AutoAdd)) chkAutoAdd->setChecked(v.AutoAdd);
+    if (read.Applied(TSettingKey::AutoCopy)) chkAutoCopy->setChecked(v.AutoCopy);
+    if (read.Applied(TSettingKey::FiltrateComma)) chkFiltrateComma->setChecked(v.FiltrateComma);
+    if (read.Applied(TSettingKey::KeepSpace)) chkKeepSpace->setChecked(v.KeepSpace);
 
-    if (!read.Ok())
-        Warn(QString::fromStdString(SettingsReadFailedMessage(read.Error)));
+    if (!read.Ok()) Warn(QString::fromStdString(SettingsReadFailedMessage(read.Error)));
 }
 
-void TfrmMain::SaveSettings()
-{
+void TfrmMain::SaveSettings() {
     TNumletSSettings v;
     CollectCommonSettings(v, *this, FHistoryBgColor, FHistoryFontColor, memHistory->font());
     v.Width = WidthToStore(width());
@@ -65,14 +53,13 @@ void TfrmMain::SaveSettings()
     v.AutoCopy = chkAutoCopy->isChecked();
     v.FiltrateComma = chkFiltrateComma->isChecked();
     v.KeepSpace = chkKeepSpace->isChecked();
-    const std::string error = WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
-    if (!error.empty())
-        Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
+    const std::string error =
+        WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
+    if (!error.empty()) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
 }
 
 // FormClose: writes the settings; the program then ends.
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
+void TfrmMain::closeEvent(QCloseEvent* event) {
     SaveSettings();
     event->accept();
 }

@@ -12,16 +12,14 @@
 
 namespace {
 
-QString BuiltInSkin()
-{
+QString BuiltInSkin() {
     QFile sheet(QStringLiteral(":/NumletS/Skin.qss"));
     return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NumletS"));
     QApplication::setWindowIcon(NumletSIcon());

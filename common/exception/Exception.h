@@ -18,11 +18,11 @@ private:
 };
 
 // Declares an error class with its default message; ClassName() gives the class's own name.
-#define NUMLET_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                        \
-    class Name : public Base {                                                      \
-    public:                                                                         \
+#define NUMLET_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                              \
+    class Name : public Base {                                                            \
+    public:                                                                               \
         explicit Name(std::string message = DefaultMessage) : Base(std::move(message)) {} \
-        const char* ClassName() const noexcept override { return #Name; }           \
+        const char* ClassName() const noexcept override { return #Name; }                 \
     };
 
 // A text that cannot be read as the number, digit or hexadecimal pair it should hold.

@@ -8,8 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void InstallChineseUi(QApplication& app)
-{
+void InstallChineseUi(QApplication& app) {
     const QLocale chinese(QLocale::Chinese, QLocale::China);
     QLocale::setDefault(chinese);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

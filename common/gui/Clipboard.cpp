@@ -4,12 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void CopyToClipboard(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
+void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString ReadClipboard()
-{
-    return QGuiApplication::clipboard()->text();
-}
+QString ReadClipboard() { return QGuiApplication::clipboard()->text(); }

@@ -12,11 +12,9 @@
 
 QMessageBox::StandardButton TQtDialogs::messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                    const QString& text, QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
-{
+                                                   QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, title, text, buttons, parent);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     box.exec();
     // Closing the box with Esc or its close button counts as its escape button, as QMessageBox decides it.
     return box.standardButton(box.clickedButton());
@@ -26,8 +24,7 @@ namespace {
 
 // Qt's own dialog rather than the desktop's, so its texts follow the Chinese translations loaded at start-up.
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
-                      const QString& filter, const QString& defaultSuffix)
-{
+                      const QString& filter, const QString& defaultSuffix) {
     QFileDialog dialog(parent, title, start, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -38,37 +35,31 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 
 }  // namespace
 
 QString TQtDialogs::openFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
-                                 const QString& defaultSuffix)
-{
+                                 const QString& defaultSuffix) {
     return runFileDialog(parent, QFileDialog::AcceptOpen, title, start, filter, defaultSuffix);
 }
 
 QString TQtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
-                                 const QString& defaultSuffix)
-{
+                                 const QString& defaultSuffix) {
     return runFileDialog(parent, QFileDialog::AcceptSave, title, start, filter, defaultSuffix);
 }
 
-bool TQtDialogs::chooseFont(QWidget* parent, QFont& inOut)
-{
+bool TQtDialogs::chooseFont(QWidget* parent, QFont& inOut) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, inOut, parent);
-    if (ok)
-        inOut = chosen;
+    if (ok) inOut = chosen;
     return ok;
 }
 
 // Qt's font dialog has no colour, so it is shown inside a dialog of ours that adds a colour button below it.
-bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
-{
+bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("字体"));
     auto* fonts = new QFontDialog(font, &dialog);
@@ -104,18 +95,15 @@ bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
     layout->addWidget(fonts);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (dialog.exec() != QDialog::Accepted) return false;
     font = fonts->currentFont();
     color = chosen;
     return true;
 }
 
-bool TQtDialogs::chooseColor(QWidget* parent, QColor& inOut)
-{
+bool TQtDialogs::chooseColor(QWidget* parent, QColor& inOut) {
     const QColor chosen = QColorDialog::getColor(inOut, parent);
-    if (!chosen.isValid())
-        return false;
+    if (!chosen.isValid()) return false;
     inOut = chosen;
     return true;
 }

@@ -13,9 +13,9 @@ public:
     virtual ~TDialogs() = default;
 
     // Shows a modal message box and returns the button chosen (the escape button when it is closed).
-    virtual QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                   const QString& text, QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    virtual QMessageBox::StandardButton messageBox(
+        QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
     // File dialogs. `start` is a folder or a file path to preselect; `filter` uses Qt's form
     // ("Name ( *.ext );;All Files ( *.* )"); `defaultSuffix` is added when the user types none.
@@ -31,8 +31,7 @@ public:
 
     // The font dialog with a choice of the text's colour beside it, for a font that carries its colour; true and
     // both changed when the user confirmed. Without its own, a seam asks for the font alone.
-    virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
-    {
+    virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
         (void)color;
         return chooseFont(parent, font);
     }

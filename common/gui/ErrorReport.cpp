@@ -3,20 +3,16 @@
 
 #include "U_CommonFunction.h"
 
-QString OutOfMemoryText()
-{
+QString OutOfMemoryText() {
     return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));
 }
 
-QString ErrorReportText(const QString& errorText)
-{
-    if (errorText.endsWith(QLatin1Char('.')) || errorText.endsWith(QChar(0x3002)))
-        return errorText;
+QString ErrorReportText(const QString& errorText) {
+    if (errorText.endsWith(QLatin1Char('.')) || errorText.endsWith(QChar(0x3002))) return errorText;
     return errorText + QLatin1Char('.');
 }
 
-void ReportError(TDialogs& dialogs, QWidget* parent, const QString& title, const QString& errorText)
-{
+void ReportError(TDialogs& dialogs, QWidget* parent, const QString& title, const QString& errorText) {
     dialogs.messageBox(parent, QMessageBox::Critical, title, ErrorReportText(errorText), QMessageBox::Ok,
                        QMessageBox::Ok);
 }

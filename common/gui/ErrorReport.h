@@ -22,8 +22,7 @@ void ReportError(TDialogs& dialogs, QWidget* parent, const QString& title, const
 
 // Runs one command; any exception that escapes it is reported and swallowed.
 template <class Command>
-void RunReportingErrors(TDialogs& dialogs, QWidget* parent, const QString& title, Command&& command)
-{
+void RunReportingErrors(TDialogs& dialogs, QWidget* parent, const QString& title, Command&& command) {
     try {
         std::forward<Command>(command)();
     } catch (const std::bad_alloc&) {

@@ -3,18 +3,11 @@
 
 #include <QtGlobal>
 
-QString WebSiteAddress()
-{
+QString WebSiteAddress() {
     const QString configured = qEnvironmentVariable("NUMLET_WEBSITE").trimmed();
     return configured.isEmpty() ? QStringLiteral("https://numlet.example/") : configured;
 }
 
-QString AuthorName()
-{
-    return QStringLiteral("Numlet 开发组");
-}
+QString AuthorName() { return QStringLiteral("Numlet 开发组"); }
 
-QString EmailAddress()
-{
-    return QStringLiteral("numlet@numlet.example");
-}
+QString EmailAddress() { return QStringLiteral("numlet@numlet.example"); }

@@ -7,12 +7,9 @@
 #include <new>
 
 TReportingApplication::TReportingApplication(int& argc, char** argv, const QString& title)
-    : QApplication(argc, argv), FTitle(title)
-{
-}
+    : QApplication(argc, argv), FTitle(title) {}
 
-bool TReportingApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
@@ -25,8 +22,7 @@ bool TReportingApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TReportingApplication::report(const QString& text)
-{
+void TReportingApplication::report(const QString& text) {
     if (FDialogs)
         ReportError(*FDialogs, activeWindow(), FTitle, text);
     else

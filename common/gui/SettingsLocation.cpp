@@ -12,8 +12,7 @@
 namespace {
 
 // Writable in practice, not only by its permission bits: a read-only mount reports them wrongly.
-bool canWriteIn(const QString& folder)
-{
+bool canWriteIn(const QString& folder) {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".numlet-write-probe-XXXXXX")));
     return probe.open();
 }
@@ -21,8 +20,7 @@ bool canWriteIn(const QString& folder)
 }  // namespace
 
 TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QString& fallbackFolder,
-                                         const QString& fileName)
-{
+                                         const QString& fileName) {
     const QString besideProgram = QDir(programFolder).filePath(fileName);
     const QString own = QDir(fallbackFolder).filePath(fileName);
     const QFileInfo beside(besideProgram);
@@ -45,8 +43,7 @@ TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QSt
     return location;
 }
 
-TSettingsLocation SettingsFileLocation(const QString& fileName)
-{
+TSettingsLocation SettingsFileLocation(const QString& fileName) {
     return SettingsFileLocationIn(QCoreApplication::applicationDirPath(),
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
 }

@@ -3,12 +3,6 @@
 
 #include <QDesktopServices>
 
-bool TDesktopShell::openUrl(const QUrl& url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool TDesktopShell::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-bool TDesktopShell::openFile(const QString& path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+bool TDesktopShell::openFile(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

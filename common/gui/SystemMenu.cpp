@@ -10,15 +10,13 @@
 #include <windows.h>
 #endif
 
-QStringList SystemMenuItemTexts()
-{
+QStringList SystemMenuItemTexts() {
     return {QStringLiteral("软件：Numlet"), QStringLiteral("版本：") + QString::fromLatin1(ProgramVersionText),
             QStringLiteral("作者：") + AuthorName(), QStringLiteral("网站：") + WebSiteAddress(),
             QStringLiteral("邮件：") + EmailAddress()};
 }
 
-void InstallSystemMenuItems(QWidget& window, QMenu& fallbackMenu)
-{
+void InstallSystemMenuItems(QWidget& window, QMenu& fallbackMenu) {
     const QStringList texts = SystemMenuItemTexts();
 #ifdef Q_OS_WIN
     (void)fallbackMenu;
@@ -28,7 +26,6 @@ void InstallSystemMenuItems(QWidget& window, QMenu& fallbackMenu)
         AppendMenuW(menu, MF_STRING, 901 + i, reinterpret_cast<LPCWSTR>(texts[i].utf16()));
 #else
     (void)window;
-    for (const QString& text : texts)
-        fallbackMenu.addAction(text);  // informational: no handler
+    for (const QString& text : texts) fallbackMenu.addAction(text);  // informational: no handler
 #endif
 }

@@ -15,8 +15,7 @@
 namespace {
 
 // Navy, 12 pixels high, as every text of the window.
-QLabel* makeText(const QString& text, QWidget* parent)
-{
+QLabel* makeText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(12);
@@ -28,10 +27,9 @@ QLabel* makeText(const QString& text, QWidget* parent)
 }  // namespace
 
 TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      FShell(shell)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      FShell(shell) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于"));
     setFixedSize(250, 186);
@@ -85,19 +83,12 @@ TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
     FormCreate();
 }
 
-void TfrmAbout::FormCreate()
-{
+void TfrmAbout::FormCreate() {
     lblSoftware->setText(QStringLiteral("软件: Numlet"));
     lblVersion->setText(QStringLiteral("版本: %1 ( Build %2 )")
                             .arg(QString::fromLatin1(ProgramVersionText), QString::fromLatin1(ProgramBuildText)));
 }
 
-void TfrmAbout::btnCloseClick()
-{
-    close();
-}
+void TfrmAbout::btnCloseClick() { close(); }
 
-void TfrmAbout::lblWebSiteClick()
-{
-    FShell.openUrl(QUrl(WebSiteAddress()));
-}
+void TfrmAbout::lblWebSiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }

@@ -37,12 +37,13 @@ private:
 // Called with the 1-based number of a file line of odd length; that line is loaded as an empty line.
 using TOddLineHandler = std::function<void(std::size_t lineNumber)>;
 
-// LoadScrambledLines, window-free: the UTF-8 document lines of the file's bytes. Lines end at CR, LF or CRLF; a last line without a break
-// counts; an empty file is an empty document. Error messages are Chinese and name the line, and the file
-// when a name is given.
+// LoadScrambledLines, window-free: the UTF-8 document lines of the file's bytes. Lines end at CR, LF or CRLF; a last
+// line without a break counts; an empty file is an empty document. Error messages are Chinese and name the line, and
+// the file when a name is given.
 std::vector<std::string> DecodeDocument(std::string_view fileBytes, std::string_view key = kDefaultDocumentKey,
                                         const TOddLineHandler& onOddLine = {}, std::string_view fileName = {});
-// ScrambleLines, window-free: the file's bytes for UTF-8 lines (written as GB18030). Raises EConvertError for a line that is not UTF-8.
+// ScrambleLines, window-free: the file's bytes for UTF-8 lines (written as GB18030). Raises EConvertError for a line
+// that is not UTF-8.
 std::string EncodeDocument(const std::vector<std::string>& lines, std::string_view key = kDefaultDocumentKey,
                            std::string_view fileName = {});
 

@@ -3,22 +3,16 @@
 
 #include <cmath>
 
-int PrintLineHeight(int sampleTextHeight)
-{
-    return static_cast<int>(sampleTextHeight * 1.2);
-}
+int PrintLineHeight(int sampleTextHeight) { return static_cast<int>(sampleTextHeight * 1.2); }
 
-int LinesPerPage(int pageHeight, const TPageMargins& margins, int lineHeight)
-{
+int LinesPerPage(int pageHeight, const TPageMargins& margins, int lineHeight) {
     const int usable = pageHeight - margins.Top - margins.Bottom;
-    if (lineHeight <= 0 || usable < lineHeight)
-        return 1;
+    if (lineHeight <= 0 || usable < lineHeight) return 1;
     return usable / lineHeight;
 }
 
 std::vector<TLaidOutPage> LayOutLines(const std::vector<std::string>& lines, int pageHeight,
-                                      const TPageMargins& margins, int lineHeight)
-{
+                                      const TPageMargins& margins, int lineHeight) {
     std::vector<TLaidOutPage> pages;
     const int usable = pageHeight - margins.Top - margins.Bottom;
     // A remaining height below the line height begins a new page, so the first line always does.
@@ -34,23 +28,17 @@ std::vector<TLaidOutPage> LayOutLines(const std::vector<std::string>& lines, int
     return pages;
 }
 
-int PrinterPixelsToScreen(int printerPixels, int printerDpi, int screenDpi)
-{
-    if (printerDpi <= 0)
-        return 0;
+int PrinterPixelsToScreen(int printerPixels, int printerDpi, int screenDpi) {
+    if (printerDpi <= 0) return 0;
     return static_cast<int>(std::lround(static_cast<double>(printerPixels) / printerDpi * screenDpi));
 }
 
-std::span<const TZoomEntry> ZoomEntries()
-{
+std::span<const TZoomEntry> ZoomEntries() {
     static constexpr TZoomEntry kEntries[] = {
-        {"15%", 0.15}, {"30%", 0.3},  {"50%", 0.5},  {"75%", 0.75}, {"100%", std::nullopt},
+        {"15%", 0.15},  {"30%", 0.3},  {"50%", 0.5},  {"75%", 0.75}, {"100%", std::nullopt},
         {"125%", 1.25}, {"150%", 1.5}, {"200%", 2.0}, {"300%", 3.0}, {"400%", 4.0},
     };
     return kEntries;
 }
 
-bool ZoomFactorAccepted(double factor)
-{
-    return factor > 0.1 && factor < 5;
-}
+bool ZoomFactorAccepted(double factor) { return factor > 0.1 && factor < 5; }

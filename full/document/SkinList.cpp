@@ -8,21 +8,18 @@
 
 namespace {
 
-std::string FileNameOf(const std::string& path)
-{
+std::string FileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Names are measured as the program's code page stores them: a Chinese character takes two bytes.
-std::size_t CodePageLength(const std::string& name)
-{
+std::size_t CodePageLength(const std::string& name) {
     const auto bytes = Utf8ToGb18030(name);
     return bytes ? bytes->size() : name.size();
 }
 
-std::string Utf8Of(char32_t c)
-{
+std::string Utf8Of(char32_t c) {
     std::string out;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -39,15 +36,13 @@ std::string Utf8Of(char32_t c)
 
 }  // namespace
 
-std::vector<TSkinEntry> SkinMenuEntries(std::vector<TFoundFile> files)
-{
+std::vector<TSkinEntry> SkinMenuEntries(std::vector<TFoundFile> files) {
     std::stable_sort(files.begin(), files.end(),
                      [](const TFoundFile& a, const TFoundFile& b) { return a.LowerPath < b.LowerPath; });
     std::vector<TSkinEntry> entries;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string name = FileNameOf(files[i].LowerPath);
-        if (CodePageLength(name) < 6)
-            continue;
+        if (CodePageLength(name) < 6) continue;
         std::string caption = ReplaceAllIgnoreAsciiCase(name, ".skn", "");
         caption += "(&" + Utf8Of(static_cast<char32_t>(65 + i)) + ")";
         entries.push_back({files[i].Path, std::move(caption)});

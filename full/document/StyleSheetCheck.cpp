@@ -6,13 +6,11 @@
 namespace {
 
 // The line of the first control byte or malformed UTF-8 sequence, or 0 when there is none.
-int FirstStrayByteLine(std::string_view text, std::string& reason)
-{
+int FirstStrayByteLine(std::string_view text, std::string& reason) {
     int line = 1;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '\n')
-            ++line;
+        if (c == '\n') ++line;
         if (c < 0x80) {
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
                 reason = "含有控制字符";
@@ -26,11 +24,9 @@ int FirstStrayByteLine(std::string_view text, std::string& reason)
             continue;
         }
         std::size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-        if (c >= 0xF5)
-            length = 0;
+        if (c >= 0xF5) length = 0;
         bool ok = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; ok && k < length; ++k)
-            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        for (std::size_t k = 1; ok && k < length; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (ok && length == 3) {
             const auto second = static_cast<unsigned char>(text[i + 1]);
             ok = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0);
@@ -48,21 +44,15 @@ int FirstStrayByteLine(std::string_view text, std::string& reason)
     return 0;
 }
 
-bool IsSelectorChar(char c)
-{
+bool IsSelectorChar(char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-        return true;
+    if (u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
     return std::string_view(" \t\r\n\f_-#.:*>,[]=\"'~|!+").find(c) != std::string_view::npos;
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
-bool IsPropertyChar(char c)
-{
+bool IsPropertyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
@@ -70,18 +60,13 @@ class TScanner {
 public:
     explicit TScanner(std::string_view text) : FText(text) {}
 
-    std::optional<TStyleSheetError> Run()
-    {
+    std::optional<TStyleSheetError> Run() {
         while (true) {
             SkipSpace();
-            if (FFault)
-                return FFault;
-            if (AtEnd())
-                return std::nullopt;
-            if (Peek() == '}')
-                return Fault("多余的 \"}\"");
-            if (!Rule())
-                return FFault;
+            if (FFault) return FFault;
+            if (AtEnd()) return std::nullopt;
+            if (Peek() == '}') return Fault("多余的 \"}\"");
+            if (!Rule()) return FFault;
         }
     }
 
@@ -89,27 +74,21 @@ private:
     bool AtEnd() const { return FPos >= FText.size(); }
     char Peek() const { return FText[FPos]; }
 
-    std::optional<TStyleSheetError> Fault(std::string reason)
-    {
-        if (!FFault)
-            FFault = TStyleSheetError{FLine, std::move(reason)};
+    std::optional<TStyleSheetError> Fault(std::string reason) {
+        if (!FFault) FFault = TStyleSheetError{FLine, std::move(reason)};
         return FFault;
     }
 
-    void Advance()
-    {
-        if (FText[FPos] == '\n')
-            ++FLine;
+    void Advance() {
+        if (FText[FPos] == '\n') ++FLine;
         ++FPos;
     }
 
     // Skips a comment that starts here; false (and a fault) for one that never closes.
-    bool SkipComment()
-    {
+    bool SkipComment() {
         const int line = FLine;
         FPos += 2;
-        while (!AtEnd() && !(Peek() == '*' && FPos + 1 < FText.size() && FText[FPos + 1] == '/'))
-            Advance();
+        while (!AtEnd() && !(Peek() == '*' && FPos + 1 < FText.size() && FText[FPos + 1] == '/')) Advance();
         if (AtEnd()) {
             FFault = TStyleSheetError{line, "注释没有结束 (缺少 \"*/\")"};
             return false;
@@ -120,8 +99,7 @@ private:
 
     bool AtComment() const { return Peek() == '/' && FPos + 1 < FText.size() && FText[FPos + 1] == '*'; }
 
-    void SkipSpace()
-    {
+    void SkipSpace() {
         while (!AtEnd() && !FFault) {
             if (IsSpace(Peek()))
                 Advance();
@@ -133,12 +111,10 @@ private:
     }
 
     // Reads a quoted text starting at its quote; a fault when it does not close on its line.
-    bool SkipQuoted()
-    {
+    bool SkipQuoted() {
         const char quote = Peek();
         ++FPos;
-        while (!AtEnd() && Peek() != quote && Peek() != '\n')
-            ++FPos;
+        while (!AtEnd() && Peek() != quote && Peek() != '\n') ++FPos;
         if (AtEnd() || Peek() != quote) {
             Fault("引号没有结束");
             return false;
@@ -147,14 +123,12 @@ private:
         return true;
     }
 
-    bool Rule()
-    {
+    bool Rule() {
         const int selectorLine = FLine;
         std::string selector;
         while (!AtEnd() && Peek() != '{') {
             if (AtComment()) {
-                if (!SkipComment())
-                    return false;
+                if (!SkipComment()) return false;
                 selector += ' ';
                 continue;
             }
@@ -174,14 +148,12 @@ private:
             FFault = TStyleSheetError{selectorLine, "选择器后缺少 \"{\""};
             return false;
         }
-        if (!SelectorListOk(selector, selectorLine))
-            return false;
+        if (!SelectorListOk(selector, selectorLine)) return false;
         const int openLine = FLine;
         ++FPos;  // "{"
         while (true) {
             SkipSpace();
-            if (FFault)
-                return false;
+            if (FFault) return false;
             if (AtEnd()) {
                 FFault = TStyleSheetError{openLine, "缺少与 \"{\" 配对的 \"}\""};
                 return false;
@@ -195,13 +167,11 @@ private:
                 ++FPos;
                 continue;
             }
-            if (!Declaration(openLine))
-                return false;
+            if (!Declaration(openLine)) return false;
         }
     }
 
-    bool SelectorListOk(const std::string& selector, int line)
-    {
+    bool SelectorListOk(const std::string& selector, int line) {
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = selector.find(',', start);
@@ -211,17 +181,14 @@ private:
                 FFault = TStyleSheetError{line, "选择器为空"};
                 return false;
             }
-            if (comma == std::string::npos)
-                return true;
+            if (comma == std::string::npos) return true;
             start = comma + 1;
         }
     }
 
-    bool Declaration(int openLine)
-    {
+    bool Declaration(int openLine) {
         const std::size_t nameStart = FPos;
-        while (!AtEnd() && IsPropertyChar(Peek()))
-            ++FPos;
+        while (!AtEnd() && IsPropertyChar(Peek())) ++FPos;
         const std::string name(FText.substr(nameStart, FPos - nameStart));
         if (name.empty()) {
             if (Peek() == '{')
@@ -235,8 +202,7 @@ private:
             return false;
         }
         SkipSpace();
-        if (FFault)
-            return false;
+        if (FFault) return false;
         if (AtEnd() || Peek() != ':') {
             Fault("属性 " + name + " 后缺少 \":\"");
             return false;
@@ -246,11 +212,9 @@ private:
         bool hasValue = false;
         while (!AtEnd()) {
             const char c = Peek();
-            if ((c == ';' || c == '}') && depth == 0)
-                break;
+            if ((c == ';' || c == '}') && depth == 0) break;
             if (AtComment()) {
-                if (!SkipComment())
-                    return false;
+                if (!SkipComment()) return false;
                 continue;
             }
             if (c == '{') {
@@ -262,8 +226,7 @@ private:
                 return false;
             }
             if (c == '"' || c == '\'') {
-                if (!SkipQuoted())
-                    return false;
+                if (!SkipQuoted()) return false;
                 hasValue = true;
                 continue;
             }
@@ -275,8 +238,7 @@ private:
                     return false;
                 }
             }
-            if (!IsSpace(c))
-                hasValue = true;
+            if (!IsSpace(c)) hasValue = true;
             Advance();
         }
         if (AtEnd()) {
@@ -302,17 +264,11 @@ private:
 
 }  // namespace
 
-std::string TStyleSheetError::Text() const
-{
-    return "第 " + std::to_string(Line) + " 行: " + Reason;
-}
+std::string TStyleSheetError::Text() const { return "第 " + std::to_string(Line) + " 行: " + Reason; }
 
-std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text)
-{
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
+std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::string reason;
-    if (const int line = FirstStrayByteLine(text, reason))
-        return TStyleSheetError{line, reason};
+    if (const int line = FirstStrayByteLine(text, reason)) return TStyleSheetError{line, reason};
     return TScanner(text).Run();
 }

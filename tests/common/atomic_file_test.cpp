@@ -46,10 +46,10 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"WriteFileAtomically", [](const std::string& path, std::size_t size) {
-         return WriteFileAtomically(path, std::string(size, 'x'));
-     }},
-    {"document", [](const std::string& path, std::size_t size) -> std::string {
+    {"WriteFileAtomically",
+     [](const std::string& path, std::size_t size) { return WriteFileAtomically(path, std::string(size, 'x')); }},
+    {"document",
+     [](const std::string& path, std::size_t size) -> std::string {
          try {
              WriteDocumentFile(path, {std::string(size / 2, '1')});
              return "";
@@ -57,12 +57,14 @@ const Writer kWriters[] = {
              return e.Message();
          }
      }},
-    {"Numlet.ini", [](const std::string& path, std::size_t size) {
+    {"Numlet.ini",
+     [](const std::string& path, std::size_t size) {
          TNumletSettings s;
          s.FontName.assign(size, 'a');
          return WriteNumletSettings(path, s);
      }},
-    {"NumletS.ini", [](const std::string& path, std::size_t size) {
+    {"NumletS.ini",
+     [](const std::string& path, std::size_t size) {
          TNumletSSettings s;
          s.FontName.assign(size, 'a');
          return WriteNumletSSettings(path, s);
@@ -167,7 +169,9 @@ TEST(WriteFileAtomically, RemovesWhatAKilledSaveOfTheSameFileLeft) {
     const std::vector<std::string> kept = {
         TemporaryFileName("doc.qlc", ::getppid(), 0),  // a save still running
         TemporaryFileName("other.qlc", ended, 0),      // another file's
-        "doc.qlc.~notes", "doc.qlc.~" + std::to_string(ended) + "-x", "my.doc.qlc.~1-2",
+        "doc.qlc.~notes",
+        "doc.qlc.~" + std::to_string(ended) + "-x",
+        "my.doc.qlc.~1-2",
     };
     for (const auto& name : stale) folder.Write(name, std::string(1000, 'x'));
     for (const auto& name : kept) folder.Write(name, "x");

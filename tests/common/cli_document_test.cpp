@@ -42,8 +42,10 @@ TEST(CliEval, ResultsInvalidAndUsage) {
         std::string name = ::testing::PrintToString(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << name;
         EXPECT_EQ(run.out, c.out) << name;
-        if (c.exitCode != 64) EXPECT_EQ(run.err, c.err) << name;
-        else EXPECT_NE(run.err.find("usage: numlet-cli eval"), std::string::npos) << name;
+        if (c.exitCode != 64)
+            EXPECT_EQ(run.err, c.err) << name;
+        else
+            EXPECT_NE(run.err.find("usage: numlet-cli eval"), std::string::npos) << name;
     }
 }
 

@@ -124,8 +124,9 @@ TEST(CliOperandSources, UnreadableFilesAndSecondStandardInputAreErrors) {
     const CliRun twice = RunCli({"longint", "add", "-", "-"}, &input);
     EXPECT_EQ(twice.exitCode, 64);
     EXPECT_EQ(twice.out, "");
-    EXPECT_EQ(twice.err, "numlet-cli longint: standard input (-) can be read only once\n"
-                         "Try 'numlet-cli longint --help'.\n");
+    EXPECT_EQ(twice.err,
+              "numlet-cli longint: standard input (-) can be read only once\n"
+              "Try 'numlet-cli longint --help'.\n");
     EXPECT_EQ(RunCli({"loan", "-", "20", "-"}, &input).exitCode, 64);
 }
 

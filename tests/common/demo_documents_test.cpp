@@ -55,13 +55,13 @@ TEST(DemoDocuments, Values) {
 
 TEST(DemoDocuments, ComplexCalculationComputesWithItsTwoArgumentCalls) {
     const double pi = std::numbers::pi, e = std::numbers::e;
-    double expected = 45 + 0.2                                                          // operators, 20%
-                      + std::sin(1) + std::cos(1) + std::tan(1) + 1 / std::tan(1)       // sin .. cot
-                      + 1 / std::cos(1) + 1 / std::sin(1)                               // sec, csc
-                      + pi / 2 + 0 + pi / 4 + pi / 4 + 0 + pi / 2                       // arcsin .. arccsc
-                      + 0 + 0 + 0 + std::log2(3) + e + 9 + 3 + 5                        // ln .. trunc
-                      + 8 + std::cbrt(2) + 2 + 3                                        // power, power, min, max
-                      + 2 + 1 + 3 + 2 + pi + e;                                         // abs .. floor, PI, LE
+    double expected = 45 + 0.2                                                     // operators, 20%
+                      + std::sin(1) + std::cos(1) + std::tan(1) + 1 / std::tan(1)  // sin .. cot
+                      + 1 / std::cos(1) + 1 / std::sin(1)                          // sec, csc
+                      + pi / 2 + 0 + pi / 4 + pi / 4 + 0 + pi / 2                  // arcsin .. arccsc
+                      + 0 + 0 + 0 + std::log2(3) + e + 9 + 3 + 5                   // ln .. trunc
+                      + 8 + std::cbrt(2) + 2 + 3                                   // power, power, min, max
+                      + 2 + 1 + 3 + 2 + pi + e;                                    // abs .. floor, PI, LE
     double value = Calculate(DemoComplexCalculation());
     EXPECT_NEAR(value, expected, 1e-12);
     EXPECT_EQ(FormatResult(value, "2"), "105.96");

@@ -1,10 +1,10 @@
 // GetFiles, SearchFiles and NormaliseFolder on real folders, and the skins menu's entries made from them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <filesystem>
 
 #include "SkinList.h"
 #include "TempFolder.h"
@@ -39,15 +39,18 @@ protected:
 };
 
 TEST(NormaliseFolder, AppendsTheSeparatorOnce) {
-    const struct { const char* name; const char* in; const char* out; } rows[] = {
+    const struct {
+        const char* name;
+        const char* in;
+        const char* out;
+    } rows[] = {
         {"plain folder", "/opt/numlet", "/opt/numlet/"},
         {"already ends in one", "/opt/numlet/", "/opt/numlet/"},
         {"empty stays empty", "", ""},
         {"blank stays blank", "  ", "  "},
         {"relative", "Skin", "Skin/"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(NormaliseFolder(row.in), row.out) << row.name;
+    for (const auto& row : rows) EXPECT_EQ(NormaliseFolder(row.in), row.out) << row.name;
 }
 
 TEST_F(GetFilesTest, ListsMatchingFilesInLowerCaseAtAnyDepth) {
@@ -93,8 +96,7 @@ TEST_F(GetFilesTest, AnUnreadableFolderGivesAnEmptyList) {
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
         std::vector<std::string> closed{"left over"}, open;
         GetFiles(folder.Path("Skin"), ".skn", true, closed);
         GetFiles(folder.Path("Open"), ".skn", true, open);
@@ -130,12 +132,17 @@ TEST_F(GetFilesTest, SkinEntriesSortSkipShortNamesAndLeaveGapsInTheLetters) {
 }
 
 TEST(SkinMenuEntries, CaptionRules) {
-    const struct { const char* name; std::vector<std::string> paths; std::vector<std::string> captions; } rows[] = {
+    const struct {
+        const char* name;
+        std::vector<std::string> paths;
+        std::vector<std::string> captions;
+    } rows[] = {
         {"two letters are long enough", {"/s/ab.skn"}, {"ab(&A)"}},
         {"one Chinese character is six bytes in the code page", {"/s/蓝.skn"}, {"蓝(&A)"}},
         {"one letter is too short but uses up A", {"/s/a.skn", "/s/bb.skn"}, {"bb(&B)"}},
         {"every .skn removed, in any case", {"/s/x.skn.SKN"}, {"x(&A)"}},
-        {"subfolders ordered by their full path", {"/s/z/aa.skn", "/s/b/zz.skn", "/s/m.skn1.skn"},
+        {"subfolders ordered by their full path",
+         {"/s/z/aa.skn", "/s/b/zz.skn", "/s/m.skn1.skn"},
          {"zz(&A)", "m1(&B)", "aa(&C)"}},
         {"the letters go on past Z", std::vector<std::string>(27, "/s/long.skn"), {}},
     };

@@ -10,16 +10,13 @@ constexpr int kHeight = 1056;
 constexpr TPageMargins kMargins{96, 96, 96, 96};
 constexpr int kLineHeight = 13;
 
-std::vector<std::string> Numbered(int count)
-{
+std::vector<std::string> Numbered(int count) {
     std::vector<std::string> lines;
-    for (int i = 1; i <= count; ++i)
-        lines.push_back(std::to_string(i));
+    for (int i = 1; i <= count; ++i) lines.push_back(std::to_string(i));
     return lines;
 }
 
-TEST(PageLayout, LinesPerPage)
-{
+TEST(PageLayout, LinesPerPage) {
     struct Row {
         const char* name;
         int height;
@@ -38,8 +35,7 @@ TEST(PageLayout, LinesPerPage)
         EXPECT_EQ(LinesPerPage(row.height, row.margins, row.lineHeight), row.expected) << row.name;
 }
 
-TEST(PageLayout, PagesFilledByWholeMultiples)
-{
+TEST(PageLayout, PagesFilledByWholeMultiples) {
     const int perPage = LinesPerPage(kHeight, kMargins, kLineHeight);
     struct Row {
         const char* name;
@@ -72,8 +68,7 @@ TEST(PageLayout, PagesFilledByWholeMultiples)
     }
 }
 
-TEST(PageLayout, LinesAreNeitherWrappedNorSkipped)
-{
+TEST(PageLayout, LinesAreNeitherWrappedNorSkipped) {
     const std::string wide(2000, 'W');  // far wider than the 624 pixels between the margins
     struct Row {
         const char* name;
@@ -97,13 +92,9 @@ TEST(PageLayout, LinesAreNeitherWrappedNorSkipped)
     }
 }
 
-TEST(PageLayout, NoLinesGiveNoPages)
-{
-    EXPECT_TRUE(LayOutLines({}, kHeight, kMargins, kLineHeight).empty());
-}
+TEST(PageLayout, NoLinesGiveNoPages) { EXPECT_TRUE(LayOutLines({}, kHeight, kMargins, kLineHeight).empty()); }
 
-TEST(PageLayout, PageShorterThanTheMarginsPutsEachLineOnItsOwnPage)
-{
+TEST(PageLayout, PageShorterThanTheMarginsPutsEachLineOnItsOwnPage) {
     const auto pages = LayOutLines(Numbered(3), 150, kMargins, kLineHeight);
     ASSERT_EQ(pages.size(), 3u);
     for (const TLaidOutPage& page : pages) {
@@ -112,15 +103,12 @@ TEST(PageLayout, PageShorterThanTheMarginsPutsEachLineOnItsOwnPage)
     }
 }
 
-TEST(PageLayout, LineHeightIsTheSampleHeightTimesOnePointTwoTruncated)
-{
+TEST(PageLayout, LineHeightIsTheSampleHeightTimesOnePointTwoTruncated) {
     const std::pair<int, int> rows[] = {{11, 13}, {14, 16}, {15, 18}, {10, 12}, {0, 0}};
-    for (const auto& [sample, expected] : rows)
-        EXPECT_EQ(PrintLineHeight(sample), expected) << sample;
+    for (const auto& [sample, expected] : rows) EXPECT_EQ(PrintLineHeight(sample), expected) << sample;
 }
 
-TEST(PageLayout, PrinterPaperInScreenPixels)
-{
+TEST(PageLayout, PrinterPaperInScreenPixels) {
     struct Row {
         const char* name;
         int printerPixels;
@@ -141,8 +129,7 @@ TEST(PageLayout, PrinterPaperInScreenPixels)
         EXPECT_EQ(PrinterPixelsToScreen(row.printerPixels, row.printerDpi, row.screenDpi), row.expected) << row.name;
 }
 
-TEST(PageLayout, ZoomEntries)
-{
+TEST(PageLayout, ZoomEntries) {
     const auto entries = ZoomEntries();
     ASSERT_EQ(entries.size(), 10u);
     const char* texts[] = {"15%", "30%", "50%", "75%", "100%", "125%", "150%", "200%", "300%", "400%"};
@@ -157,8 +144,7 @@ TEST(PageLayout, ZoomEntries)
             EXPECT_TRUE(ZoomFactorAccepted(*entries[i].Factor)) << texts[i];
         }
     }
-    for (double refused : {0.1, 0.05, 5.0, 6.0, -1.0})
-        EXPECT_FALSE(ZoomFactorAccepted(refused)) << refused;
+    for (double refused : {0.1, 0.05, 5.0, 6.0, -1.0}) EXPECT_FALSE(ZoomFactorAccepted(refused)) << refused;
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(ExpressionIsValid, NormalisesAndEvaluates) {
         {"1 + 2", false, 0},  // blanks inside are the parser's business
         {"max(1,000,000)", false, 0},
         {"2^1E19", false, 0},  // the exponent cannot be truncated: raises while compiling
-        {"ln(0)", true, 0},   // a domain error only sets the flag, which these functions never read
-        {"1e400", true, 0},   // beyond a double: valid, but the narrowing gives 0
+        {"ln(0)", true, 0},    // a domain error only sets the flag, which these functions never read
+        {"1e400", true, 0},    // beyond a double: valid, but the narrowing gives 0
         {"-1e400", true, 0},
     };
     TKelParser parser;

@@ -74,9 +74,11 @@ TEST(DecimalsFromText, WholeNumbersHeldWithinRangeOthersGiveTwo) {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"0", 0}, {"3", 3}, {"8", 8}, {"12", 8}, {" 4 ", 4}, {"+5", 5}, {"-1", 0},
-                          {"007", 7}, {"99999999999999999999", 8}, {"", 2}, {"abc", 2}, {"1.5", 2},
-                          {"-", 2}, {"3a", 2}};
+    const Case cases[] = {{"0", 0},  {"3", 3},   {"8", 8},
+                          {"12", 8}, {" 4 ", 4}, {"+5", 5},
+                          {"-1", 0}, {"007", 7}, {"99999999999999999999", 8},
+                          {"", 2},   {"abc", 2}, {"1.5", 2},
+                          {"-", 2},  {"3a", 2}};
     for (const auto& c : cases) EXPECT_EQ(DecimalsFromText(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(FormatResult(1.5, "abc"), "1.50");
     EXPECT_EQ(FormatResult(1.5, "12"), "1.50000000");
@@ -101,7 +103,8 @@ std::string ReferenceFormat(double value, int decimals) {
     int shift = exponent - 17 + decimals;
     std::string units;
     if (shift >= 0) {
-        units = std::to_string(static_cast<unsigned long long>(mantissa)) + std::string(static_cast<std::size_t>(shift), '0');
+        units = std::to_string(static_cast<unsigned long long>(mantissa)) +
+                std::string(static_cast<std::size_t>(shift), '0');
     } else if (shift < -19) {
         units = "0";
     } else {

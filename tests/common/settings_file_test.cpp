@@ -55,11 +55,12 @@ TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
               "MainFormHeight=588\r\nBgColor=FFFFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
               "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\n");
     ASSERT_EQ(WriteNumletSSettings(simple, TNumletSSettings{}), "");
-    EXPECT_EQ(folder.Read("NumletS.ini"),
-              "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=420\r\n"
-              "MainFormHeight=640\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
-              "KeepSpace=0\r\n");
+    EXPECT_EQ(
+        folder.Read("NumletS.ini"),
+        "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=420\r\n"
+        "MainFormHeight=640\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
+        "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
+        "KeepSpace=0\r\n");
 }
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {
@@ -126,16 +127,21 @@ TEST_F(SettingsFileTest, ValueRules) {
          }},
         {"decimals held within 0 to 8", "Decimals=12\r\n", [](const TNumletSettings& s) { EXPECT_EQ(s.Decimals, 8); }},
         {"negative decimals", "Decimals=-4\r\n", [](const TNumletSettings& s) { EXPECT_EQ(s.Decimals, 0); }},
-        {"auto-copy only for exactly 1", "AutoCopy=yes\r\n", [](const TNumletSettings& s) { EXPECT_FALSE(s.AutoCopy); }},
+        {"auto-copy only for exactly 1", "AutoCopy=yes\r\n",
+         [](const TNumletSettings& s) { EXPECT_FALSE(s.AutoCopy); }},
         {"auto-copy 0", "AutoCopy=0\r\n", [](const TNumletSettings& s) { EXPECT_FALSE(s.AutoCopy); }},
-        {"empty style is no style", "FontStyle=\r\n", [](const TNumletSettings& s) { EXPECT_EQ(s.FontStyle, TFontStyles{}); }},
+        {"empty style is no style", "FontStyle=\r\n",
+         [](const TNumletSettings& s) { EXPECT_EQ(s.FontStyle, TFontStyles{}); }},
         {"style 15 is bold", "FontStyle=15\r\n",
          [](const TNumletSettings& s) { EXPECT_EQ(s.FontStyle, TFontStyles{.Bold = true}); }},
         {"unreadable colour is white", "BgColor=GGGGGG\r\n",
-         [](const TNumletSettings& s) { EXPECT_EQ(s.BgColor, (TRgbColor{0xFF, 0xFF, 0xFF})); }},
+         [](const TNumletSettings& s) {
+             EXPECT_EQ(s.BgColor, (TRgbColor{0xFF, 0xFF, 0xFF}));
+         }},
         {"key names in any case, blanks around", "  fontsize = 20 \r\n",
          [](const TNumletSettings& s) { EXPECT_EQ(s.FontSize, 20); }},
-        {"skin text as it stands", "FormSkin=\xC0\xB6\xC9\xAB\r\n", [](const TNumletSettings& s) { EXPECT_EQ(s.FormSkin, "蓝色"); }},
+        {"skin text as it stands", "FormSkin=\xC0\xB6\xC9\xAB\r\n",
+         [](const TNumletSettings& s) { EXPECT_EQ(s.FormSkin, "蓝色"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,11 +215,12 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrder) {
     simpleSettings.Width = WidthToStore(500);
     simpleSettings.Height = HeightToStore(600);
     ASSERT_EQ(WriteNumletSSettings(simple, simpleSettings), "");
-    EXPECT_EQ(folder.Read("NumletS.ini"),
-              "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=502\r\n"
-              "MainFormHeight=595\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
-              "KeepSpace=0\r\n");
+    EXPECT_EQ(
+        folder.Read("NumletS.ini"),
+        "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=502\r\n"
+        "MainFormHeight=595\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
+        "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
+        "KeepSpace=0\r\n");
     auto readS = ReadNumletSSettings(simple);
     ASSERT_TRUE(readS.Ok());
     EXPECT_EQ(readS.Values.Width, 502);
@@ -223,13 +230,16 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrder) {
 
 TEST_F(SettingsFileTest, MaximisedKeepsTheEarlierPlacementAndOtherLines) {
     folder.Write("Numlet.ini",
-                 "; kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n\r\n[Last]\r\nB=2\r\n");
+                 "; "
+                 "kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n\r\n["
+                 "Last]\r\nB=2\r\n");
     TNumletSettings s;
     s.Maximized = true;
     s.Width = 1;
     ASSERT_EQ(WriteNumletSettings(full, s), "");
     std::string text = folder.Read("Numlet.ini");
-    EXPECT_EQ(text.substr(0, text.find("MainFormWindowState")), "; kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n");
+    EXPECT_EQ(text.substr(0, text.find("MainFormWindowState")),
+              "; kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n");
     EXPECT_NE(text.find("AutoCopy=1\r\n\r\n[Last]\r\nB=2\r\n"), std::string::npos);
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());

@@ -10,7 +10,10 @@
 namespace {
 
 TEST(CheckStyleSheet, AcceptsWellFormedSheets) {
-    const struct { const char* name; const char* text; } rows[] = {
+    const struct {
+        const char* name;
+        const char* text;
+    } rows[] = {
         {"empty", ""},
         {"only a comment", "/* nothing yet */\n"},
         {"one rule", "QWidget { color: black; }"},
@@ -18,8 +21,9 @@ TEST(CheckStyleSheet, AcceptsWellFormedSheets) {
         {"empty rule", "QMenu::separator {}"},
         {"selector list, states, ids, sub-controls", "QMenuBar::item:selected, QPushButton#btnOk:!hover { x: 1; }"},
         {"attribute selector", "QLineEdit[readOnly=\"true\"] { background: #EEE; }"},
-        {"gradient with nested brackets", "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 #FFF, stop:1 rgba(0, 0, 0, 40%)); }"},
+        {"gradient with nested brackets",
+         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+         "stop:0 #FFF, stop:1 rgba(0, 0, 0, 40%)); }"},
         {"quoted value with a semicolon", "QLabel { font-family: \"a;b\"; }"},
         {"comment inside a rule", "QLabel { /* why */ color: red; /* and */ }"},
         {"stray semicolons inside a rule", "QLabel { ; color: red;; }"},
@@ -34,7 +38,11 @@ TEST(CheckStyleSheet, AcceptsWellFormedSheets) {
 }
 
 TEST(CheckStyleSheet, RejectsBrokenSheetsWithLineAndReason) {
-    const struct { const char* name; std::string text; const char* message; } rows[] = {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } rows[] = {
         {"missing closing brace", "QLabel { color: red;\n", "第 1 行: 缺少与 \"{\" 配对的 \"}\""},
         {"extra closing brace", "QLabel { color: red; }\n}", "第 2 行: 多余的 \"}\""},
         {"nested rule", "QLabel {\n QPushButton { color: red; } }", "第 2 行: 属性 QPushButton 后缺少 \":\""},

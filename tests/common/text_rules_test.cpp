@@ -17,11 +17,7 @@ TEST(StripComment, CutsAtTheFirstApostrophe) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1390     'CPU ", "1390     "},
-        {"'只有注释", ""},
-        {"1+2", "1+2"},
-        {"1'a'b", "1"},
-        {"", ""},
+        {"1390     'CPU ", "1390     "}, {"'只有注释", ""}, {"1+2", "1+2"}, {"1'a'b", "1"}, {"", ""},
         {"+1090    '主板", "+1090    "},
     };
     for (const auto& c : cases) EXPECT_EQ(StripComment(c.line), c.expected) << c.line;
@@ -37,8 +33,8 @@ TEST(BuildCalculationText, DocumentRules) {
         {"lines join with nothing between", {"100", "+200", "-50"}, "100+200-50"},
         {"no operator is implied between lines", {"100", "200"}, "100200"},
         {"computer parts",
-         {"1390     'CPU ", "+1090    '主板", "+1180    '显卡", "+615     '硬盘", "+510     '内存",
-          "+1080    '显示器", "+133     '光驱", "+260     '机箱", "+30      '键盘", "+30      '鼠标"},
+         {"1390     'CPU ", "+1090    '主板", "+1180    '显卡", "+615     '硬盘", "+510     '内存", "+1080    '显示器",
+          "+133     '光驱", "+260     '机箱", "+30      '键盘", "+30      '鼠标"},
          "1390+1090+1180+615+510+1080+133+260+30+30"},
         {"comment-only first line", {"'运算符计算", "1+2          '加法运算"}, "1+2"},
         {"leading minus gets a zero", {"-5+3"}, "0-5+3"},
@@ -65,7 +61,9 @@ TEST(BuildCalculationText, DocumentRules) {
         {"blank and comment lines only", {"", "   ", "'注释"}, ""},
         {"CR and LF inside a line", {"1\r\n+2"}, "1+2"},
         {"inserted digits are not searched again", {"PLE"}, "P2.71828182845904523"},
-        {"two-argument calls keep their comma", {"+logn(2,3)", "+power(2,3)", "+min(2, 3)"}, "logn(2,3)+power(2,3)+min(2,3)"},
+        {"two-argument calls keep their comma",
+         {"+logn(2,3)", "+power(2,3)", "+min(2, 3)"},
+         "logn(2,3)+power(2,3)+min(2,3)"},
     };
     for (const auto& c : cases) EXPECT_EQ(BuildCalculationText(c.lines), c.expected) << c.name;
 }
@@ -78,7 +76,8 @@ TEST(RemoveGroupingCommas, KeepsOnlyArgumentSeparators) {
     const Case cases[] = {
         {"max(2,3)", "max(2,3)"},
         {"MAX(2,3)", "MAX(2,3)"},
-        {"Min(2,3)+Power(2,3)+IntPower(2,3)+LogN(2,8)+Arg(1,1)", "Min(2,3)+Power(2,3)+IntPower(2,3)+LogN(2,8)+Arg(1,1)"},
+        {"Min(2,3)+Power(2,3)+IntPower(2,3)+LogN(2,8)+Arg(1,1)",
+         "Min(2,3)+Power(2,3)+IntPower(2,3)+LogN(2,8)+Arg(1,1)"},
         {"max (2,3)", "max (2,3)"},
         {"max[2,3]", "max[2,3]"},
         {"1,000,000", "1000000"},
@@ -179,8 +178,10 @@ std::u32string ReferenceBuild(const Lines& lines) {
         joined += l.substr(0, l.find(U'\''));
     }
     if (!joined.empty()) {
-        if (joined[0] == U'-') joined = U"0" + joined;
-        else if (joined[0] == U'+' || joined[0] == U'*' || joined[0] == U'/') joined.erase(0, 1);
+        if (joined[0] == U'-')
+            joined = U"0" + joined;
+        else if (joined[0] == U'+' || joined[0] == U'*' || joined[0] == U'/')
+            joined.erase(0, 1);
     }
     std::size_t b = 0, e = joined.size();
     while (b < e && joined[b] <= 32) ++b;
@@ -189,10 +190,17 @@ std::u32string ReferenceBuild(const Lines& lines) {
     const struct {
         std::u32string from, to;
         bool ignoreCase;
-    } steps[] = {{U"\r", U"", false},  {U"\n", U"", false}, {U" ", U"", false},     {U",", U"", false},
-                 {U"，", U"", false},  {U"、", U"/", false}, {U"　", U"", false},
-                 {U"PI", U"3.14159265358979324", true}, {U"LE", U"2.71828182845904523", true},
-                 {U"%", U"/100", false}, {U"％", U"/100", false}};
+    } steps[] = {{U"\r", U"", false},
+                 {U"\n", U"", false},
+                 {U" ", U"", false},
+                 {U",", U"", false},
+                 {U"，", U"", false},
+                 {U"、", U"/", false},
+                 {U"　", U"", false},
+                 {U"PI", U"3.14159265358979324", true},
+                 {U"LE", U"2.71828182845904523", true},
+                 {U"%", U"/100", false},
+                 {U"％", U"/100", false}};
     for (const auto& step : steps) s = ReplaceEvery(s, step.from, step.to, step.ignoreCase);
     return s;
 }
@@ -200,8 +208,8 @@ std::u32string ReferenceBuild(const Lines& lines) {
 TEST(BuildCalculationText, MatchesLiteralCodePointRules) {
     // Multi-byte characters whose bytes are near the patterns' bytes: "，" is EF BC 8C, "、" E3 80 81,
     // "　" E3 80 80, "％" EF BC 85; "Ｐ" EF BC B0 and "丨" E4 B8 A8 share lead bytes with them.
-    const std::string alphabet[] = {"1", "2", "+", "-", "*", "/", "'", " ", "\t", ",", "，", "、", "　", "％", "%",
-                                    "p", "I", "l", "E", "Ｐ", "丨", "中", "€", "😀", "\r", "\n", "."};
+    const std::string alphabet[] = {"1", "2", "+", "-", "*", "/",  "'",  " ",  "\t", ",", "，", "、", "　", "％",
+                                    "%", "p", "I", "l", "E", "Ｐ", "丨", "中", "€",  "😀", "\r", "\n", "."};
     std::mt19937 random(11);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
     std::uniform_int_distribution<int> lineCount(0, 4), lineLength(0, 8);

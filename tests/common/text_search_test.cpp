@@ -68,7 +68,11 @@ TSearchOptions Opt(bool matchCase, bool wholeWord) { return {matchCase, wholeWor
 
 TEST(TextSearch, FindNextTable) {
     const struct {
-        const char* name; std::string text; std::size_t from; std::string pattern; TSearchOptions options;
+        const char* name;
+        std::string text;
+        std::size_t from;
+        std::string pattern;
+        TSearchOptions options;
         std::optional<std::size_t> found;
     } rows[] = {
         {"first occurrence", "12+12", 0, "12", Opt(false, false), 0},
@@ -101,7 +105,11 @@ TEST(TextSearch, FindNextTable) {
 
 TEST(TextSearch, ReplaceAllTable) {
     const struct {
-        const char* name; std::string text; std::string pattern; std::string replacement; TSearchOptions options;
+        const char* name;
+        std::string text;
+        std::string pattern;
+        std::string replacement;
+        TSearchOptions options;
         std::string result;
     } rows[] = {
         {"1 to 11 doubles every 1 once", "1+21\n1", "1", "11", Opt(false, false), "11+211\n11"},
@@ -151,7 +159,13 @@ TEST(TextSearch, AgreesWithTheLiteralReading) {
 }
 
 TEST(TextSearch, SelectionMatchesTable) {
-    const struct { const char* name; const char* selection; const char* find; bool matchCase; bool matches; } rows[] = {
+    const struct {
+        const char* name;
+        const char* selection;
+        const char* find;
+        bool matchCase;
+        bool matches;
+    } rows[] = {
         {"exact", "Sin", "Sin", true, true},
         {"case differs with match case", "sin", "Sin", true, false},
         {"case differs without match case", "SIN", "sin", false, true},
@@ -165,13 +179,15 @@ TEST(TextSearch, SelectionMatchesTable) {
 }
 
 TEST(TextSearch, WordCharacters) {
-    const struct { char32_t c; bool word; } rows[] = {
-        {U'a', true}, {U'Z', true}, {U'7', true}, {U'_', true}, {U'+', false}, {U' ', false}, {U'\'', false},
-        {U'é', true}, {U'ß', true}, {U'Ж', true}, {U'×', false}, {U'«', false}, {U'价', false}, {U'，', false},
-        {U'。', false}, {U'—', false},
+    const struct {
+        char32_t c;
+        bool word;
+    } rows[] = {
+        {U'a', true},   {U'Z', true},   {U'7', true},   {U'_', true},  {U'+', false}, {U' ', false},
+        {U'\'', false}, {U'é', true},   {U'ß', true},   {U'Ж', true},  {U'×', false}, {U'«', false},
+        {U'价', false}, {U'，', false}, {U'。', false}, {U'—', false},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(IsWordCharacter(row.c), row.word) << static_cast<unsigned>(row.c);
+    for (const auto& row : rows) EXPECT_EQ(IsWordCharacter(row.c), row.word) << static_cast<unsigned>(row.c);
 }
 
 }  // namespace

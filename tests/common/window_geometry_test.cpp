@@ -56,8 +56,7 @@ TEST(WindowGeometryTest, FontSizeHeldWithinOneTo500) {
         int stored;
         int applied;
     } cases[] = {{INT_MIN, 1}, {-3, 1}, {0, 1}, {1, 1}, {14, 14}, {500, 500}, {501, 500}, {INT_MAX, 500}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ClampFontSize(c.stored), c.applied) << c.stored;
+    for (const auto& c : cases) EXPECT_EQ(ClampFontSize(c.stored), c.applied) << c.stored;
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ std::string Chain(int terms, const std::string& op) {
     return text;
 }
 
-std::string BalancedSum(int ones) { return ones == 1 ? "1" : "(" + BalancedSum(ones / 2) + ")+(" + BalancedSum(ones / 2) + ")"; }
+std::string BalancedSum(int ones) {
+    return ones == 1 ? "1" : "(" + BalancedSum(ones / 2) + ")+(" + BalancedSum(ones / 2) + ")";
+}
 
 TEST_F(CompilerLists, NestingLimitCountsOperatorLevels) {
     auto list = Compile(Chain(2049, "+"));  // its deepest operands lie at depth 2048
@@ -143,8 +145,8 @@ TEST_F(CompilerLists, DeepestNestingsOfEveryFormCompile) {
         const char* open;
         const char* close;
         int operators;  // operator levels that one nesting adds
-    } forms[] = {{"SIN(", ")", 1}, {"-(", ")", 1},   {"2^(", ")", 1},  {"MAX(1,", ")", 1},   {"MAX(", ",1)", 1},
-                 {"(1-", ")", 1},  {"1/(", ")", 1}, {"(", ")*2", 1}, {"(", ")MOD2", 1}, {"ABS(-", ")", 2}};
+    } forms[] = {{"SIN(", ")", 1}, {"-(", ")", 1},  {"2^(", ")", 1}, {"MAX(1,", ")", 1}, {"MAX(", ",1)", 1},
+                 {"(1-", ")", 1},  {"1/(", ")", 1}, {"(", ")*2", 1}, {"(", ")MOD2", 1},  {"ABS(-", ")", 2}};
     const std::string deep = "ETooManyNestings: Expression contains too many nestings";
     for (const auto& form : forms) {
         const int most = 2048 / form.operators;

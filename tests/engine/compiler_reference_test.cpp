@@ -67,7 +67,7 @@ void AssignRoutines(TKelOperation* head) {
 struct Outcome {
     std::string compile;  // "" or "Class: message"
     ListShape shape;
-    std::string value;    // raw bytes of the value, or the fault's class
+    std::string value;  // raw bytes of the value, or the fault's class
     bool calcError = false;
 };
 
@@ -122,8 +122,8 @@ public:
     std::string Soup() {
         static const char* const tokens[] = {
             "1", "2", "0", "7", "2.5", ".", "5.", "1E5", "1E+5", "1E-5", "E5", "-3", "+2", "PI", "-PI", "1E5000",
-            "1E19", "3E18", "+", "-", "*", "/", "^", "DIV", "MOD", "(", ")", "(", ")", ",", "X", "E", "Y", "A",
-            "SIN(", "COS(", "MAX(", "MIN(", "POWER(", "LOGN(", "ARG(", "SQRT(", "FOO(", "2X", "#", "\t", "",
+            "1E19", "3E18", "+", "-", "*", "/", "^", "DIV", "MOD", "(", ")", "(", ")", ",", "X", "E", "Y", "A", "SIN(",
+            "COS(", "MAX(", "MIN(", "POWER(", "LOGN(", "ARG(", "SQRT(", "FOO(", "2X", "#", "\t", "",
             // signs after operators and exponents, where the pruning of validated spans looks
             "^-", "*-", "/+", "DIV-", "MOD+", "E-1", "2E+3", "--", "-+", "D-", "V+"};
         std::string t;
@@ -133,8 +133,8 @@ public:
     }
 
     std::string Tree(int depth) {
-        static const char* const leaves[] = {"1", "2", "3", "0", "0.5", "-2", "1E3", "2E-3", "X", "E", "Y", "PI",
-                                             "-PI", "4", "1E4000", "1E19", "-X"};
+        static const char* const leaves[] = {"1", "2", "3",  "0",   "0.5", "-2",     "1E3",  "2E-3", "X",
+                                             "E", "Y", "PI", "-PI", "4",   "1E4000", "1E19", "-X"};
         static const char* const operators[] = {"+", "-", "*", "/", "^", "DIV", "MOD"};
         static const char* const calls1[] = {"SIN", "COS", "SQRT", "EXP", "LN", "ABS", "COT", "TAN"};
         static const char* const calls2[] = {"MAX", "MIN", "POWER", "INTPOWER", "LOGN", "ARG"};
@@ -147,7 +147,8 @@ public:
         else if (choice == 7)
             t = std::string(calls1[Pick(0, std::size(calls1) - 1)]) + "(" + Tree(depth - 1) + ")";
         else if (choice == 8)
-            t = std::string(calls2[Pick(0, std::size(calls2) - 1)]) + "(" + Tree(depth - 1) + "," + Tree(depth - 1) + ")";
+            t = std::string(calls2[Pick(0, std::size(calls2) - 1)]) + "(" + Tree(depth - 1) + "," + Tree(depth - 1) +
+                ")";
         else
             t = "-" + Tree(depth - 1);
         if (Pick(0, 3) == 0) t = "(" + t + ")";
@@ -174,8 +175,8 @@ public:
     // the shapes where validation skips to the last sign or factor that blocks a split.
     std::string Chain() {
         static const char* const operands[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
-        static const char* const operators[] = {"-", "-", "-", "/", "/", "/", "+", "*", "^", "DIV", "MOD",
-                                                "--", "*-", "/-", "-+", "^-"};
+        static const char* const operators[] = {"-", "-",   "-",   "/",  "/",  "/",  "+",  "*",
+                                                "^", "DIV", "MOD", "--", "*-", "/-", "-+", "^-"};
         std::string t(Pick(0, 2) == 0 ? Pick(1, 6) : 0, '-');
         const int terms = Pick(2, 12);
         int open = 0;
@@ -227,7 +228,7 @@ void ExpectSame(const std::string& text, TKelParser& names, bool fixed) {
     ASSERT_EQ(fast.calcError, slow.calcError) << "error flag differs for " << text;
 }
 
-constexpr std::size_t kMaxLength = 30;  // the literal reading is exponential in the length
+constexpr std::size_t kMaxLength = 30;       // the literal reading is exponential in the length
 constexpr std::size_t kMaxChainLength = 60;  // chains without deep brackets stay cheap for it a little longer
 
 TEST(CompilerAgainstLiteralReading, GeneratedExpressionsFixedFormat) {
@@ -275,18 +276,58 @@ TEST(CompilerAgainstLiteralReading, GeneratedChains) {
 TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
     TKelParser names;
     const char* const fixedCases[] = {
-        "MAX(1E5000+1)+(2,3)", "(1E5000+1)+(2)", "MAX((1,2))", "MAX(1,2)+(3,4)", "2--3^2", "-2X", "2X*1E5000",
-        "1E5000+2X", "(1)+2X", "2^(3)", "2^(1E19)", "2^1E19+2X", "1E3000^1", "1E19MOD0", "-0", "-E5", "-.",
-        "1*1-1*1-1*1", "2^-3*4", "1E-5*2-3", "X*-3", "--5^2", "-+5^2", "2*+5", "1DIV-5", "2*-X", "8DIV2DIV2",
-        "7DIVDIV2", "DIV2", "SIN(1)(2)", "MAX(,1)", "MAX(1,)", "(1)(2)", ")1+2(", "((1+2))*(3)", "E-1*2", "e+5",
+        "MAX(1E5000+1)+(2,3)",
+        "(1E5000+1)+(2)",
+        "MAX((1,2))",
+        "MAX(1,2)+(3,4)",
+        "2--3^2",
+        "-2X",
+        "2X*1E5000",
+        "1E5000+2X",
+        "(1)+2X",
+        "2^(3)",
+        "2^(1E19)",
+        "2^1E19+2X",
+        "1E3000^1",
+        "1E19MOD0",
+        "-0",
+        "-E5",
+        "-.",
+        "1*1-1*1-1*1",
+        "2^-3*4",
+        "1E-5*2-3",
+        "X*-3",
+        "--5^2",
+        "-+5^2",
+        "2*+5",
+        "1DIV-5",
+        "2*-X",
+        "8DIV2DIV2",
+        "7DIVDIV2",
+        "DIV2",
+        "SIN(1)(2)",
+        "MAX(,1)",
+        "MAX(1,)",
+        "(1)(2)",
+        ")1+2(",
+        "((1+2))*(3)",
+        "E-1*2",
+        "e+5",
         // long numbers that raise nothing beside ones that may, as a Power's exponent or by overflowing
-        "12345678901234567890-1-1-", "1-12345678901234567890/2/-", "2^12345678901234567890-1-",
-        "2^(-12345678901234567890)-1-", "2^((+9E18))-1-", "2^E99-1-", "1E4899-1-(1)-", "9E4932-1-2X",
-        "1-1-1/(2)/9E4932*", "1.2E4931*10-1-",
+        "12345678901234567890-1-1-",
+        "1-12345678901234567890/2/-",
+        "2^12345678901234567890-1-",
+        "2^(-12345678901234567890)-1-",
+        "2^((+9E18))-1-",
+        "2^E99-1-",
+        "1E4899-1-(1)-",
+        "9E4932-1-2X",
+        "1-1-1/(2)/9E4932*",
+        "1.2E4931*10-1-",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
-    const char* const localeCases[] = {"INF",    "NAN",   "0X1P3",  "0X1P-3*2",       "2^INF",        "\t5",
-                                       "1E5000", "INF-1", "1,5",    "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
+    const char* const localeCases[] = {"INF", "NAN", "0X1P3", "0X1P-3*2", "2^INF", "\t5", "1E5000", "INF-1", "1,5",
+                                       "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
                                        // numbers that run on past a split
                                        "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1",
                                        // white space the C library skips, and names that hold an X

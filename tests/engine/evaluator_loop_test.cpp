@@ -147,7 +147,7 @@ TEST_F(EvaluatorLoop, FaultsOfEitherUnitAndTheirOrder) {
         const char* text;
         const char* fault;
     } cases[] = {
-        {"SSEOVF(1)", "EOverflow"}, {"SSENAN(1)", "EInvalidOp"}, {"SSEDIV(1)", "EZeroDivide"},
+        {"SSEOVF(1)", "EOverflow"},  {"SSENAN(1)", "EInvalidOp"}, {"SSEDIV(1)", "EZeroDivide"},
         {"X87NAN(1)", "EInvalidOp"}, {"1/0+SSEOVF(1)", ""},  // the domain error stops evaluation first
     };
     for (const auto& c : cases) {
@@ -202,20 +202,23 @@ Extended Hardware(std::uint8_t kind, Extended a, Extended b, std::string& fault)
         }
     }
     const int raised = std::fetestexcept(FE_INVALID | FE_OVERFLOW | FE_DIVBYZERO);
-    fault = raised & FE_INVALID ? "EInvalidOp" : raised & FE_DIVBYZERO ? "EZeroDivide" : raised & FE_OVERFLOW ? "EOverflow" : "";
+    fault = raised & FE_INVALID     ? "EInvalidOp"
+            : raised & FE_DIVBYZERO ? "EZeroDivide"
+            : raised & FE_OVERFLOW  ? "EOverflow"
+                                    : "";
     return r;
 }
 
 TEST_F(EvaluatorLoop, SingleStepFaultsMatchTheHardwareFlags) {
     const Extended inf = std::numeric_limits<Extended>::infinity();
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-    const Extended values[] = {0, -0.0L, 1, -1, 2.5L, LDBL_MAX, -LDBL_MAX, 1E2466L, -1E1300L, LDBL_MIN,
-                               LDBL_TRUE_MIN, 1E-4000L, inf, -inf, nan};
+    const Extended values[] = {0,        -0.0L,         1,        -1,  2.5L, LDBL_MAX, -LDBL_MAX, 1E2466L, -1E1300L,
+                               LDBL_MIN, LDBL_TRUE_MIN, 1E-4000L, inf, -inf, nan};
     const struct {
         const char* text;
         std::uint8_t kind;
-    } forms[] = {{"-X", kkNegation}, {"X+Y", kkSum}, {"X-Y", kkDifference}, {"X*Y", kkProduct}, {"X/Y", kkQuotient},
-                 {"X^2", kkSquare}, {"X^3", kkCube}, {"X^4", kkFourthPower}};
+    } forms[] = {{"-X", kkNegation},  {"X+Y", kkSum},    {"X-Y", kkDifference}, {"X*Y", kkProduct},
+                 {"X/Y", kkQuotient}, {"X^2", kkSquare}, {"X^3", kkCube},       {"X^4", kkFourthPower}};
     for (const auto& form : forms) {
         Compile(form.text);
         for (Extended a : values)
@@ -232,7 +235,8 @@ TEST_F(EvaluatorLoop, SingleStepFaultsMatchTheHardwareFlags) {
                 }
                 ASSERT_EQ(raised, expected) << form.text << " with " << a << ", " << b;
                 if (expected.empty() && !FCalcError)
-                    EXPECT_TRUE(value == r || (std::isnan(value) && std::isnan(r))) << form.text << " " << a << ", " << b;
+                    EXPECT_TRUE(value == r || (std::isnan(value) && std::isnan(r)))
+                        << form.text << " " << a << ", " << b;
             }
     }
 }
@@ -242,7 +246,10 @@ TEST(EvaluatorThroughComponent, FaultsReachTheReaderOfValue) {
         const char* text;
         const char* fault;
     } cases[] = {
-        {"COT(0)", "EZeroDivide"}, {"ARCSIN(2)", "EInvalidOp"}, {"EXP(20000)", "EOverflow"}, {"SQR(1E3000)", "EOverflow"},
+        {"COT(0)", "EZeroDivide"},
+        {"ARCSIN(2)", "EInvalidOp"},
+        {"EXP(20000)", "EOverflow"},
+        {"SQR(1E3000)", "EOverflow"},
     };
     for (const auto& c : cases) {
         TKelParser parser;

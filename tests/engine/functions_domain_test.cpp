@@ -94,9 +94,9 @@ TEST(FunctionValues, EdgeValuesOfTheOneArgumentFunctions) {
         {"ZERO(-2)", 1, 0},
         {"EXP(-20000)", 0, 0},  // underflow is not a fault
         {"PH(0)", 0, 0},
-        {"PH(PI)", kPi, 0},     // y = 0.5 rounds to the even 0
+        {"PH(PI)", kPi, 0},  // y = 0.5 rounds to the even 0
         {"PH(-PI)", -kPi, 0},
-        {"PH(1E30)", 0, 0},     // beyond the 64-bit range every y is whole: no fault
+        {"PH(1E30)", 0, 0},  // beyond the 64-bit range every y is whole: no fault
         {"LOG10(1)", 0, 0},
         {"LOG2(8)", 3, 0},
     });
@@ -122,8 +122,8 @@ TEST(FunctionValues, TwoArgumentFunctionsAndPowers) {
         {"INTPOWER(0,0)", 1, 0},
         {"INTPOWER(2,3.9)", 8, 0},
         {"INTPOWER(2,-3.9)", 0.125L, 0},
-        {"INTPOWER(2,4294967298)", 4, 0},  // only the low 32 bits of the exponent count
-        {"INTPOWER(1E3000,1)", 1E3000L, 0}, // no squaring after the last bit
+        {"INTPOWER(2,4294967298)", 4, 0},    // only the low 32 bits of the exponent count
+        {"INTPOWER(1E3000,1)", 1E3000L, 0},  // no squaring after the last bit
         {"1E3000^1", 1E3000L, 0},
         {"POWER(2,0.5)", 1.41421356237309504880168872421L, 2},
         {"POWER(0,0)", 1, 0},
@@ -134,7 +134,7 @@ TEST(FunctionValues, TwoArgumentFunctionsAndPowers) {
         {"POWER(-2,0)", 1, 0},
         {"POWER(-2,-1)", -0.5L, 0},
         {"POWER(1,1E30)", 1, 0},
-        {"POWER(2,-2147483648)", 0, 0},    // the e^(b ln a) branch, underflowing quietly
+        {"POWER(2,-2147483648)", 0, 0},  // the e^(b ln a) branch, underflowing quietly
         {"2^-1", 0.5L, 0},
         {"0^0", 1, 0},
         {"ARG(0,1)", kPi / 2, 0},

@@ -93,12 +93,11 @@ TEST(IntegerDivision, ModAndDivFollowTheTruncatedOperands) {
         }
         ASSERT_TRUE(modOk && divOk);
         // The remainder is exact in fmodl and carries the sign of the dividend.
-        const bool consistent = remainder == fmodl(truncl(a), truncl(b)) &&
-                                static_cast<__int128>(static_cast<std::int64_t>(quotient)) * tb +
-                                        static_cast<std::int64_t>(remainder) ==
-                                    ta;
-        if (!consistent && ++failures <= 5)
-            ADD_FAILURE() << Digits(a) << " MOD/DIV " << Digits(b);
+        const bool consistent =
+            remainder == fmodl(truncl(a), truncl(b)) &&
+            static_cast<__int128>(static_cast<std::int64_t>(quotient)) * tb + static_cast<std::int64_t>(remainder) ==
+                ta;
+        if (!consistent && ++failures <= 5) ADD_FAILURE() << Digits(a) << " MOD/DIV " << Digits(b);
     }
 }
 

@@ -25,11 +25,7 @@ TEST(KelTrunc, CutsTowardZeroWithinTheSigned64BitRange) {
         Extended x;
         std::int64_t expected;
     } cases[] = {
-        {2.9L, 2},
-        {-2.9L, -2},
-        {-0.5L, 0},
-        {0x1p63L - 1, INT64_MAX},
-        {-(0x1p63L - 1), -INT64_MAX},
+        {2.9L, 2}, {-2.9L, -2}, {-0.5L, 0}, {0x1p63L - 1, INT64_MAX}, {-(0x1p63L - 1), -INT64_MAX},
     };
     for (const auto& c : cases) {
         ClearX87Faults();
@@ -41,8 +37,8 @@ TEST(KelTrunc, CutsTowardZeroWithinTheSigned64BitRange) {
 }
 
 TEST(KelTrunc, MagnitudeOf2To63OrMoreRaisesInvalidOperation) {
-    for (Extended x : {0x1p63L, -0x1p63L, 1E19L, LDBL_MAX, static_cast<Extended>(INFINITY),
-                       static_cast<Extended>(NAN)}) {
+    for (Extended x :
+         {0x1p63L, -0x1p63L, 1E19L, LDBL_MAX, static_cast<Extended>(INFINITY), static_cast<Extended>(NAN)}) {
         ClearX87Faults();
         EXPECT_FALSE(KelTrunc(x).has_value()) << static_cast<double>(x);
         EXPECT_EQ(X87Faults(), kX87Invalid) << static_cast<double>(x);
@@ -60,9 +56,9 @@ TEST(KelIntPower, ExponentHandling) {
         {0, 0, 1},
         {-2, 5, -32},
         {2, -3, 0.125L},
-        {-1, INT32_MIN, 1},      // magnitude 2^31 has no positive int32
+        {-1, INT32_MIN, 1},  // magnitude 2^31 has no positive int32
         {-1, INT32_MAX, -1},
-        {LDBL_MAX, 1, LDBL_MAX}, // the base is not squared after the last bit
+        {LDBL_MAX, 1, LDBL_MAX},  // the base is not squared after the last bit
         {0x1p9000L, 2, static_cast<Extended>(INFINITY)},
     };
     for (const auto& c : cases) EXPECT_EQ(KelIntPower(c.a, c.n), c.expected) << c.n;

@@ -191,10 +191,10 @@ TEST(ParserComponent, LetterCaseIsIgnoredButTheTextIsKept) {
 }
 
 TEST(ParserComponent, EveryBuiltInNameIsRegisteredAndNamesItsRoutine) {
-    const char* const oneArgument[] = {"SIN",    "COS",    "TAN",   "COT",    "SEC",   "CSC",   "SINH",  "COSH",
+    const char* const oneArgument[] = {"SIN",    "COS",    "TAN",    "COT",    "SEC",    "CSC",    "SINH",  "COSH",
                                        "ARCSIN", "ARCCOS", "ARCTAN", "ARCCOT", "ARCSEC", "ARCCSC", "COTAN", "EXP",
-                                       "LN",     "LOG10",  "LOG2",  "SQR",    "SQRT",  "ABS",   "TRUNC", "INT",
-                                       "CEIL",   "FLOOR",  "HEAV",  "SIGN",   "ZERO",  "PH",    "RND",   "RANDOM"};
+                                       "LN",     "LOG10",  "LOG2",   "SQR",    "SQRT",   "ABS",    "TRUNC", "INT",
+                                       "CEIL",   "FLOOR",  "HEAV",   "SIGN",   "ZERO",   "PH",     "RND",   "RANDOM"};
     const char* const twoArguments[] = {"MAX", "MIN", "POWER", "INTPOWER", "LOGN", "ARG"};
     TKelParser parser;
     for (const char* name : oneArgument) {

@@ -17,16 +17,44 @@ struct ValueCase {
 // Grouping shows in the value: "8-4-2" is 2 only when "-" groups to the left.
 TEST(Grammar, GroupsAndEvaluates) {
     const ValueCase cases[] = {
-        {"1+2*3-6+2^3+9/3", 12}, {"8-4-2", 2},       {"8/4/2", 1},         {"2*3+4", 10},
-        {"2-3*4", -10},           {"8/4*2", 4},        {"-5-2", -7},         {"-X-2", -2},
-        {"-(1+2)*3", -9},         {"2*(-5-2)", -14},   {"-2^2", -4},         {"(-2)^2", 4},
-        {"2^-1", 0.5},            {"7DIV2", 3},        {"8DIV2DIV2", 2},     {"-7MOD2", -1},
-        {"7.9MOD2.5", 1},         {"1E5", 100000},     {"1E+5", 100000},     {"2*1E+5", 200000},
-        {"1E+5+1", 100001},       {"E5", 0},           {"E+5", 0},           {".", 0},
-        {"5.", 5},                {".5", 0.5},         {"5+E", 5},           {"2--3^2", 11},
-        {"MAX(1,MIN(2,3))", 2},   {"MAX(MIN(2,3),1)", 2}, {"(1)+(2)", 3},    {"((1+2))", 3},
-        {"2*-3", -6},             {"2^(3)", 8},        {"-(-(-(2)))", -2},
-        {"SIN(0)+COS(0)", 1},     {"MAX(-X,1)", 1},    {"2^(-1)", 0.5},
+        {"1+2*3-6+2^3+9/3", 12},
+        {"8-4-2", 2},
+        {"8/4/2", 1},
+        {"2*3+4", 10},
+        {"2-3*4", -10},
+        {"8/4*2", 4},
+        {"-5-2", -7},
+        {"-X-2", -2},
+        {"-(1+2)*3", -9},
+        {"2*(-5-2)", -14},
+        {"-2^2", -4},
+        {"(-2)^2", 4},
+        {"2^-1", 0.5},
+        {"7DIV2", 3},
+        {"8DIV2DIV2", 2},
+        {"-7MOD2", -1},
+        {"7.9MOD2.5", 1},
+        {"1E5", 100000},
+        {"1E+5", 100000},
+        {"2*1E+5", 200000},
+        {"1E+5+1", 100001},
+        {"E5", 0},
+        {"E+5", 0},
+        {".", 0},
+        {"5.", 5},
+        {".5", 0.5},
+        {"5+E", 5},
+        {"2--3^2", 11},
+        {"MAX(1,MIN(2,3))", 2},
+        {"MAX(MIN(2,3),1)", 2},
+        {"(1)+(2)", 3},
+        {"((1+2))", 3},
+        {"2*-3", -6},
+        {"2^(3)", 8},
+        {"-(-(-(2)))", -2},
+        {"SIN(0)+COS(0)", 1},
+        {"MAX(-X,1)", 1},
+        {"2^(-1)", 0.5},
     };
     for (const ValueCase& c : cases) {
         TKelParser parser;
@@ -62,11 +90,15 @@ TEST(Grammar, PowerKindFollowsTheExponent) {
         const char* text;
         std::uint8_t kind;
     } cases[] = {
-        {"2^0.5", kkPower},      {"2^10", kkIntPower},  {"3^2", kkSquare},        {"2^3", kkCube},
-        {"2^4", kkFourthPower},  {"2^(3)", kkCube},     {"2^((4))", kkFourthPower}, {"2^-3", kkIntPower},
-        {"2^X", kkPower},        {"2^(1+1)", kkPower},  {"2^SQRT(4)", kkPower},   {"2^4294967298", kkPower},
-        {"2^2147483648", kkPower}, {"2^-2147483648", kkIntPower}, {"2^0", kkIntPower}, {"2^2.0", kkSquare},
-        {"2^-0", kkIntPower},    {"PI^2", kkSquare},
+        {"2^0.5", kkPower},         {"2^10", kkIntPower},
+        {"3^2", kkSquare},          {"2^3", kkCube},
+        {"2^4", kkFourthPower},     {"2^(3)", kkCube},
+        {"2^((4))", kkFourthPower}, {"2^-3", kkIntPower},
+        {"2^X", kkPower},           {"2^(1+1)", kkPower},
+        {"2^SQRT(4)", kkPower},     {"2^4294967298", kkPower},
+        {"2^2147483648", kkPower},  {"2^-2147483648", kkIntPower},
+        {"2^0", kkIntPower},        {"2^2.0", kkSquare},
+        {"2^-0", kkIntPower},       {"PI^2", kkSquare},
     };
     for (const auto& c : cases) EXPECT_EQ(KindOf(c.text), c.kind) << c.text;
 }
@@ -155,8 +187,10 @@ TEST(Grammar, LocaleNumberFormat) {
         bool number;
         Extended value;
     } cases[] = {
-        {"1.5", true, 1.5}, {"0X10", true, 16}, {"1E3", true, 1000}, {"1.5E", false, 0},
-        {"E5", false, 0},   {"1,5", false, 0},  {".", false, 0},     {"PI", true, 3.14159265358979323846264338327950288L},
+        {"1.5", true, 1.5},  {"0X10", true, 16},
+        {"1E3", true, 1000}, {"1.5E", false, 0},
+        {"E5", false, 0},    {"1,5", false, 0},
+        {".", false, 0},     {"PI", true, 3.14159265358979323846264338327950288L},
     };
     for (const auto& c : cases) {
         TKelParser parser;

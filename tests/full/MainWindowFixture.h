@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "ScriptedDialogs.h"
 #include "RecordingShell.h"
+#include "ScriptedDialogs.h"
 #include "U_Main.h"
 
 struct TMainWindowFixture {
@@ -23,51 +23,41 @@ struct TMainWindowFixture {
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
     // Writes Numlet.ini from its lines, joined with CR LF as the platform's ini files are.
-    void WriteSettings(const QStringList& lines) const
-    {
+    void WriteSettings(const QStringList& lines) const {
         QFile file(SettingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
 
     // The "key=value" lines of Numlet.ini, in file order, without the section line.
-    QStringList SettingsLines() const
-    {
+    QStringList SettingsLines() const {
         QFile file(SettingsPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
+        if (!file.open(QIODevice::ReadOnly)) return {};
         QStringList lines;
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QString text = QString::fromUtf8(line).trimmed();
-            if (!text.isEmpty() && !text.startsWith(QLatin1Char('[')))
-                lines << text;
+            if (!text.isEmpty() && !text.startsWith(QLatin1Char('['))) lines << text;
         }
         return lines;
     }
 
-    QString SettingValue(const QString& key) const
-    {
+    QString SettingValue(const QString& key) const {
         for (const QString& line : SettingsLines())
-            if (line.startsWith(key + QLatin1Char('=')))
-                return line.mid(key.size() + 1);
+            if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
         return {};
     }
 
-    TfrmMain& Open(const QStringList& arguments = {})
-    {
-        window = std::make_unique<TfrmMain>(
-            TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
+    TfrmMain& Open(const QStringList& arguments = {}) {
+        window = std::make_unique<TfrmMain>(TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
         return *window;
     }
 
     // Shown and active, so that shortcuts reach the window.
-    TfrmMain& OpenShown(const QStringList& arguments = {})
-    {
+    TfrmMain& OpenShown(const QStringList& arguments = {}) {
         Open(arguments);
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the window did not become active");
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
         return *window;
     }
 };

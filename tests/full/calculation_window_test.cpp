@@ -21,8 +21,7 @@ class TCalculationWindowTest : public QObject {
     Q_OBJECT
 
     // Selects the editor's lines first..last (zero-based) and reports it as a mouse release would.
-    static void selectLines(TfrmMain& w, int first, int last)
-    {
+    static void selectLines(TfrmMain& w, int first, int last) {
         QTextCursor cursor(w.retText->document()->findBlockByNumber(first));
         const QTextBlock end = w.retText->document()->findBlockByNumber(last);
         cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
@@ -31,22 +30,20 @@ class TCalculationWindowTest : public QObject {
     }
 
 private slots:
-    void demosCompute_data()
-    {
+    void demosCompute_data() {
         QTest::addColumn<int>("demo");
         QTest::addColumn<double>("expected");
         // The complex demo's value, worked out here term by term with the C library.
         const double pi = 3.14159265358979324, e = 2.71828182845904523;
         const double complex = 45 + 0.2 + std::sin(1.0) + std::cos(1.0) + std::tan(1.0) + 1 / std::tan(1.0) +
-                               1 / std::cos(1.0) + 1 / std::sin(1.0) + pi / 2 + 0 + pi / 4 + pi / 4 + 0 + pi / 2 +
-                               0 + 0 + 0 + std::log2(3.0) + std::exp(1.0) + 9 + 3 + 5 + 8 + std::cbrt(2.0) + 2 + 3 +
-                               2 + 1 + 3 + 2 + pi + e;
+                               1 / std::cos(1.0) + 1 / std::sin(1.0) + pi / 2 + 0 + pi / 4 + pi / 4 + 0 + pi / 2 + 0 +
+                               0 + 0 + std::log2(3.0) + std::exp(1.0) + 9 + 3 + 5 + 8 + std::cbrt(2.0) + 2 + 3 + 2 + 1 +
+                               3 + 2 + pi + e;
         QTest::newRow("简单计算") << 1 << 12.0;
         QTest::newRow("复杂运算") << 2 << complex;
         QTest::newRow("计算机配件") << 3 << 6318.0;
     }
-    void demosCompute()
-    {
+    void demosCompute() {
         QFETCH(int, demo);
         QFETCH(double, expected);
         TMainWindowFixture f;
@@ -60,8 +57,7 @@ private slots:
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
-    void selectedLinesOfTheComputerPartsDemo()
-    {
+    void selectedLinesOfTheComputerPartsDemo() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
@@ -74,8 +70,7 @@ private slots:
         QCOMPARE(w.retText->textCursor().selectedText(), QStringLiteral("+1090    '主板\u2029+1180    '显卡"));
     }
 
-    void everyTriggerGivesTheSameResult_data()
-    {
+    void everyTriggerGivesTheSameResult_data() {
         QTest::addColumn<QString>("trigger");
         QTest::newRow("F5") << "F5";
         QTest::newRow("F9") << "F9";
@@ -83,8 +78,7 @@ private slots:
         QTest::newRow("first menu item") << "menu F5";
         QTest::newRow("second menu item") << "menu F9";
     }
-    void everyTriggerGivesTheSameResult()
-    {
+    void everyTriggerGivesTheSameResult() {
         QFETCH(QString, trigger);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
@@ -104,16 +98,14 @@ private slots:
         QCOMPARE(ReadClipboard(), QStringLiteral("6318.000"));
     }
 
-    void resultFollowsTheDecimalsBox_data()
-    {
+    void resultFollowsTheDecimalsBox_data() {
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("result");
         QTest::newRow("0") << 0 << "12";
         QTest::newRow("2") << 2 << "12.00";
         QTest::newRow("8") << 8 << "12.00000000";
     }
-    void resultFollowsTheDecimalsBox()
-    {
+    void resultFollowsTheDecimalsBox() {
         QFETCH(int, decimals);
         QFETCH(QString, result);
         TMainWindowFixture f;
@@ -124,8 +116,7 @@ private slots:
         QCOMPARE(w.edtResult->text(), result);
     }
 
-    void invalidDocumentShowsTheMessageAndLeavesTheClipboard()
-    {
+    void invalidDocumentShowsTheMessageAndLeavesTheClipboard() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
@@ -139,8 +130,7 @@ private slots:
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
 
-    void emptyDocumentIsZero()
-    {
+    void emptyDocumentIsZero() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiCalculate")->trigger();
@@ -148,8 +138,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
     }
 
-    void autoCopyOffLeavesTheClipboard()
-    {
+    void autoCopyOffLeavesTheClipboard() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
@@ -160,8 +149,7 @@ private slots:
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
 
-    void clickingTheAutoCopyCaptionToggles()
-    {
+    void clickingTheAutoCopyCaptionToggles() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QTest::mouseClick(w.pnlAutoCopyLabel, Qt::LeftButton);
@@ -170,8 +158,7 @@ private slots:
         QVERIFY(w.chkAutoCopy->isChecked());
     }
 
-    void startsUnmodifiedAndTheFirstEditCounts()
-    {
+    void startsUnmodifiedAndTheFirstEditCounts() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QVERIFY(!w.Command("mmiSave")->isEnabled());
@@ -191,8 +178,7 @@ private slots:
         QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
     }
 
-    void caretLabelUsesTheEndOfTheSelection()
-    {
+    void caretLabelUsesTheEndOfTheSelection() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("abc\n12345678901\nxyz"));
@@ -206,8 +192,7 @@ private slots:
         QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
     }
 
-    void selectionMadeWithoutEditorEventsKeepsTheScope()
-    {
+    void selectionMadeWithoutEditorEventsKeepsTheScope() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
@@ -217,8 +202,7 @@ private slots:
         QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
     }
 
-    void selectionStartingInsideACommentIsInvalid()
-    {
+    void selectionStartingInsideACommentIsInvalid() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));

@@ -32,10 +32,8 @@ namespace {
 class TPaintCounter : public QObject {
 public:
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
 };
@@ -46,8 +44,7 @@ class TCommandsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void captionAndStartState()
-    {
+    void captionAndStartState() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9"));
@@ -57,8 +54,7 @@ private slots:
         QCOMPARE(w.minimumSize(), QSize(640, 320));
     }
 
-    void toolBarOrderAndSeparators()
-    {
+    void toolBarOrderAndSeparators() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList order;
@@ -76,13 +72,11 @@ private slots:
         QCOMPARE(w.Command("mmiOpen")->toolTip(), QStringLiteral("打开"));
     }
 
-    void menusAndShortcuts()
-    {
+    void menusAndShortcuts() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList menus;
-        for (QAction* menu : w.menuBar()->actions())
-            menus << menu->text();
+        for (QAction* menu : w.menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
         QCOMPARE(w.Command("mmiSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w.Command("mmiCalculate")->shortcut(), QKeySequence(QStringLiteral("F5")));
@@ -91,22 +85,19 @@ private slots:
         QCOMPARE(w.Command("mmiCalculate")->text(), QStringLiteral("计算"));
         QCOMPARE(w.Command("mmiCalculateB")->text(), QStringLiteral("计算"));
         QStringList demos;
-        for (QAction* demo : w.mmiDemo->actions())
-            demos << demo->text();
+        for (QAction* demo : w.mmiDemo->actions()) demos << demo->text();
         QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
     }
 
     // Every command but Save starts enabled, its tool button too, and each menu item holds the same action as its
     // tool button.
-    void enabledStateAtStart()
-    {
+    void enabledStateAtStart() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
-                if (!item->isSeparator() && !item->menu() && !item->isEnabled())
-                    disabled << item->objectName();
+                if (!item->isSeparator() && !item->menu() && !item->isEnabled()) disabled << item->objectName();
         QCOMPARE(disabled, QStringList{"mmiSave"});
         for (const char* name : {"mmiPrint", "mmiCopy", "mmiPaste", "mmiFind", "mmiReplace", "mmiClear"})
             QVERIFY2(w.ToolButton(name)->isEnabled(), name);
@@ -115,8 +106,7 @@ private slots:
     }
 
     // Each Tools item shows its own window, modeless, and showing it again keeps what it holds.
-    void toolsMenuShowsEachToolWindow()
-    {
+    void toolsMenuShowsEachToolWindow() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         const TToolWindows tools = CreateToolWindows(f.dialogs, &w);
@@ -144,8 +134,7 @@ private slots:
         }
     }
 
-    void helpDocumentOpensOnlyWhenPresent()
-    {
+    void helpDocumentOpensOnlyWhenPresent() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiHelpDocument")->trigger();
@@ -158,20 +147,17 @@ private slots:
         QCOMPARE(f.shell.files, QStringList{f.PathOf(QStringLiteral("help.html"))});
     }
 
-    void webSiteOpensTheConfiguredAddress()
-    {
+    void webSiteOpensTheConfiguredAddress() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiWebsite")->trigger();
         qputenv("NUMLET_WEBSITE", "https://calc.example.org/numlet");
         w.Command("mmiWebsite")->trigger();
         qunsetenv("NUMLET_WEBSITE");
-        QCOMPARE(f.shell.urls,
-                 (QList<QUrl>{QUrl("https://numlet.example/"), QUrl("https://calc.example.org/numlet")}));
+        QCOMPARE(f.shell.urls, (QList<QUrl>{QUrl("https://numlet.example/"), QUrl("https://calc.example.org/numlet")}));
     }
 
-    void aboutWindow()
-    {
+    void aboutWindow() {
         TRecordingShell shell;
         TfrmAbout about(shell);
         QCOMPARE(about.windowTitle(), QStringLiteral("关于"));
@@ -185,8 +171,7 @@ private slots:
         QVERIFY(!about.isVisible());
     }
 
-    void splashClosesOnAClickOnlyWhenAllowed()
-    {
+    void splashClosesOnAClickOnlyWhenAllowed() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         TfrmStartup splash;
@@ -205,8 +190,7 @@ private slots:
 
     // A window manager maps and exposes the splash only after a round trip; that late request to paint must
     // still be served during the start-up wait, before the splash is hidden and the main window shows.
-    void splashIsPaintedDuringTheStartupWait()
-    {
+    void splashIsPaintedDuringTheStartupWait() {
         TfrmStartup splash;
         TPaintCounter counter;
         splash.imgStartup->installEventFilter(&counter);
@@ -231,8 +215,7 @@ private slots:
     }
 
     // The splash shows the computer-parts demo's prices, each of them, and their true sum.
-    void splashFiguresAddUp()
-    {
+    void splashFiguresAddUp() {
         const QStringList column = SplashFigureColumn();
         QVERIFY(column.last().startsWith(QLatin1Char('=')));
         const QStringList terms = column.mid(0, column.size() - 1);
@@ -248,14 +231,12 @@ private slots:
         for (const std::string& line : DemoComputerParts().Lines) {
             const QString text = QString::fromStdString(line);
             const QString figure = text.section(QLatin1Char('\''), 0, 0).trimmed();
-            if (!figure.isEmpty())
-                prices << figure;
+            if (!figure.isEmpty()) prices << figure;
         }
         QCOMPARE(terms, prices);
     }
 
-    void systemMenuItemsOnlyInform()
-    {
+    void systemMenuItemsOnlyInform() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList texts;

@@ -17,8 +17,7 @@
 
 namespace {
 
-void Select(TfrmMain& w, int start, int end)
-{
+void Select(TfrmMain& w, int start, int end) {
     QTextCursor cursor = w.retText->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -26,27 +25,22 @@ void Select(TfrmMain& w, int start, int end)
 }
 
 // The document's selection as [start, end).
-QPair<int, int> Selection(const TfrmMain& w)
-{
+QPair<int, int> Selection(const TfrmMain& w) {
     const QTextCursor cursor = w.retText->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
-TFindReplaceDialog* FindDialog(const TfrmMain& w)
-{
+TFindReplaceDialog* FindDialog(const TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
 }
 
-TFindReplaceDialog* ReplaceDialog(const TfrmMain& w)
-{
+TFindReplaceDialog* ReplaceDialog(const TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
 }
 
-void SetUp(TFindReplaceDialog* dialog, const QString& find, const QString& replace, bool matchCase, bool wholeWord)
-{
+void SetUp(TFindReplaceDialog* dialog, const QString& find, const QString& replace, bool matchCase, bool wholeWord) {
     dialog->edtFindText->setText(find);
-    if (dialog->edtReplaceText)
-        dialog->edtReplaceText->setText(replace);
+    if (dialog->edtReplaceText) dialog->edtReplaceText->setText(replace);
     dialog->chkMatchCase->setChecked(matchCase);
     dialog->chkWholeWord->setChecked(wholeWord);
 }
@@ -57,8 +51,7 @@ class TEditWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void copyTakesTheFocusedBox()
-    {
+    void copyTakesTheFocusedBox() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.retText->setPlainText(QStringLiteral("1+2 '零件\n+3"));
@@ -86,8 +79,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
     }
 
-    void pasteReplacesTheSelectionOfTheFocusedBox()
-    {
+    void pasteReplacesTheSelectionOfTheFocusedBox() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.retText->setPlainText(QStringLiteral("100+200"));
@@ -104,7 +96,7 @@ private slots:
         CopyToClipboard(QStringLiteral("3*4\n+5"));
         w.Command("mmiPaste")->trigger();
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("100+3*4\n+5"));
-        QCOMPARE(Selection(w), qMakePair(10, 10));  // the caret right after the inserted text
+        QCOMPARE(Selection(w), qMakePair(10, 10));           // the caret right after the inserted text
         QCOMPARE(w.edtResult->text(), QStringLiteral("0"));  // the document changed
         QVERIFY(w.Command("mmiSave")->isEnabled());
 
@@ -122,8 +114,7 @@ private slots:
         QCOMPARE(w.edtResult->cursorPosition(), 3);
     }
 
-    void fontAndBackgroundColourDialogs()
-    {
+    void fontAndBackgroundColourDialogs() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         const QFont before = w.retText->font();
@@ -156,8 +147,7 @@ private slots:
         QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("800040"));
     }
 
-    void selectAllLeavesTheScopeAlone()
-    {
+    void selectAllLeavesTheScopeAlone() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1\n+2"));
@@ -167,8 +157,7 @@ private slots:
         QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
     }
 
-    void clearAsksOnlyWhenThereIsText()
-    {
+    void clearAsksOnlyWhenThereIsText() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiClear")->trigger();
@@ -195,8 +184,7 @@ private slots:
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
     }
 
-    void findDialogOpensAtTheStartWithItsTexts()
-    {
+    void findDialogOpensAtTheStartWithItsTexts() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.retText->setPlainText(QStringLiteral("12+12"));
@@ -224,8 +212,7 @@ private slots:
         QCOMPARE(dialog->edtFindText->selectedText(), QStringLiteral("12"));
     }
 
-    void replaceDialogControls()
-    {
+    void replaceDialogControls() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.Command("mmiReplace")->trigger();
@@ -234,8 +221,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("替换"));
         QCOMPARE(dialog->focusWidget(), dialog->edtFindText);
         QWidget* next = dialog->edtFindText->nextInFocusChain();  // where Tab leads
-        while (!(next->focusPolicy() & Qt::TabFocus))
-            next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
         QCOMPARE(next, dialog->edtReplaceText);
         QStringList captions;
         for (QPushButton* button : {dialog->btnFindNext, dialog->btnReplace, dialog->btnReplaceAll, dialog->btnCancel})
@@ -245,23 +231,27 @@ private slots:
     }
 
     // Repeated Find Next walks from the start to the end and then reports, leaving the last one selected.
-    void findNextWalksToTheEnd_data()
-    {
+    void findNextWalksToTheEnd_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("find");
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QList<int>>("starts");
-        QTest::newRow("every occurrence") << "1+12\n+1" << "1" << false << false << QList<int>{0, 2, 6};
-        QTest::newRow("whole words only") << "1+12\n+1" << "1" << false << true << QList<int>{0, 6};
-        QTest::newRow("case ignored") << "Sin(1)+sin(2)" << "SIN" << false << false << QList<int>{0, 7};
-        QTest::newRow("case kept") << "Sin(1)+sin(2)" << "sin" << true << false << QList<int>{7};
-        QTest::newRow("Chinese comment") << "5 '单价\n+6 '单价" << "单价" << false << false << QList<int>{3, 10};
-        QTest::newRow("not there") << "1+2" << "9" << false << false << QList<int>{};
+        QTest::newRow("every occurrence") << "1+12\n+1"
+                                          << "1" << false << false << QList<int>{0, 2, 6};
+        QTest::newRow("whole words only") << "1+12\n+1"
+                                          << "1" << false << true << QList<int>{0, 6};
+        QTest::newRow("case ignored") << "Sin(1)+sin(2)"
+                                      << "SIN" << false << false << QList<int>{0, 7};
+        QTest::newRow("case kept") << "Sin(1)+sin(2)"
+                                   << "sin" << true << false << QList<int>{7};
+        QTest::newRow("Chinese comment") << "5 '单价\n+6 '单价"
+                                         << "单价" << false << false << QList<int>{3, 10};
+        QTest::newRow("not there") << "1+2"
+                                   << "9" << false << false << QList<int>{};
     }
 
-    void findNextWalksToTheEnd()
-    {
+    void findNextWalksToTheEnd() {
         QFETCH(QString, text);
         QFETCH(QString, find);
         QFETCH(bool, matchCase);
@@ -292,27 +282,40 @@ private slots:
         }
     }
 
-    void replaceAll_data()
-    {
+    void replaceAll_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("result");
-        QTest::newRow("1 to 11 doubles each once") << "1+21\n+1" << "1" << "11" << false << false << "11+211\n+11";
-        QTest::newRow("abc to ABC in any case") << "abc+Abc\n+ABC" << "abc" << "ABC" << false << false
-                                                << "ABC+ABC\n+ABC";
-        QTest::newRow("match case") << "abc+Abc" << "abc" << "x" << true << false << "x+Abc";
-        QTest::newRow("whole words") << "pi+pix+pi" << "pi" << "3" << false << true << "3+pix+3";
-        QTest::newRow("equal texts do nothing") << "1+1" << "1" << "1" << false << false << "1+1";
-        QTest::newRow("nothing found") << "1+1" << "7" << "8" << false << false << "1+1";
-        QTest::newRow("Chinese") << "2 '单价\n+3 '单价" << "单价" << "价" << false << false << "2 '价\n+3 '价";
-        QTest::newRow("beyond the basic plane") << "𝟙+1+𝟙" << "1" << "2" << false << false << "𝟙+2+𝟙";
+        QTest::newRow("1 to 11 doubles each once") << "1+21\n+1"
+                                                   << "1"
+                                                   << "11" << false << false << "11+211\n+11";
+        QTest::newRow("abc to ABC in any case") << "abc+Abc\n+ABC"
+                                                << "abc"
+                                                << "ABC" << false << false << "ABC+ABC\n+ABC";
+        QTest::newRow("match case") << "abc+Abc"
+                                    << "abc"
+                                    << "x" << true << false << "x+Abc";
+        QTest::newRow("whole words") << "pi+pix+pi"
+                                     << "pi"
+                                     << "3" << false << true << "3+pix+3";
+        QTest::newRow("equal texts do nothing") << "1+1"
+                                                << "1"
+                                                << "1" << false << false << "1+1";
+        QTest::newRow("nothing found") << "1+1"
+                                       << "7"
+                                       << "8" << false << false << "1+1";
+        QTest::newRow("Chinese") << "2 '单价\n+3 '单价"
+                                 << "单价"
+                                 << "价" << false << false << "2 '价\n+3 '价";
+        QTest::newRow("beyond the basic plane") << "𝟙+1+𝟙"
+                                                << "1"
+                                                << "2" << false << false << "𝟙+2+𝟙";
     }
 
-    void replaceAll()
-    {
+    void replaceAll() {
         QFETCH(QString, text);
         QFETCH(QString, find);
         QFETCH(QString, replacement);
@@ -337,8 +340,7 @@ private slots:
     }
 
     // Replace takes the selection a Find Next left, compared with the find text; it does not search.
-    void replaceTakesAMatchingSelection()
-    {
+    void replaceTakesAMatchingSelection() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.retText->setPlainText(QStringLiteral("Sin(1)+sin(2)"));

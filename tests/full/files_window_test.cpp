@@ -14,14 +14,12 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -36,8 +34,7 @@ class TFilesWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void saveAndReopenGiveBackTheSameLines()
-    {
+    void saveAndReopenGiveBackTheSameLines() {
         const QString text = QStringLiteral("1390     'CPU \n+1090    '主板，华硕\n\n  'trailing blanks   \n+30 '键盘");
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
@@ -69,8 +66,7 @@ private slots:
         QCOMPARE(reopened.retText->textCursor().position(), 0);
     }
 
-    void emptyDocumentIsAnEmptyFile()
-    {
+    void emptyDocumentIsAnEmptyFile() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("empty.qlc")));
@@ -82,16 +78,17 @@ private slots:
         QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
-    void saveAsAddsTheExtension_data()
-    {
+    void saveAsAddsTheExtension_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "calc" << "calc.qlc";
-        QTest::newRow("other extension") << "calc.txt" << "calc.txt.qlc";
-        QTest::newRow("upper case") << "calc.QLC" << "calc.QLC";
+        QTest::newRow("no extension") << "calc"
+                                      << "calc.qlc";
+        QTest::newRow("other extension") << "calc.txt"
+                                         << "calc.txt.qlc";
+        QTest::newRow("upper case") << "calc.QLC"
+                                    << "calc.QLC";
     }
-    void saveAsAddsTheExtension()
-    {
+    void saveAsAddsTheExtension() {
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         TMainWindowFixture f;
@@ -103,8 +100,7 @@ private slots:
         QVERIFY(QFileInfo::exists(f.PathOf(written)));
     }
 
-    void saveGoesToTheDialogWhenTheFileHasGone()
-    {
+    void saveGoesToTheDialogWhenTheFileHasGone() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1"));
@@ -121,8 +117,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.PathOf(QStringLiteral("a.qlc"))));
     }
 
-    void failedSaveIsReportedAndKeepsTheModifiedState()
-    {
+    void failedSaveIsReportedAndKeepsTheModifiedState() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1"));
@@ -137,8 +132,7 @@ private slots:
         QCOMPARE(w.DocumentFile, f.PathOf(QStringLiteral("missing-folder/a.qlc")));
     }
 
-    void newDiscardsWithoutAQuestion()
-    {
+    void newDiscardsWithoutAQuestion() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1+2"));
@@ -153,8 +147,7 @@ private slots:
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
 
-    void closeAsksAboutChanges_data()
-    {
+    void closeAsksAboutChanges_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveDialogAnswer");  // empty: the save dialog is cancelled
         QTest::addColumn<bool>("closed");
@@ -164,8 +157,7 @@ private slots:
         QTest::newRow("No") << int(QMessageBox::No) << "closing.qlc" << true << false;
         QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "closing.qlc" << false << false;
     }
-    void closeAsksAboutChanges()
-    {
+    void closeAsksAboutChanges() {
         QFETCH(int, answer);
         QFETCH(QString, saveDialogAnswer);
         QFETCH(bool, closed);
@@ -185,15 +177,13 @@ private slots:
         QVERIFY(QFileInfo::exists(f.SettingsPath()));  // written at every attempt
     }
 
-    void closeAsksNothingWithoutChanges_data()
-    {
+    void closeAsksNothingWithoutChanges_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("modified");
         QTest::newRow("unmodified") << "1+2" << false;
         QTest::newRow("new and blank") << " \t\n " << true;
     }
-    void closeAsksNothingWithoutChanges()
-    {
+    void closeAsksNothingWithoutChanges() {
         QFETCH(QString, text);
         QFETCH(bool, modified);
         TMainWindowFixture f;
@@ -204,8 +194,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
     }
 
-    void closeStaysOpenWhenTheSaveFails()
-    {
+    void closeStaysOpenWhenTheSaveFails() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QTest::keyClicks(w.retText, QStringLiteral("1+2"));
@@ -216,8 +205,7 @@ private slots:
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
     }
 
-    void demoAsksAboutChanges_data()
-    {
+    void demoAsksAboutChanges_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QByteArray>("fileAfter");
@@ -225,8 +213,7 @@ private slots:
         QTest::newRow("No") << int(QMessageBox::No) << true << QByteArray("original");
         QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << QByteArray("original");
     }
-    void demoAsksAboutChanges()
-    {
+    void demoAsksAboutChanges() {
         QFETCH(int, answer);
         QFETCH(bool, replaced);
         QFETCH(QByteArray, fileAfter);
@@ -254,8 +241,7 @@ private slots:
         QCOMPARE(g.window->retText->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
     }
 
-    void demoKeepsTheTextWhenTheSaveDialogIsCancelled()
-    {
+    void demoKeepsTheTextWhenTheSaveDialogIsCancelled() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("1+2"));
@@ -267,8 +253,7 @@ private slots:
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
-    void demoLinesAreExact()
-    {
+    void demoLinesAreExact() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
@@ -280,8 +265,7 @@ private slots:
         QCOMPARE(w.retText->toPlainText().count(QLatin1Char('\n')), 11);
     }
 
-    void oddLinesAreReportedAndLoadingGoesOn()
-    {
+    void oddLinesAreReportedAndLoadingGoesOn() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("plain.qlc"));
@@ -293,8 +277,7 @@ private slots:
         QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
-    void unreadableLineStopsLoadingAndKeepsTheDocumentName()
-    {
+    void unreadableLineStopsLoadingAndKeepsTheDocumentName() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.retText->setPlainText(QStringLiteral("x"));
@@ -320,8 +303,7 @@ private slots:
 
     // A saved document, then a plain text file opened over it: two odd lines, then a line that is not
     // hexadecimal. The saved document stays open, unmodified, and Ctrl+S cannot write over it.
-    void failedOpenLeavesTheOpenDocumentAsItWas()
-    {
+    void failedOpenLeavesTheOpenDocumentAsItWas() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         const QString saved = f.PathOf(QStringLiteral("saved.qlc"));
@@ -351,8 +333,7 @@ private slots:
         QCOMPARE(readFile(saved), savedBytes);
     }
 
-    void missingFileIsReported()
-    {
+    void missingFileIsReported() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("gone.qlc"));
@@ -363,8 +344,7 @@ private slots:
         QCOMPARE(w.DocumentFile, QString());
     }
 
-    void fifoIsRefusedWithoutWaiting()
-    {
+    void fifoIsRefusedWithoutWaiting() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("pipe.qlc"));
@@ -375,8 +355,7 @@ private slots:
         QCOMPARE(w.DocumentFile, QString());
     }
 
-    void droppedFiles_data()
-    {
+    void droppedFiles_data() {
         QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<QString>("opened");
         QTest::newRow("not a document") << QStringList{"a.txt"} << "";
@@ -384,8 +363,7 @@ private slots:
         QTest::newRow("only the first of two") << QStringList{"c.qlc", "d.qlc"} << "c.qlc";
         QTest::newRow("first not a document") << QStringList{"a.txt", "d.qlc"} << "";
     }
-    void droppedFiles()
-    {
+    void droppedFiles() {
         QFETCH(QStringList, dropped);
         QFETCH(QString, opened);
         TMainWindowFixture f;
@@ -399,8 +377,7 @@ private slots:
         QCOMPARE(w.DocumentFile, opened.isEmpty() ? QString() : f.PathOf(opened));
     }
 
-    void commandLineArgumentsAreJoinedIntoOnePath()
-    {
+    void commandLineArgumentsAreJoinedIntoOnePath() {
         TMainWindowFixture f;
         QDir(f.folder.path()).mkpath(QStringLiteral("MyDocs"));
         const QString path = f.PathOf(QStringLiteral("MyDocs/a.qlc"));
@@ -418,8 +395,7 @@ private slots:
         QCOMPARE(w.mmiProgramInfo->actions().size(), 5);
     }
 
-    void commandLineIgnoresOtherFiles()
-    {
+    void commandLineIgnoresOtherFiles() {
         TMainWindowFixture f;
         writeFile(f.PathOf(QStringLiteral("a.txt")), "");
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("a.txt"))});
@@ -427,8 +403,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
     }
 
-    void unreadableCommandLineDocumentEndsTheCreationSteps()
-    {
+    void unreadableCommandLineDocumentEndsTheCreationSteps() {
         TMainWindowFixture f;
         writeFile(f.PathOf(QStringLiteral("bad.qlc")), "ZZ\r\n");
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("bad.qlc"))});

@@ -15,8 +15,7 @@ class TPrintCupsRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void printNowPrintsEveryPreviewPage()
-    {
+    void printNowPrintsEveryPreviewPage() {
         const QString linesFile = qEnvironmentVariable("NUMLET_PRINT_LINES");
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || linesFile.isEmpty())
             QSKIP("run by print_cups.sh, which starts its own scheduler");
@@ -31,8 +30,7 @@ private slots:
         RenderLinesToPreview(QStringList(400, QStringLiteral("x")), *preview.npvNicePreview);
         const int perPage = static_cast<int>(preview.npvNicePreview->Page(0).Texts.size());
         QStringList lines;
-        for (int i = 1; i <= 2 * perPage + 5; ++i)
-            lines << QStringLiteral("第%1行 +%1*2 '显卡 line %1").arg(i);
+        for (int i = 1; i <= 2 * perPage + 5; ++i) lines << QStringLiteral("第%1行 +%1*2 '显卡 line %1").arg(i);
         w.retText->setPlainText(lines.join(QLatin1Char('\n')));
 
         int pages = 0;

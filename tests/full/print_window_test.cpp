@@ -24,19 +24,15 @@
 
 namespace {
 
-int PdfPageCount(const QString& path)
-{
+int PdfPageCount(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
 }
 
-QStringList Numbered(int count)
-{
+QStringList Numbered(int count) {
     QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("第%1行 +%1 '配件").arg(i);
+    for (int i = 1; i <= count; ++i) lines << QStringLiteral("第%1行 +%1 '配件").arg(i);
     return lines;
 }
 
@@ -47,8 +43,7 @@ struct TPrintFixture {
     std::unique_ptr<TQuillonPreviewForm> preview;
 
     explicit TPrintFixture(QStringList printerNames = {QStringLiteral("PDF")})
-        : printers(std::move(printerNames), main.PathOf(QStringLiteral("printed.pdf")))
-    {
+        : printers(std::move(printerNames), main.PathOf(QStringLiteral("printed.pdf"))) {
         main.Open();
         preview = std::make_unique<TQuillonPreviewForm>(printers, main.dialogs, main.window.get());
         main.window->SetPreviewWindow(preview.get());
@@ -59,13 +54,10 @@ struct TPrintFixture {
     QString PrintedPdf() const { return printers.pdfPath; }
 
     // Runs the print command; `inside` runs while the modal preview is open, which then closes (if still open).
-    void Print(const std::function<void()>& inside = {})
-    {
+    void Print(const std::function<void()>& inside = {}) {
         QTimer::singleShot(0, preview.get(), [this, inside] {
-            if (inside)
-                inside();
-            if (preview->isVisible())
-                QTest::keyClick(preview.get(), Qt::Key_Escape);
+            if (inside) inside();
+            if (preview->isVisible()) QTest::keyClick(preview.get(), Qt::Key_Escape);
         });
         Window().Command("mmiPrint")->trigger();
     }
@@ -77,14 +69,12 @@ class TPrintWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         // No system scheduler may answer: Qt then finds no printer, quickly.
         qputenv("CUPS_SERVER", "/nonexistent/numlet-test/cups.sock");
     }
 
-    void previewWindowAsCreated()
-    {
+    void previewWindowAsCreated() {
         TPrintFixture f(QStringList{});
         TQuillonPreviewForm& p = *f.preview;
         QCOMPARE(p.windowTitle(), QStringLiteral("打印预览"));
@@ -92,8 +82,7 @@ private slots:
         QCOMPARE(p.pnlTools->height(), 39);
         QCOMPARE(p.lblZoom->text(), QStringLiteral("缩放"));
         QStringList entries;
-        for (int i = 0; i < p.drpZoom->count(); ++i)
-            entries << p.drpZoom->itemText(i);
+        for (int i = 0; i < p.drpZoom->count(); ++i) entries << p.drpZoom->itemText(i);
         QCOMPARE(entries, (QStringList{"15%", "30%", "50%", "75%", "100%", "125%", "150%", "200%", "300%", "400%"}));
         QCOMPARE(p.drpZoom->maxVisibleItems(), 10);
         QCOMPARE(p.drpZoom->currentText(), QStringLiteral("100%"));
@@ -117,14 +106,12 @@ private slots:
         QVERIFY(!p.isVisible());
     }
 
-    void pageSizeIsThePrintersPaper()
-    {
+    void pageSizeIsThePrintersPaper() {
         TPrintFixture f;  // the double's printer holds A4, 595 by 842 points for Qt
         QCOMPARE(f.Preview().PageSize(), QSize(793, 1123));
     }
 
-    void refusals_data()
-    {
+    void refusals_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<QString>("message");
@@ -138,8 +125,7 @@ private slots:
         QTest::newRow("no printer, one blank inside") << QStringLiteral(" 1") << QStringList{} << none;
     }
 
-    void refusals()
-    {
+    void refusals() {
         QFETCH(QString, text);
         QFETCH(QStringList, printers);
         QFETCH(QString, message);
@@ -157,8 +143,7 @@ private slots:
     }
 
     // The real printer list under a scheduler that is not there.
-    void noSystemPrinterRefuses()
-    {
+    void noSystemPrinterRefuses() {
         TMainWindowFixture main;
         TfrmMain& w = main.Open();
         TSystemPrinters printers;
@@ -173,8 +158,7 @@ private slots:
         QCOMPARE(preview.npvNicePreview->PageCount(), 0);
     }
 
-    void pagesHoldTheLines()
-    {
+    void pagesHoldTheLines() {
         TPrintFixture f;
         TNicePreview& npv = f.Preview();
         RenderLinesToPreview(Numbered(400), npv);
@@ -218,8 +202,7 @@ private slots:
         QCOMPARE(npv.PageCount(), 0);
     }
 
-    void zoomEntries()
-    {
+    void zoomEntries() {
         TPrintFixture f;
         TQuillonPreviewForm& p = *f.preview;
         RenderLinesToPreview(Numbered(3), f.Preview());
@@ -246,8 +229,7 @@ private slots:
     }
 
     // Hand mode: dragging the page upwards and to the left scrolls the view down and to the right.
-    void draggingPans()
-    {
+    void draggingPans() {
         TPrintFixture f;
         RenderLinesToPreview(Numbered(200), f.Preview());
         f.preview->show();
@@ -271,8 +253,7 @@ private slots:
         f.preview->hide();
     }
 
-    void previewOpensAtHundredPercentWithPrintNowFocused()
-    {
+    void previewOpensAtHundredPercentWithPrintNowFocused() {
         TPrintFixture f;
         f.Window().retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
         QString listShown;
@@ -299,8 +280,7 @@ private slots:
         QVERIFY(f.main.dialogs.asked.empty());
     }
 
-    void enterPrintsAndThePreviewStays()
-    {
+    void enterPrintsAndThePreviewStays() {
         TPrintFixture f;
         QStringList lines = Numbered(200);
         lines[0] = QString();  // an empty first line is printed as one
@@ -317,8 +297,7 @@ private slots:
         QCOMPARE(PdfPageCount(f.PrintedPdf()), pages);
     }
 
-    void printNowWithoutPagesDoesNothing()
-    {
+    void printNowWithoutPagesDoesNothing() {
         TPrintFixture f;
         f.preview->show();
         QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
@@ -329,8 +308,7 @@ private slots:
         QVERIFY(!f.preview->isVisible());
     }
 
-    void printerDialogPrintsOnlyWhenConfirmed()
-    {
+    void printerDialogPrintsOnlyWhenConfirmed() {
         TPrintFixture f;
         RenderLinesToPreview(Numbered(200), f.Preview());
         const int pages = f.Preview().PageCount();
@@ -353,8 +331,7 @@ private slots:
         f.preview->hide();
     }
 
-    void exportPdf()
-    {
+    void exportPdf() {
         TPrintFixture f;
         RenderLinesToPreview(Numbered(200), f.Preview());
         const int pages = f.Preview().PageCount();

@@ -4,17 +4,17 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "FindReplaceDialog.h"
-#include "ScriptedDialogs.h"
 #include "RecordingShell.h"
+#include "ScriptedDialogs.h"
 #include "SkinData.h"
 #include "U_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -23,18 +23,15 @@
 
 namespace {
 
-bool Save(QWidget& widget, const QString& path)
-{
-    if (widget.grab().save(path))
-        return true;
+bool Save(QWidget& widget, const QString& path) {
+    if (widget.grab().save(path)) return true;
     std::fprintf(stderr, "numlet_screenshot: cannot write %s\n", qPrintable(path));
     return false;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: numlet_screenshot OUT.png [SKIN.skn]\n");
@@ -62,30 +59,26 @@ int main(int argc, char* argv[])
     window.Command("mmiCalculate")->trigger();
     QApplication::processEvents();
     const QString out = QString::fromLocal8Bit(argv[1]);
-    if (!Save(window, out))
-        return 1;
+    if (!Save(window, out)) return 1;
     if (argc == 3) {
         const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Numlet"), QStringLiteral("确定要清空计算内容和计算结果吗?"),
-                        QMessageBox::Yes | QMessageBox::No, &window);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Numlet"),
+                        QStringLiteral("确定要清空计算内容和计算结果吗?"), QMessageBox::Yes | QMessageBox::No, &window);
         box.show();
         QApplication::processEvents();
-        if (!Save(box, stem + QStringLiteral("-message.png")))
-            return 1;
+        if (!Save(box, stem + QStringLiteral("-message.png"))) return 1;
         box.hide();
         QMenu* file = window.menuBar()->actions().first()->menu();
         file->popup(window.mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
-        if (!Save(*file, stem + QStringLiteral("-menu.png")))
-            return 1;
+        if (!Save(*file, stem + QStringLiteral("-menu.png"))) return 1;
         file->hide();
         window.Command("mmiReplace")->trigger();
         auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
         replace->edtFindText->setText(QStringLiteral("内存"));
         replace->chkMatchCase->setChecked(true);
         QApplication::processEvents();
-        if (!Save(*replace, stem + QStringLiteral("-replace.png")))
-            return 1;
+        if (!Save(*replace, stem + QStringLiteral("-replace.png"))) return 1;
     }
     return 0;
 }

@@ -12,8 +12,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: numlet_preview_screenshot OUT.png\n");
@@ -26,8 +25,7 @@ int main(int argc, char* argv[])
     TFixedPrinters printers({QStringLiteral("PDF")});  // a printer that cannot be asked: letter paper
     TQuillonPreviewForm preview(printers, dialogs);
     QStringList lines;
-    for (const std::string& line : DemoComplexCalculation().Lines)
-        lines << QString::fromStdString(line);
+    for (const std::string& line : DemoComplexCalculation().Lines) lines << QString::fromStdString(line);
     RenderLinesToPreview(lines, *preview.npvNicePreview);
     preview.show();
     QApplication::processEvents();

@@ -11,15 +11,23 @@
 
 namespace {
 
-const QStringList kKeys = {"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
-                           "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "FormSkin", "Decimals",
+const QStringList kKeys = {"MainFormWindowState",
+                           "MainFormLeft",
+                           "MainFormTop",
+                           "MainFormWidth",
+                           "MainFormHeight",
+                           "BgColor",
+                           "FontColor",
+                           "FontSize",
+                           "FontName",
+                           "FontStyle",
+                           "FormSkin",
+                           "Decimals",
                            "AutoCopy"};
 
-QStringList keysOf(const QStringList& lines)
-{
+QStringList keysOf(const QStringList& lines) {
     QStringList keys;
-    for (const QString& line : lines)
-        keys << line.section(QLatin1Char('='), 0, 0);
+    for (const QString& line : lines) keys << line.section(QLatin1Char('='), 0, 0);
     return keys;
 }
 
@@ -29,8 +37,7 @@ class TSettingsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstRunUsesTheDesignAndWritesAllKeys()
-    {
+    void firstRunUsesTheDesignAndWritesAllKeys() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QCOMPARE(w.size(), QSize(770, 588));
@@ -49,8 +56,7 @@ private slots:
         QCOMPARE(f.SettingValue("AutoCopy"), QStringLiteral("1"));
     }
 
-    void sectionLineOnlyAppliesEveryDefault()
-    {
+    void sectionLineOnlyAppliesEveryDefault() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         TfrmMain& w = f.Open();
@@ -66,8 +72,7 @@ private slots:
         QCOMPARE(w.CurrentSkin, QString());
     }
 
-    void savedValuesComeBack()
-    {
+    void savedValuesComeBack() {
         TMainWindowFixture f;
         {
             TfrmMain& w = f.OpenShown();
@@ -84,15 +89,14 @@ private slots:
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
         TfrmMain& again = f.Open();
         QVERIFY(!again.Command("mmiSave")->isEnabled());  // applying the look is no edit
-        QCOMPARE(again.size(), QSize(700, 500));  // stored as width + 2 and height - 5, read back as the window
+        QCOMPARE(again.size(), QSize(700, 500));          // stored as width + 2 and height - 5, read back as the window
         QCOMPARE(again.setXsws->value(), 5);
         QVERIFY(!again.chkAutoCopy->isChecked());
         QCOMPARE(again.retText->font().pointSize(), 11);
         QVERIFY(again.retText->font().italic() && again.retText->font().underline() && again.retText->font().bold());
     }
 
-    void valuesReadLiterally_data()
-    {
+    void valuesReadLiterally_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("maximized");
         QTest::addColumn<bool>("autoCopy");
@@ -102,8 +106,7 @@ private slots:
         QTest::newRow("AutoCopy=yes is not ticked") << "AutoCopy=yes" << false << false << 2;
         QTest::newRow("Decimals=12 is held at 8") << "Decimals=12" << false << true << 8;
     }
-    void valuesReadLiterally()
-    {
+    void valuesReadLiterally() {
         QFETCH(QString, line);
         QFETCH(bool, maximized);
         QFETCH(bool, autoCopy);
@@ -117,16 +120,14 @@ private slots:
         QCOMPARE(w.setXsws->value(), decimals);
     }
 
-    void fontStyles_data()
-    {
+    void fontStyles_data() {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QList<bool>>("styles");  // bold, italic, underline, strike-out
         QTest::newRow("empty") << "" << QList<bool>{false, false, false, false};
         QTest::newRow("1234") << "1234" << QList<bool>{true, true, true, true};
         QTest::newRow("15") << "15" << QList<bool>{true, false, false, false};
     }
-    void fontStyles()
-    {
+    void fontStyles() {
         QFETCH(QString, digits);
         QFETCH(QList<bool>, styles);
         TMainWindowFixture f;
@@ -135,8 +136,7 @@ private slots:
         QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), styles);
     }
 
-    void badValueStopsReadingThere_data()
-    {
+    void badValueStopsReadingThere_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("fontName");  // applied before the failure or design
         QTest::addColumn<int>("decimals");
@@ -145,11 +145,10 @@ private slots:
         QTest::newRow("FontStyle=b") << QStringList{"[Numlet]", "FontSize=20", "FontName=Courier", "FontStyle=b",
                                                     "Decimals=5"}
                                      << "Courier" << 3;
-        QTest::newRow("MainFormWidth=wide") << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"}
-                                            << "MS Sans Serif" << 3;
+        QTest::newRow("MainFormWidth=wide")
+            << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"} << "MS Sans Serif" << 3;
     }
-    void badValueStopsReadingThere()
-    {
+    void badValueStopsReadingThere() {
         QFETCH(QStringList, lines);
         QFETCH(QString, fontName);
         QFETCH(int, decimals);
@@ -166,8 +165,7 @@ private slots:
         QVERIFY(w.chkAutoCopy->isChecked());
     }
 
-    void cancelledCloseStillWritesTheSettings()
-    {
+    void cancelledCloseStillWritesTheSettings() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QTest::keyClicks(w.retText, QStringLiteral("1"));
@@ -179,8 +177,7 @@ private slots:
         QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("6"));
     }
 
-    void maximizedKeepsThePlacementOfAnEarlierRun()
-    {
+    void maximizedKeepsThePlacementOfAnEarlierRun() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=1", "MainFormTop=2",
                          "MainFormWidth=800", "MainFormHeight=600"});
@@ -193,8 +190,7 @@ private slots:
         QVERIFY(f.Open().windowState().testFlag(Qt::WindowMaximized));
     }
 
-    void unwritableSettingsAreReportedAndClosingGoesOn()
-    {
+    void unwritableSettingsAreReportedAndClosingGoesOn() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QDir(f.folder.path()).mkpath(QStringLiteral("Numlet.ini"));  // a folder where the file should go
@@ -206,8 +202,7 @@ private slots:
 
     // Every restart gives the same window and writes the same values, also under a window manager that would
     // show any drift at once.
-    void restartsKeepTheWindowAndTheStoredValues()
-    {
+    void restartsKeepTheWindowAndTheStoredValues() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=10", "MainFormTop=10",
                          "MainFormWidth=750", "MainFormHeight=550"});
@@ -220,18 +215,20 @@ private slots:
         }
     }
 
-    void hugeStoredValuesAreHeldToTheScreen_data()
-    {
+    void hugeStoredValuesAreHeldToTheScreen_data() {
         QTest::addColumn<QString>("size");  // both MainFormWidth and MainFormHeight
         QTest::addColumn<QString>("fontSize");
         QTest::addColumn<int>("points");
-        QTest::newRow("largest integers") << "2147483647" << "2147483647" << 500;
-        QTest::newRow("just beyond the screen") << "5000" << "501" << 500;
-        QTest::newRow("font size 0") << "640" << "0" << 1;
-        QTest::newRow("negative font size") << "640" << "-12" << 1;
+        QTest::newRow("largest integers") << "2147483647"
+                                          << "2147483647" << 500;
+        QTest::newRow("just beyond the screen") << "5000"
+                                                << "501" << 500;
+        QTest::newRow("font size 0") << "640"
+                                     << "0" << 1;
+        QTest::newRow("negative font size") << "640"
+                                            << "-12" << 1;
     }
-    void hugeStoredValuesAreHeldToTheScreen()
-    {
+    void hugeStoredValuesAreHeldToTheScreen() {
         QFETCH(QString, size);
         QFETCH(QString, fontSize);
         QFETCH(int, points);
@@ -242,13 +239,12 @@ private slots:
         TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
         const QRect screen = w.screen()->availableGeometry();
-        QVERIFY2(screen.contains(w.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y())
-                                                               .arg(w.width()).arg(w.height())));
+        QVERIFY2(screen.contains(w.geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
         QCOMPARE(w.retText->font().pointSize(), points);
     }
 
-    void windowNeverShrinksBelowTheMinimum()
-    {
+    void windowNeverShrinksBelowTheMinimum() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.resize(500, 200);
@@ -257,13 +253,13 @@ private slots:
         QCOMPARE(f.Open().size(), QSize(640, 320));
     }
 
-    void resultBoxTakesTheWidthTheWindowGains()
-    {
+    void resultBoxTakesTheWidthTheWindowGains() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QCoreApplication::processEvents();
         const int before = w.edtResult->width();
-        const int rightGap = w.pnlBottom->width() - w.edtResult->mapTo(w.pnlBottom, QPoint(w.edtResult->width(), 0)).x();
+        const int rightGap =
+            w.pnlBottom->width() - w.edtResult->mapTo(w.pnlBottom, QPoint(w.edtResult->width(), 0)).x();
         w.resize(w.width() + 100, w.height());
         QCoreApplication::processEvents();
         QCOMPARE(w.edtResult->width(), before + 100);

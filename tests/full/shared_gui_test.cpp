@@ -19,18 +19,17 @@ class TSharedGuiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void settingsLieBesideAWritableProgram()
-    {
+    void settingsLieBesideAWritableProgram() {
         QTemporaryDir program, config;
-        const TSettingsLocation location = SettingsFileLocationIn(program.path(), config.filePath("numlet"), "Numlet.ini");
+        const TSettingsLocation location =
+            SettingsFileLocationIn(program.path(), config.filePath("numlet"), "Numlet.ini");
         QCOMPARE(location.ReadPath, QDir(program.path()).filePath("Numlet.ini"));
         QCOMPARE(location.WritePath, QDir(program.path()).filePath("Numlet.ini"));
         QVERIFY(QDir(program.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // the probe is gone
         QVERIFY(!QDir(config.filePath("numlet")).exists());
     }
 
-    void settingsMoveToTheConfigurationFolderOtherwise()
-    {
+    void settingsMoveToTheConfigurationFolderOtherwise() {
         // A program folder that cannot take new files: it is a plain file here, so root cannot write in it either.
         QTemporaryDir scratch;
         QFile blocker(scratch.filePath("program"));
@@ -45,16 +44,14 @@ private slots:
 
     // A settings file beside a program in a read-only folder is read until the user has a newer one of his
     // own; writing always goes to the user's file.
-    void settingsBesideAReadOnlyProgramAreStillRead_data()
-    {
+    void settingsBesideAReadOnlyProgramAreStillRead_data() {
         QTest::addColumn<int>("ownAgeSeconds");  // -1: no file of the user's own
         QTest::addColumn<bool>("readsOwn");
         QTest::newRow("no own file") << -1 << false;
         QTest::newRow("own file older") << 3600 << false;
         QTest::newRow("own file newer") << 0 << true;
     }
-    void settingsBesideAReadOnlyProgramAreStillRead()
-    {
+    void settingsBesideAReadOnlyProgramAreStillRead() {
         QFETCH(int, ownAgeSeconds);
         QFETCH(bool, readsOwn);
         QTemporaryDir program, config;
@@ -78,38 +75,36 @@ private slots:
         }
         ScratchMount mounts;
         const std::string folder = program.path().toStdString();
-        if (!mounts.Bind(folder, folder, true))
-            QSKIP("cannot bind-mount here (needs root)");
+        if (!mounts.Bind(folder, folder, true)) QSKIP("cannot bind-mount here (needs root)");
         const TSettingsLocation location = SettingsFileLocationIn(program.path(), config.path(), "Numlet.ini");
         QCOMPARE(location.ReadPath, readsOwn ? own : beside);
         QCOMPARE(location.WritePath, own);
     }
 
-    void errorReportEndsWithAFullStop_data()
-    {
+    void errorReportEndsWithAFullStop_data() {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no stop") << "Cannot open file" << "Cannot open file.";
-        QTest::newRow("stop") << "Cannot open file." << "Cannot open file.";
-        QTest::newRow("Chinese stop") << "无法打开文件。" << "无法打开文件。";
-        QTest::newRow("empty") << "" << ".";
+        QTest::newRow("no stop") << "Cannot open file"
+                                 << "Cannot open file.";
+        QTest::newRow("stop") << "Cannot open file."
+                              << "Cannot open file.";
+        QTest::newRow("Chinese stop") << "无法打开文件。"
+                                      << "无法打开文件。";
+        QTest::newRow("empty") << ""
+                               << ".";
     }
-    void errorReportEndsWithAFullStop()
-    {
+    void errorReportEndsWithAFullStop() {
         QFETCH(QString, error);
         QFETCH(QString, shown);
         QCOMPARE(ErrorReportText(error), shown);
     }
 
-    void exceptionEscapingAnEventHandlerIsReported()
-    {
+    void exceptionEscapingAnEventHandlerIsReported() {
         // A receiver whose handler fails, as a command can with an error nobody expected.
         class TFailing : public QObject {
         public:
-            bool event(QEvent* e) override
-            {
-                if (e->type() == QEvent::User)
-                    throw std::runtime_error("Cannot write file");
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::User) throw std::runtime_error("Cannot write file");
                 return QObject::event(e);
             }
         } failing;
@@ -124,15 +119,13 @@ private slots:
         QCOMPARE(dialogs.asked[0].icon, QMessageBox::Critical);
     }
 
-    void standardButtonsSpeakChinese()
-    {
+    void standardButtonsSpeakChinese() {
         InstallChineseUi(*static_cast<QApplication*>(QCoreApplication::instance()));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     }
 
-    void escapingErrorsAreReportedAndSwallowed()
-    {
+    void escapingErrorsAreReportedAndSwallowed() {
         TScriptedDialogs dialogs;
         bool after = false;
         RunReportingErrors(dialogs, nullptr, "Numlet", [] { throw std::runtime_error("磁盘已满"); });
@@ -146,8 +139,7 @@ private slots:
 };
 
 // The programs' own application object, so that its error report can be tested.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     TSharedGuiTest test;
     return QTest::qExec(&test, argc, argv);

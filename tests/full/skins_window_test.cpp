@@ -11,13 +11,11 @@
 namespace {
 
 // A skin whose style sheet says which file it came from.
-QByteArray SheetFor(const QString& name)
-{
+QByteArray SheetFor(const QString& name) {
     return "/* " + name.toUtf8() + " */ QMainWindow { background: #EEEEEE; }\n";
 }
 
-void WriteSkin(const TMainWindowFixture& f, const QString& relative, const QByteArray& text)
-{
+void WriteSkin(const TMainWindowFixture& f, const QString& relative, const QByteArray& text) {
     const QString path = f.PathOf(QStringLiteral("Skin/") + relative);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -25,43 +23,33 @@ void WriteSkin(const TMainWindowFixture& f, const QString& relative, const QByte
     file.write(text);
 }
 
-void WriteSkins(const TMainWindowFixture& f, const QStringList& names)
-{
-    for (const QString& name : names)
-        WriteSkin(f, name, SheetFor(name));
+void WriteSkins(const TMainWindowFixture& f, const QStringList& names) {
+    for (const QString& name : names) WriteSkin(f, name, SheetFor(name));
 }
 
-QStringList Captions(const TfrmMain& w)
-{
+QStringList Captions(const TfrmMain& w) {
     QStringList captions;
-    for (const QAction* item : w.mmiSkins->actions())
-        captions << item->text();
+    for (const QAction* item : w.mmiSkins->actions()) captions << item->text();
     return captions;
 }
 
-QStringList Ticked(const TfrmMain& w)
-{
+QStringList Ticked(const TfrmMain& w) {
     QStringList ticked;
     for (const QAction* item : w.mmiSkins->actions())
-        if (item->isChecked())
-            ticked << item->text();
+        if (item->isChecked()) ticked << item->text();
     return ticked;
 }
 
-QAction* Item(const TfrmMain& w, const QString& caption)
-{
+QAction* Item(const TfrmMain& w, const QString& caption) {
     for (QAction* item : w.mmiSkins->actions())
-        if (item->text() == caption)
-            return item;
+        if (item->text() == caption) return item;
     qFatal("no skin item %s", qPrintable(caption));
 }
 
 // The skin now applied to the program, by the name its sheet carries; empty for the standard look.
-QString AppliedSkin()
-{
+QString AppliedSkin() {
     const QString sheet = qApp->styleSheet();
-    if (!sheet.startsWith(QStringLiteral("/* ")))
-        return sheet;
+    if (!sheet.startsWith(QStringLiteral("/* "))) return sheet;
     return sheet.mid(3, sheet.indexOf(QStringLiteral(" */")) - 3);
 }
 
@@ -74,8 +62,7 @@ private slots:
     void init() { qApp->setStyleSheet(QString()); }
     void cleanup() { qApp->setStyleSheet(QString()); }
 
-    void menuFromTheSkinFolder()
-    {
+    void menuFromTheSkinFolder() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"Green.SKN", "a.skn", "blue.skn", "notes.txt"});
@@ -89,8 +76,7 @@ private slots:
         QCOMPARE(w.CurrentSkin, QStringLiteral("gr"));
     }
 
-    void subfoldersAreListedByFullPath()
-    {
+    void subfoldersAreListedByFullPath() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"zz/aa.skn", "bb/zz.skn", "mm.skn", ".hidden/hh.skn"});
@@ -98,8 +84,7 @@ private slots:
         QCOMPARE(Captions(w), (QStringList{"hh(&A)", "zz(&B)", "mm(&C)", "aa(&D)"}));
     }
 
-    void noSkinFolderLeavesTheMenuEmpty()
-    {
+    void noSkinFolderLeavesTheMenuEmpty() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QVERIFY(w.mmiSkins->actions().isEmpty());
@@ -107,8 +92,7 @@ private slots:
         QVERIFY(f.dialogs.asked.empty());
     }
 
-    void firstStartAppliesTheFirstSkin()
-    {
+    void firstStartAppliesTheFirstSkin() {
         TMainWindowFixture f;
         WriteSkins(f, {"green.skn", "blue.skn"});
         TfrmMain& w = f.Open();
@@ -118,8 +102,7 @@ private slots:
     }
 
     // Items sharing the first two characters keep their ticks; others lose theirs.
-    void ticksFollowTheTwoCharacterKey()
-    {
+    void ticksFollowTheTwoCharacterKey() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"blue1.skn", "blue2.skn", "green.skn"});
@@ -136,8 +119,7 @@ private slots:
         QCOMPARE(w.CurrentSkin, QStringLiteral("gr"));
     }
 
-    void startUpClicksEveryItemWithTheStoredKey()
-    {
+    void startUpClicksEveryItemWithTheStoredKey() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FormSkin=bl"});
         WriteSkins(f, {"blue1.skn", "blue2.skn", "green.skn"});
@@ -147,8 +129,7 @@ private slots:
         QCOMPARE(w.CurrentSkin, QStringLiteral("bl"));
     }
 
-    void chosenSkinIsStoredAndAppliedAtTheNextStart()
-    {
+    void chosenSkinIsStoredAndAppliedAtTheNextStart() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"blue.skn", "green.skn"});
@@ -164,8 +145,7 @@ private slots:
         QCOMPARE(Ticked(again), QStringList{"green(&B)"});
     }
 
-    void unknownKeyAppliesNothingAndIsWrittenBack()
-    {
+    void unknownKeyAppliesNothingAndIsWrittenBack() {
         for (const QString& key : {QStringLiteral("zz"), QStringLiteral("b"), QStringLiteral("bl ue")}) {
             TMainWindowFixture f;
             f.WriteSettings({"[Numlet]", "FormSkin=" + key});
@@ -178,8 +158,7 @@ private slots:
         }
     }
 
-    void aSkinFileThatHasGoneDoesNothing()
-    {
+    void aSkinFileThatHasGoneDoesNothing() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FormSkin=bl"});
         WriteSkins(f, {"blue.skn", "green.skn"});
@@ -193,8 +172,7 @@ private slots:
     }
 
     // The windowing library would apply a broken sheet silently; such a file is refused with a message.
-    void aBrokenSkinIsRefusedAndTheLookStays()
-    {
+    void aBrokenSkinIsRefusedAndTheLookStays() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FormSkin=bl"});
         WriteSkins(f, {"blue.skn"});
@@ -216,8 +194,7 @@ private slots:
     }
 
     // Every shipped skin leaves the document in the colours of Numlet.ini and of the colour dialog.
-    void shippedSkinsKeepTheDocumentColours()
-    {
+    void shippedSkinsKeepTheDocumentColours() {
         const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
         const QStringList names = shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
         QVERIFY(names.size() >= 4);

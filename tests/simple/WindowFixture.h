@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "ScriptedDialogs.h"
 #include "RecordingShell.h"
+#include "ScriptedDialogs.h"
 #include "U_MainS.h"
 
 struct TWindowFixture {
@@ -21,23 +21,20 @@ struct TWindowFixture {
     QString SettingsPath() const { return folder.filePath(QStringLiteral("NumletS.ini")); }
 
     // Writes NumletS.ini from its lines (joined with CR LF, as the platform's ini files are).
-    void WriteSettings(const QStringList& lines) const
-    {
+    void WriteSettings(const QStringList& lines) const {
         QFile file(SettingsPath());
         file.open(QIODevice::WriteOnly);
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
 
-    TfrmMain& Open(const QString& settingsPath = {})
-    {
+    TfrmMain& Open(const QString& settingsPath = {}) {
         window = std::make_unique<TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
                                             folder.path());
         return *window;
     }
 
     // Types into the expression box of the open window and runs the calculation command.
-    void Calculate(const QString& typed) const
-    {
+    void Calculate(const QString& typed) const {
         window->edtExpression->setText(typed);
         window->btnCalcClick();
     }

@@ -20,32 +20,34 @@ class CalculationWindowTest : public QObject {
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 
 private slots:
-    void init()
-    {
+    void init() {
         f = std::make_unique<TWindowFixture>();
         w = &f->Open();
         QApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
-    void resultAndHistoryLine_data()
-    {
+    void resultAndHistoryLine_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("keepSpace");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("historyLine");
-        QTest::newRow("plain sum") << "1+2" << false << 2 << "3.00" << "1+2=3.00";
-        QTest::newRow("echo keeps the space before the removed '='")
-            << "  1,000 + 2 = " << false << 2 << "1002.00" << "1000 + 2 =1002.00";
-        QTest::newRow("space option puts one space on each side")
-            << "  1,000 + 2 = " << true << 2 << "1002.00" << "1000 + 2  = 1002.00";
-        QTest::newRow("0 decimals rounds half away from zero") << "2.5" << false << 0 << "3" << "2.5=3";
-        QTest::newRow("0 decimals, negative") << "-2.5" << false << 0 << "-3" << "-2.5=-3";
-        QTest::newRow("8 decimals") << "pi" << false << 8 << "3.14159265" << "pi=3.14159265";
-        QTest::newRow("full-width percent stays in the echo") << "50％" << true << 2 << "0.50" << "50％ = 0.50";
+        QTest::newRow("plain sum") << "1+2" << false << 2 << "3.00"
+                                   << "1+2=3.00";
+        QTest::newRow("echo keeps the space before the removed '='") << "  1,000 + 2 = " << false << 2 << "1002.00"
+                                                                     << "1000 + 2 =1002.00";
+        QTest::newRow("space option puts one space on each side") << "  1,000 + 2 = " << true << 2 << "1002.00"
+                                                                  << "1000 + 2  = 1002.00";
+        QTest::newRow("0 decimals rounds half away from zero") << "2.5" << false << 0 << "3"
+                                                               << "2.5=3";
+        QTest::newRow("0 decimals, negative") << "-2.5" << false << 0 << "-3"
+                                              << "-2.5=-3";
+        QTest::newRow("8 decimals") << "pi" << false << 8 << "3.14159265"
+                                    << "pi=3.14159265";
+        QTest::newRow("full-width percent stays in the echo") << "50％" << true << 2 << "0.50"
+                                                              << "50％ = 0.50";
     }
-    void resultAndHistoryLine()
-    {
+    void resultAndHistoryLine() {
         QFETCH(QString, typed);
         QFETCH(bool, keepSpace);
         QFETCH(int, decimals);
@@ -61,15 +63,13 @@ private slots:
         QVERIFY(f->dialogs.asked.empty());
     }
 
-    void historyGrowsOneLinePerCalculation()
-    {
+    void historyGrowsOneLinePerCalculation() {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("2*3"));
         QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
     }
 
-    void optionsOff_leaveHistoryAndClipboardAlone()
-    {
+    void optionsOff_leaveHistoryAndClipboardAlone() {
         w->chkAutoAdd->setChecked(false);
         w->chkAutoCopy->setChecked(false);
         Calculate(QStringLiteral("7*6"));
@@ -78,8 +78,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
-    void clearOption_emptiesBoxesButStillRecordsAndCopies()
-    {
+    void clearOption_emptiesBoxesButStillRecordsAndCopies() {
         w->chkClearInputAndResult->setChecked(true);
         Calculate(QStringLiteral("1+2"));
         QCOMPARE(w->edtExpression->text(), QString());
@@ -88,8 +87,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
     }
 
-    void invalidExpression_warnsAndKeepsItForCorrection()
-    {
+    void invalidExpression_warnsAndKeepsItForCorrection() {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("1+*"));
         QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
@@ -104,16 +102,14 @@ private slots:
         QCOMPARE(asked.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
-    void emptyEcho_changesNothingSilently_data()
-    {
+    void emptyEcho_changesNothingSilently_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("equals sign") << "=";
         QTest::newRow("full-width comma") << "，";
         QTest::newRow("full-width space") << "　";
         QTest::newRow("blanks") << "   ";
     }
-    void emptyEcho_changesNothingSilently()
-    {
+    void emptyEcho_changesNothingSilently() {
         QFETCH(QString, typed);
         Calculate(QStringLiteral("1+2"));
         Calculate(typed);
@@ -123,8 +119,7 @@ private slots:
         QVERIFY(f->dialogs.asked.empty());
     }
 
-    void enterReleasedInExpressionBox_calculates()
-    {
+    void enterReleasedInExpressionBox_calculates() {
         w->edtExpression->setText(QStringLiteral("2^10"));
         QTest::keyClick(w->edtExpression, Qt::Key_Return);
         QCOMPARE(w->edtResult->text(), QStringLiteral("1024.00"));
@@ -133,8 +128,7 @@ private slots:
         QCOMPARE(w->edtResult->text(), QStringLiteral("2.00"));
     }
 
-    void otherKeysAndAStrayRelease_doNotCalculate()
-    {
+    void otherKeysAndAStrayRelease_doNotCalculate() {
         w->edtExpression->setText(QStringLiteral("2^10"));
         QTest::keyClick(w->edtExpression, Qt::Key_Space);
         QTest::keyClick(w->edtExpression, Qt::Key_Tab);
@@ -144,14 +138,12 @@ private slots:
         QCOMPARE(w->memHistory->toPlainText(), QString());
     }
 
-    void menuShortcutsCalculate_data()
-    {
+    void menuShortcutsCalculate_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("F5") << int(Qt::Key_F5);
         QTest::newRow("F9") << int(Qt::Key_F9);
     }
-    void menuShortcutsCalculate()
-    {
+    void menuShortcutsCalculate() {
         QFETCH(int, key);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -161,8 +153,7 @@ private slots:
         QCOMPARE(w->edtResult->text(), QStringLiteral("9.00"));
     }
 
-    void captionPanelClickTogglesItsCheckBox()
-    {
+    void captionPanelClickTogglesItsCheckBox() {
         const std::pair<TCaptionPanel*, QCheckBox*> pairs[] = {
             {w->pnlClearInputAndResult, w->chkClearInputAndResult},
             {w->pnlAutoAddLabel, w->chkAutoAdd},

@@ -15,8 +15,7 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void helpPage_opensOnlyWhenBesideTheProgram()
-    {
+    void helpPage_opensOnlyWhenBesideTheProgram() {
         TWindowFixture fixture;
         TfrmMain& w = fixture.Open();
         w.mmiHelpDocumentClick();
@@ -31,16 +30,14 @@ private slots:
         QCOMPARE(fixture.shell.files, QStringList{page});
     }
 
-    void webSite_opensTheMakersAddress()
-    {
+    void webSite_opensTheMakersAddress() {
         TWindowFixture fixture;
         fixture.Open().mmiWebsite->trigger();
         QCOMPARE(fixture.shell.urls, QList<QUrl>{QUrl(WebSiteAddress())});
     }
 
     // NumletS has an icon of its own, drawn (not an empty square), and its About window shows that icon.
-    void windowAndAboutShowTheProgramIcon()
-    {
+    void windowAndAboutShowTheProgramIcon() {
         TWindowFixture fixture;
         TfrmMain& w = fixture.Open();
         QVERIFY(!w.windowIcon().isNull());
@@ -49,28 +46,24 @@ private slots:
         QSet<QRgb> colours;
         for (int y = 0; y < icon.height(); ++y)
             for (int x = 0; x < icon.width(); ++x)
-                if (qAlpha(icon.pixel(x, y)) == 255)
-                    colours.insert(icon.pixel(x, y));
+                if (qAlpha(icon.pixel(x, y)) == 255) colours.insert(icon.pixel(x, y));
         QVERIFY2(colours.size() >= 3, "the icon is blank");
         QVERIFY(qAlpha(icon.pixel(16, 16)) == 255);
 
         TfrmAbout about(fixture.shell, &w);
         QImage shown;
         for (const QLabel* label : about.findChildren<QLabel*>())
-            if (!label->pixmap().isNull())
-                shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            if (!label->pixmap().isNull()) shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, icon);
     }
 
-    void systemMenuItemsAreOffered()
-    {
+    void systemMenuItemsAreOffered() {
         TWindowFixture fixture;
         TfrmMain& w = fixture.Open();
         QStringList offered;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             if (menu->title() == QStringLiteral("系统菜单"))
-                for (QAction* item : menu->actions())
-                    offered << item->text();
+                for (QAction* item : menu->actions()) offered << item->text();
         QCOMPARE(offered, SystemMenuItemTexts());
     }
 };

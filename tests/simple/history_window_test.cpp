@@ -12,20 +12,18 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
+QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
+void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-} // namespace
+}  // namespace
 
 class HistoryWindowTest : public QObject {
     Q_OBJECT
@@ -35,38 +33,39 @@ class HistoryWindowTest : public QObject {
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 
-    QString OverwriteQuestion(const QString& path) const
-    {
+    QString OverwriteQuestion(const QString& path) const {
         return QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?");
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         f = std::make_unique<TWindowFixture>();
         w = &f->Open();
     }
 
-    void txtRule_data()
-    {
+    void txtRule_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "/d/history" << "/d/history.txt";
-        QTest::newRow("upper-case .TXT stays") << "/d/a.TXT" << "/d/a.TXT";
-        QTest::newRow("other extension kept, .txt added") << "/d/a.log" << "/d/a.log.txt";
-        QTest::newRow("blanks after the extension are trimmed") << "/d/a.txt " << "/d/a.txt ";
-        QTest::newRow("a dot in a folder name is no extension") << "/d/v1.txt/history" << "/d/v1.txt/history.txt";
-        QTest::newRow("a dot alone is an extension that is not .txt") << "/d/a." << "/d/a..txt";
+        QTest::newRow("no extension") << "/d/history"
+                                      << "/d/history.txt";
+        QTest::newRow("upper-case .TXT stays") << "/d/a.TXT"
+                                               << "/d/a.TXT";
+        QTest::newRow("other extension kept, .txt added") << "/d/a.log"
+                                                          << "/d/a.log.txt";
+        QTest::newRow("blanks after the extension are trimmed") << "/d/a.txt "
+                                                                << "/d/a.txt ";
+        QTest::newRow("a dot in a folder name is no extension") << "/d/v1.txt/history"
+                                                                << "/d/v1.txt/history.txt";
+        QTest::newRow("a dot alone is an extension that is not .txt") << "/d/a."
+                                                                      << "/d/a..txt";
     }
-    void txtRule()
-    {
+    void txtRule() {
         QFETCH(QString, chosen);
         QFETCH(QString, saved);
         QCOMPARE(HistoryFilePath(chosen), saved);
     }
 
-    void save_writesGb18030LinesWithCrLf()
-    {
+    void save_writesGb18030LinesWithCrLf() {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("50％"));
         f->dialogs.fileAnswers.push_back(f->folder.filePath(QStringLiteral("history")));
@@ -82,30 +81,26 @@ private slots:
         QCOMPARE(f->dialogs.messages(), QStringList());
     }
 
-    void save_emptyHistoryGivesEmptyFile()
-    {
+    void save_emptyHistoryGivesEmptyFile() {
         const QString path = f->folder.filePath(QStringLiteral("empty.txt"));
         f->dialogs.fileAnswers.push_back(path);
         w->btnSaveasClick();
         QCOMPARE(ReadBytes(path), QByteArray());
     }
 
-    void save_cancelledDialogWritesNothing()
-    {
+    void save_cancelledDialogWritesNothing() {
         Calculate(QStringLiteral("1+2"));
         w->btnSaveasClick();
         QCOMPARE(QDir(f->folder.path()).entryList({QStringLiteral("*.txt")}), QStringList());
     }
 
-    void save_overwriteQuestion_data()
-    {
+    void save_overwriteQuestion_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("afterwards");
         QTest::newRow("Yes replaces the file") << int(QMessageBox::Yes) << QByteArray("1+2=3.00\r\n");
         QTest::newRow("No keeps the file") << int(QMessageBox::No) << QByteArray("old content");
     }
-    void save_overwriteQuestion()
-    {
+    void save_overwriteQuestion() {
         QFETCH(int, answer);
         QFETCH(QByteArray, afterwards);
         const QString path = f->folder.filePath(QStringLiteral("old.txt"));
@@ -127,13 +122,11 @@ private slots:
         QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
     }
 
-    void save_fullDiskKeepsTheOldFileAndSaysSo()
-    {
+    void save_fullDiskKeepsTheOldFileAndSaysSo() {
         const QString disk = f->folder.filePath(QStringLiteral("disk"));
         QVERIFY(QDir().mkpath(disk));
         ScratchMount mounts;
-        if (!mounts.Tmpfs(disk.toStdString(), "64k"))
-            QSKIP("cannot mount a tmpfs here (needs root)");
+        if (!mounts.Tmpfs(disk.toStdString(), "64k")) QSKIP("cannot mount a tmpfs here (needs root)");
         const QString path = disk + QStringLiteral("/history.txt");
         WriteBytes(path, "old content");
         for (int i = 0; i < 2000; ++i)
@@ -147,8 +140,7 @@ private slots:
         QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("history.txt")});
     }
 
-    void save_throughASymbolicLinkReplacesItsTarget()
-    {
+    void save_throughASymbolicLinkReplacesItsTarget() {
         const QString target = f->folder.filePath(QStringLiteral("real.txt"));
         const QString link = f->folder.filePath(QStringLiteral("link.txt"));
         WriteBytes(target, "old content");
@@ -161,8 +153,7 @@ private slots:
         QCOMPARE(ReadBytes(target), QByteArray("1+2=3.00\r\n"));
     }
 
-    void save_unwritablePathIsReportedAndLeavesNoFile()
-    {
+    void save_unwritablePathIsReportedAndLeavesNoFile() {
         Calculate(QStringLiteral("1+2"));
         const QString path = f->folder.filePath(QStringLiteral("no-such-folder/history.txt"));
         f->dialogs.fileAnswers.push_back(path);
@@ -172,15 +163,13 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void clear_asksAndRemovesOnlyOnYes_data()
-    {
+    void clear_asksAndRemovesOnlyOnYes_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("afterwards");
         QTest::newRow("Yes empties") << int(QMessageBox::Yes) << QString();
         QTest::newRow("No keeps") << int(QMessageBox::No) << QStringLiteral("1+2=3.00");
     }
-    void clear_asksAndRemovesOnlyOnYes()
-    {
+    void clear_asksAndRemovesOnlyOnYes() {
         QFETCH(int, answer);
         QFETCH(QString, afterwards);
         Calculate(QStringLiteral("1+2"));
@@ -191,8 +180,7 @@ private slots:
         QCOMPARE(w->memHistory->toPlainText(), afterwards);
     }
 
-    void font_dialogStartsFromItsLastAnswerNotFromTheHistory()
-    {
+    void font_dialogStartsFromItsLastAnswerNotFromTheHistory() {
         const QFont initialPreset(QStringLiteral("MS Sans Serif"), 8);
         w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();  // cancelled: nothing changes

@@ -9,10 +9,22 @@
 
 namespace {
 
-const QStringList kKeysInOrder = {
-    "MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight", "BgColor",
-    "FontColor", "FontSize", "FontName", "FontStyle", "Decimals", "ClearInputAndResult", "AutoAdd", "AutoCopy",
-    "FiltrateComma", "KeepSpace"};
+const QStringList kKeysInOrder = {"MainFormWindowState",
+                                  "MainFormLeft",
+                                  "MainFormTop",
+                                  "MainFormWidth",
+                                  "MainFormHeight",
+                                  "BgColor",
+                                  "FontColor",
+                                  "FontSize",
+                                  "FontName",
+                                  "FontStyle",
+                                  "Decimals",
+                                  "ClearInputAndResult",
+                                  "AutoAdd",
+                                  "AutoCopy",
+                                  "FiltrateComma",
+                                  "KeepSpace"};
 
 struct TIniContent {
     QStringList keys;
@@ -20,12 +32,10 @@ struct TIniContent {
 };
 
 // The keys of section [NumletS], in file order.
-TIniContent ReadIni(const QString& path)
-{
+TIniContent ReadIni(const QString& path) {
     TIniContent ini;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ini;
+    if (!file.open(QIODevice::ReadOnly)) return ini;
     bool inSection = false;
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
@@ -40,13 +50,12 @@ TIniContent ReadIni(const QString& path)
     return ini;
 }
 
-QList<bool> Options(const TfrmMain& w)
-{
+QList<bool> Options(const TfrmMain& w) {
     return {w.chkClearInputAndResult->isChecked(), w.chkAutoAdd->isChecked(), w.chkAutoCopy->isChecked(),
             w.chkFiltrateComma->isChecked(), w.chkKeepSpace->isChecked()};
 }
 
-} // namespace
+}  // namespace
 
 class SettingsWindowTest : public QObject {
     Q_OBJECT
@@ -56,8 +65,7 @@ class SettingsWindowTest : public QObject {
 private slots:
     void init() { fixture = std::make_unique<TWindowFixture>(); }
 
-    void firstStart_designValuesThenAllSixteenKeys()
-    {
+    void firstStart_designValuesThenAllSixteenKeys() {
         TfrmMain& w = fixture->Open();
         QCOMPARE(w.size(), QSize(420, 640));
         QCOMPARE(w.pos(), QPoint(650, 151));
@@ -82,8 +90,7 @@ private slots:
         QCOMPARE(ini.values["KeepSpace"], QStringLiteral("0"));
     }
 
-    void sectionWithoutKeys_appliesEveryDefaultAndTicksAllFiveOptions()
-    {
+    void sectionWithoutKeys_appliesEveryDefaultAndTicksAllFiveOptions() {
         fixture->WriteSettings({"[NumletS]"});
         TfrmMain& w = fixture->Open();
         QCOMPARE(Options(w), (QList<bool>{true, true, true, true, true}));
@@ -98,8 +105,7 @@ private slots:
     }
 
     // Stored as width + 2 and height - 5, read back as the window that wrote them: restarts do not drift.
-    void placementRoundTrip_storesWidthPlus2AndHeightMinus5()
-    {
+    void placementRoundTrip_storesWidthPlus2AndHeightMinus5() {
         TfrmMain& first = fixture->Open();
         first.resize(500, 500);
         first.move(30, 40);
@@ -115,8 +121,7 @@ private slots:
         }
     }
 
-    void storedValuesAreHeldWithinLimits_data()
-    {
+    void storedValuesAreHeldWithinLimits_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QSize>("size");
@@ -125,8 +130,7 @@ private slots:
         QTest::newRow("width 100 gives 377") << "MainFormWidth=100" << 2 << QSize(377, 485);
         QTest::newRow("height 10 gives 400") << "MainFormHeight=10" << 2 << QSize(638, 400);
     }
-    void storedValuesAreHeldWithinLimits()
-    {
+    void storedValuesAreHeldWithinLimits() {
         QFETCH(QString, line);
         QFETCH(int, decimals);
         QFETCH(QSize, size);
@@ -136,8 +140,7 @@ private slots:
         QCOMPARE(w.size(), size);
     }
 
-    void hugeStoredValuesAreHeldToTheScreen()
-    {
+    void hugeStoredValuesAreHeldToTheScreen() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
                                 "MainFormTop=-2147483648", "MainFormWidth=2147483647", "MainFormHeight=2147483647",
                                 "FontSize=2147483647"});
@@ -154,8 +157,7 @@ private slots:
         QCOMPARE(moved.memHistory->font().pointSize(), 1);
     }
 
-    void savedOptionsAndHistoryLookComeBack()
-    {
+    void savedOptionsAndHistoryLookComeBack() {
         TfrmMain& first = fixture->Open();
         first.chkClearInputAndResult->setChecked(true);
         first.chkAutoCopy->setChecked(false);
@@ -182,8 +184,7 @@ private slots:
         QVERIFY(!second.memHistory->font().bold());
     }
 
-    void badValue_warnsAndKeepsDesignValuesFromThereOn()
-    {
+    void badValue_warnsAndKeepsDesignValuesFromThereOn() {
         fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
         TfrmMain& w = fixture->Open();
         QCOMPARE(w.memHistory->font().pointSize(), 11);
@@ -197,8 +198,7 @@ private slots:
         QCOMPARE(asked.icon, QMessageBox::Warning);
     }
 
-    void maximised_opensMaximisedAndKeepsTheEarlierPlacement()
-    {
+    void maximised_opensMaximisedAndKeepsTheEarlierPlacement() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
                                 "MainFormWidth=503", "MainFormHeight=604"});
         TfrmMain& w = fixture->Open();
@@ -211,16 +211,14 @@ private slots:
         QCOMPARE(ini.values["MainFormLeft"], QStringLiteral("1"));
     }
 
-    void lowerCaseMaximisedCountsAsNormal()
-    {
+    void lowerCaseMaximisedCountsAsNormal() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsmaximized"});
         QVERIFY(!fixture->Open().isMaximized());
     }
 
     // Read from the file beside a program whose folder is read-only and written to the user's own file:
     // what was read, the maximised state's earlier placement included, reaches the file written.
-    void settingsReadFromOneFileAreWrittenToTheOther()
-    {
+    void settingsReadFromOneFileAreWrittenToTheOther() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
                                 "MainFormWidth=503", "MainFormHeight=604", "Decimals=7"});
         QFile besideFile(fixture->SettingsPath());
@@ -229,9 +227,8 @@ private slots:
         besideFile.close();
         const QString own = fixture->folder.filePath(QStringLiteral("config/NumletS.ini"));
         QVERIFY(QDir().mkpath(fixture->folder.filePath(QStringLiteral("config"))));
-        fixture->window = std::make_unique<TfrmMain>(fixture->dialogs, fixture->shell,
-                                                     TSettingsLocation(fixture->SettingsPath(), own),
-                                                     fixture->folder.path());
+        fixture->window = std::make_unique<TfrmMain>(
+            fixture->dialogs, fixture->shell, TSettingsLocation(fixture->SettingsPath(), own), fixture->folder.path());
         TfrmMain& w = *fixture->window;
         QCOMPARE(w.setXsws->value(), 7);
         QVERIFY(w.close());
@@ -244,8 +241,7 @@ private slots:
         QCOMPARE(besideFile.readAll(), beside);
     }
 
-    void unwritableSettings_warnsAndStillCloses()
-    {
+    void unwritableSettings_warnsAndStillCloses() {
         const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));
         TfrmMain& w = fixture->Open(path);
         QVERIFY(w.close());

@@ -11,35 +11,29 @@
 
 class TFixedPrinters : public TPrinters {
 public:
-    QStringList names;       // empty: the system knows no printer
-    QString pdfPath;         // where the printer's pages go; empty: the printer cannot be asked
+    QStringList names;  // empty: the system knows no printer
+    QString pdfPath;    // where the printer's pages go; empty: the printer cannot be asked
     bool dialogAnswer = false;
     std::function<void(QPrinter&)> dialogChoice;  // what the user changes in the dialog before confirming
     int dialogsAsked = 0;
 
     explicit TFixedPrinters(QStringList printers = {}, QString pdf = {})
-        : names(std::move(printers)), pdfPath(std::move(pdf))
-    {
-    }
+        : names(std::move(printers)), pdfPath(std::move(pdf)) {}
 
     QStringList printerNames() override { return names; }
     QString defaultPrinterName() override { return names.isEmpty() ? QString() : names.first(); }
 
-    bool setUpPrinter(QPrinter& printer, const QString& name) override
-    {
-        if (pdfPath.isEmpty() || !names.contains(name))
-            return false;
+    bool setUpPrinter(QPrinter& printer, const QString& name) override {
+        if (pdfPath.isEmpty() || !names.contains(name)) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
         printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     }
 
-    bool choosePrinter(QWidget*, QPrinter& printer) override
-    {
+    bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++dialogsAsked;
-        if (dialogAnswer && dialogChoice)
-            dialogChoice(printer);
+        if (dialogAnswer && dialogChoice) dialogChoice(printer);
         return dialogAnswer;
     }
 };

@@ -9,6 +9,12 @@ class TRecordingShell : public TShell {
 public:
     QList<QUrl> urls;
     QStringList files;
-    bool openUrl(const QUrl& url) override { urls << url; return true; }
-    bool openFile(const QString& path) override { files << path; return true; }
+    bool openUrl(const QUrl& url) override {
+        urls << url;
+        return true;
+    }
+    bool openFile(const QString& path) override {
+        files << path;
+        return true;
+    }
 };

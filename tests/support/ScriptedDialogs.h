@@ -20,61 +20,52 @@ public:
 
     std::vector<TAsked> asked;
     std::deque<QMessageBox::StandardButton> buttonAnswers;
-    std::deque<QString> fileAnswers;  // an empty string answers "cancelled"
-    std::deque<QFont> fontAnswers;    // none left: the font dialog is cancelled
-    std::deque<QColor> colorAnswers;  // none left: the colour dialog is cancelled
+    std::deque<QString> fileAnswers;      // an empty string answers "cancelled"
+    std::deque<QFont> fontAnswers;        // none left: the font dialog is cancelled
+    std::deque<QColor> colorAnswers;      // none left: the colour dialog is cancelled
     std::deque<QColor> fontColorAnswers;  // the colour the font dialog gives with a font; none left: unchanged
 
     // With no answer queued, a message box answers with its default button, else with Cancel/No/OK
     // (whichever it has, in that order), so an unexpected question never saves or destroys anything.
-    QMessageBox::StandardButton messageBox(QWidget*, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
-    {
+    QMessageBox::StandardButton messageBox(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override {
         asked.push_back({"message", title, text, icon, buttons, {}, {}});
         if (!buttonAnswers.empty()) {
             const auto answer = buttonAnswers.front();
             buttonAnswers.pop_front();
             return answer;
         }
-        if (defaultButton != QMessageBox::NoButton)
-            return defaultButton;
+        if (defaultButton != QMessageBox::NoButton) return defaultButton;
         for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
-            if (buttons.testFlag(b))
-                return b;
+            if (buttons.testFlag(b)) return b;
         return QMessageBox::NoButton;
     }
 
     QString openFileName(QWidget*, const QString& title, const QString& start, const QString& filter,
-                         const QString& defaultSuffix) override
-    {
+                         const QString& defaultSuffix) override {
         asked.push_back({"open", title, filter, QMessageBox::NoIcon, {}, start, defaultSuffix});
         return nextFile();
     }
 
     QString saveFileName(QWidget*, const QString& title, const QString& start, const QString& filter,
-                         const QString& defaultSuffix) override
-    {
+                         const QString& defaultSuffix) override {
         asked.push_back({"save", title, filter, QMessageBox::NoIcon, {}, start, defaultSuffix});
         return nextFile();
     }
 
-    bool chooseFont(QWidget*, QFont& inOut) override
-    {
+    bool chooseFont(QWidget*, QFont& inOut) override {
         asked.push_back({"font", {}, inOut.toString(), QMessageBox::NoIcon, {}, {}, {}});
-        if (fontAnswers.empty())
-            return false;
+        if (fontAnswers.empty()) return false;
         inOut = fontAnswers.front();
         fontAnswers.pop_front();
         return true;
     }
 
     // Recorded as a "font" dialog, with the preset colour as its `start`.
-    bool chooseFontAndColor(QWidget*, QFont& font, QColor& color) override
-    {
+    bool chooseFontAndColor(QWidget*, QFont& font, QColor& color) override {
         asked.push_back({"font", {}, font.toString(), QMessageBox::NoIcon, {}, color.name(), {}});
-        if (fontAnswers.empty())
-            return false;
+        if (fontAnswers.empty()) return false;
         font = fontAnswers.front();
         fontAnswers.pop_front();
         if (!fontColorAnswers.empty()) {
@@ -84,31 +75,25 @@ public:
         return true;
     }
 
-    bool chooseColor(QWidget*, QColor& inOut) override
-    {
+    bool chooseColor(QWidget*, QColor& inOut) override {
         asked.push_back({"color", {}, inOut.name(), QMessageBox::NoIcon, {}, {}, {}});
-        if (colorAnswers.empty())
-            return false;
+        if (colorAnswers.empty()) return false;
         inOut = colorAnswers.front();
         colorAnswers.pop_front();
         return true;
     }
 
     // The message texts asked so far, in order: the usual thing a test compares.
-    QStringList messages() const
-    {
+    QStringList messages() const {
         QStringList texts;
         for (const auto& a : asked)
-            if (a.kind == "message")
-                texts << a.text;
+            if (a.kind == "message") texts << a.text;
         return texts;
     }
 
 private:
-    QString nextFile()
-    {
-        if (fileAnswers.empty())
-            return {};
+    QString nextFile() {
+        if (fileAnswers.empty()) return {};
         QString answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;

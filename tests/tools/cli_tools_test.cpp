@@ -44,7 +44,7 @@ TEST(CliTools, LongInt) {
         {{"longint", "add", "0012", "1"}, 0, "13\n", ""},
         {{"longint", "sub", "5", "12"}, 0, "-7\n", ""},
         {{"longint", "mul", "7", "0.0045"}, 0, "0.0315\n", ""},
-        {{"longint", "div", "10", "3"}, 0, "3.3\n", ""},          // budget: the longer operand's length
+        {{"longint", "div", "10", "3"}, 0, "3.3\n", ""},  // budget: the longer operand's length
         {{"longint", "div", "1000000", "7"}, 0, "142857.1\n", ""},
         {{"longint", "div", "1", "3", "5"}, 0, "0.33333\n", ""},
         {{"longint", "div", "5", "0"}, 0, "0\n", ""},
@@ -113,7 +113,8 @@ TEST(CliTools, LoanCsv) {
     ASSERT_EQ(both.exitCode, 0) << both.err;
     const auto lines = Lines(both.out);
     ASSERT_EQ(lines.size(), 2 * (1 + 12 + 2) + 1u);
-    const std::string header = "月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)";
+    const std::string header =
+        "月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)";
     EXPECT_EQ(lines[0], header);
     EXPECT_EQ(lines[1].substr(0, lines[1].find(',')), " 第 1 个月");
     EXPECT_EQ(lines[1].substr(lines[1].find(',') + 1, 7), "888.49,");
@@ -139,7 +140,8 @@ TEST(CliTools, LoanCsv) {
     EXPECT_EQ(x[242], "总支付利息,570665.72");
 
     const CliRun empty = Cli({"loan", "5", "0", "4.90"});
-    EXPECT_EQ(empty.out, header + "\n总还款金额,0.00\n总支付利息,0.00\n\n" + header + "\n总还款金额,0.00\n总支付利息,0.00\n");
+    EXPECT_EQ(empty.out,
+              header + "\n总还款金额,0.00\n总支付利息,0.00\n\n" + header + "\n总还款金额,0.00\n总支付利息,0.00\n");
 }
 
 TEST(CliTools, LoanErrors) {

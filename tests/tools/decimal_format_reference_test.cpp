@@ -64,7 +64,8 @@ std::string ReferenceGeneral15(long double v) {
         } else {
             digits.resize(std::max(digits.size(), static_cast<size_t>(exponent) + 1), '0');
             out = digits.substr(0, static_cast<size_t>(exponent) + 1);
-            if (digits.size() > static_cast<size_t>(exponent) + 1) out += "." + digits.substr(static_cast<size_t>(exponent) + 1);
+            if (digits.size() > static_cast<size_t>(exponent) + 1)
+                out += "." + digits.substr(static_cast<size_t>(exponent) + 1);
         }
     } else {
         out = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" + std::to_string(exponent);

@@ -17,8 +17,8 @@ TEST(Digitally, DigitValuesCoverTheAlphabetInEitherCase) {
     const struct {
         char c;
         int value;
-    } cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'a', 10}, {'Z', 35}, {'z', 35}, {'G', 16},
-                 {' ', -1}, {'-', -1}, {'.', -1}, {'\0', -1}, {'\xE4', -1}};
+    } cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'a', 10}, {'Z', 35},  {'z', 35},
+                 {'G', 16}, {' ', -1}, {'-', -1}, {'.', -1}, {'\0', -1}, {'\xE4', -1}};
     for (const auto& c : cases) EXPECT_EQ(DigitValue(c.c), c.value) << int(c.c);
 }
 
@@ -42,9 +42,9 @@ TEST(Digitally, BaseToIntWrapsAndAcceptsAnyCharacter) {
         {"ff", 16, 255},
         {"FFFFFFFF", 16, -1},
         {"80000000", 16, INT32_MIN},
-        {"12", 2, 4},          // digits are not checked against the base
+        {"12", 2, 4},  // digits are not checked against the base
         {"G", 16, 16},
-        {"1-", 10, 9},         // a character outside the alphabet is worth -1
+        {"1-", 10, 9},  // a character outside the alphabet is worth -1
         {"", 16, 0},
         {std::string(31, '1'), 2, 2147483647},
         {std::string(32, '1'), 2, -1},
@@ -96,8 +96,8 @@ TEST(BaseConversion, Conversions) {
         {"8->2", "17", "1111"},
         {"10->8", "64", "100"},
         {"10->2", "0", "0"},
-        {"10->2", "abc", "0"},          // not a decimal integer
-        {"10->8", "2147483648", "0"},   // out of range
+        {"10->2", "abc", "0"},         // not a decimal integer
+        {"10->8", "2147483648", "0"},  // out of range
         {"10->16", "2147483647", "7FFFFFFF"},
         {"10->16", "+17", "11"},
         {"10->16", "1.5", "0"},
@@ -108,13 +108,13 @@ TEST(BaseConversion, Conversions) {
         {"2->10", std::string(32, '1'), "-1"},
         {"2->10", std::string(33, '1'), "-1"},
         {"16->10", "FFFFFFFF", "-1"},
-        {"16->10", "  ff\t", "255"},    // surrounding blanks ignored
+        {"16->10", "  ff\t", "255"},  // surrounding blanks ignored
         {"10->2", " 5 ", "101"},
         // Negative values in bases 2, 8 and 16 show their 32-bit two's complement.
         {"10->16", "-1", "FFFFFFFF"},
         {"10->2", "-2147483648", "10000000000000000000000000000000"},
         {"10->8", "-8", "37777777770"},
-        {"2->16", "-1", "FFFFFFFF"},    // "-" is worth -1 at weight 2
+        {"2->16", "-1", "FFFFFFFF"},  // "-" is worth -1 at weight 2
         {"16->2", "80000000", "10000000000000000000000000000000"},
     };
     for (const auto& c : cases)

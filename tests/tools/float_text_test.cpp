@@ -4,8 +4,8 @@
 #include <clocale>
 #include <string>
 
-#include "FloatText.h"
 #include "Exception.h"
+#include "FloatText.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ TEST(FloatText, Validity) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"4.90", true}, {"12", true}, {".5", true}, {".", true}, {"5.", true}, {"-1", true},
-        {"+1.5", true}, {"  3", true}, {"1e3", true}, {"1E-3", true}, {"2.5e+2", true}, {"-.", true},
-        {"", false}, {" ", false}, {"1.2.3", false}, {"..", false}, {"1e", false}, {"e5", false},
-        {"-", false}, {"1 ", false}, {"1,5", false}, {"0x10", false}, {"inf", false}, {"nan", false},
+        {"4.90", true}, {"12", true},   {".5", true},     {".", true},     {"5.", true},     {"-1", true},
+        {"+1.5", true}, {"  3", true},  {"1e3", true},    {"1E-3", true},  {"2.5e+2", true}, {"-.", true},
+        {"", false},    {" ", false},   {"1.2.3", false}, {"..", false},   {"1e", false},    {"e5", false},
+        {"-", false},   {"1 ", false},  {"1,5", false},   {"0x10", false}, {"inf", false},   {"nan", false},
         {"1e+", false}, {"--1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(tools::IsValidFloat(c.text), c.valid) << '"' << c.text << '"';

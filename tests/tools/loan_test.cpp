@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "DecimalFormat.h"
+#include "Exception.h"
 #include "FloatText.h"
 #include "LoanSchedule.h"
-#include "Exception.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ LoanInput Loan(long long amount, int years, const char* rate, int discount = kSt
 TEST(LoanSchedule, EqualInstalmentsOfAMillionOverTwentyYears) {
     const Schedule s = CalcDebx(Loan(100, 20, "4.90"));
     ASSERT_EQ(s.Rows.size(), 240u);
-    EXPECT_EQ(Shown(s.Rows[0]),
-              (std::vector<std::string>{" 第 1 个月", "6544.44", "2461.11", "4083.33", "2461.11", "4083.33", "6544.44"}));
+    EXPECT_EQ(Shown(s.Rows[0]), (std::vector<std::string>{" 第 1 个月", "6544.44", "2461.11", "4083.33", "2461.11",
+                                                          "4083.33", "6544.44"}));
     EXPECT_EQ(s.Rows[239].Caption, " 第 240 个月");
     for (const auto& row : s.Rows) EXPECT_EQ(Money(row.Payment), "6544.44") << row.Caption;
     EXPECT_EQ(Money(s.Rows[239].PrincipalSoFar), "1000000.00");
@@ -42,8 +42,8 @@ TEST(LoanSchedule, EqualInstalmentsOfAMillionOverTwentyYears) {
 TEST(LoanSchedule, EqualPrincipalOfAMillionOverTwentyYears) {
     const Schedule s = CalcDebj(Loan(100, 20, "4.90"));
     ASSERT_EQ(s.Rows.size(), 240u);
-    EXPECT_EQ(Shown(s.Rows[0]),
-              (std::vector<std::string>{" 第 1 个月", "8250.00", "4166.67", "4083.33", "4166.67", "4083.33", "8250.00"}));
+    EXPECT_EQ(Shown(s.Rows[0]), (std::vector<std::string>{" 第 1 个月", "8250.00", "4166.67", "4083.33", "4166.67",
+                                                          "4083.33", "8250.00"}));
     EXPECT_EQ(Money(s.Rows[1].Payment), "8232.99");
     EXPECT_EQ(Money(s.Rows[1].Interest), "4066.32");
     EXPECT_EQ(Money(s.Rows[239].Payment), "4183.68");
@@ -87,7 +87,8 @@ TEST(LoanSchedule, EmptyAndZeroLoans) {
         const Schedule zero = calc(Loan(0, 2, "4.90"));
         ASSERT_EQ(zero.Rows.size(), 24u);
         for (const auto& row : zero.Rows)
-            EXPECT_EQ(Shown(row), (std::vector<std::string>{row.Caption, "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+            EXPECT_EQ(Shown(row),
+                      (std::vector<std::string>{row.Caption, "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
     }
 }
 
@@ -97,8 +98,8 @@ TEST(LoanSchedule, InterestFreeLoanRepaysEqualParts) {
         for (auto calc : {CalcDebx, CalcDebj}) {
             const Schedule s = calc(Loan(12, 1, rate));
             ASSERT_EQ(s.Rows.size(), 12u) << rate;
-            EXPECT_EQ(Shown(s.Rows[0]),
-                      (std::vector<std::string>{" 第 1 个月", "10000.00", "10000.00", "0.00", "10000.00", "0.00", "10000.00"}))
+            EXPECT_EQ(Shown(s.Rows[0]), (std::vector<std::string>{" 第 1 个月", "10000.00", "10000.00", "0.00",
+                                                                  "10000.00", "0.00", "10000.00"}))
                 << rate;
             EXPECT_EQ(Money(s.Rows[11].PrincipalSoFar), "120000.00") << rate;
             EXPECT_EQ(Money(s.TotalPayment), "120000.00") << rate;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Measurement.h"
 #include "Exception.h"
+#include "Measurement.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ TEST(Measurement, TableHoldsTheStatedFactors) {
         const char* title;
         double factor;
     } rows[] = {
-        {1, "毫米 ==> 英寸", 0.0394},   {2, "英寸 ==> 毫米", 25.4001},  {11, "海里 ==> 米", 1852},
-        {12, "米 ==> 海里", 0.0005},    {25, "亩 ==> 平方米", 666.6667}, {30, "立方英寸 ==> 立方厘米", 16.3934},
+        {1, "毫米 ==> 英寸", 0.0394},     {2, "英寸 ==> 毫米", 25.4001},   {11, "海里 ==> 米", 1852},
+        {12, "米 ==> 海里", 0.0005},      {25, "亩 ==> 平方米", 666.6667}, {30, "立方英寸 ==> 立方厘米", 16.3934},
         {33, "毫升 ==> 英制品脱", 0.002}, {34, "英制品脱 ==> 毫升", 500},  {42, "盎司 ==> 千克", 0.0284},
     };
     for (const auto& r : rows) {
@@ -50,7 +50,8 @@ TEST(Measurement, Conversions) {
         {8, "2.5", "4.02325"},
         {2, " 1", "25.4001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertMeasurement(c.number - 1, c.text), c.expected) << c.number << " " << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertMeasurement(c.number - 1, c.text), c.expected) << c.number << " " << c.text;
 }
 
 TEST(Measurement, NotANumber) {

@@ -18,16 +18,14 @@ class ConvertersWindowTest : public QObject {
     std::unique_ptr<TfrmToolDigitallyConvert> bases;
     std::unique_ptr<TfrmToolMeasurementConvert> measures;
 
-    QString ConvertBase(int mode, const QString& source)
-    {
+    QString ConvertBase(int mode, const QString& source) {
         bases->drpMode->setCurrentIndex(mode);
         bases->edtSource->setText(source);
         bases->btnConvert->click();
         return bases->edtResult->text();
     }
 
-    QString Measure(int conversion, const QString& number)
-    {
+    QString Measure(int conversion, const QString& number) {
         measures->drpType->setCurrentIndex(conversion);
         measures->edtNumber->setText(number);
         measures->btnConvert->click();
@@ -35,15 +33,13 @@ class ConvertersWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         dialogs = std::make_unique<TScriptedDialogs>();
         bases = std::make_unique<TfrmToolDigitallyConvert>(*dialogs);
         measures = std::make_unique<TfrmToolMeasurementConvert>(*dialogs);
     }
 
-    void baseInitialState()
-    {
+    void baseInitialState() {
         QCOMPARE(bases->windowTitle(), QStringLiteral("进制转换"));
         QCOMPARE(bases->drpMode->count(), 12);
         QCOMPARE(bases->drpMode->currentIndex(), 0);
@@ -58,28 +54,38 @@ private slots:
         QCOMPARE(bases->minimumSize(), bases->maximumSize());
     }
 
-    void baseConversions_data()
-    {
+    void baseConversions_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("result");
-        QTest::newRow("10->16 255") << 8 << "255" << "FF";
-        QTest::newRow("16->2 lower case") << 9 << "ff" << "11111111";
-        QTest::newRow("2->10") << 1 << "1010" << "10";
-        QTest::newRow("8->10") << 4 << "777" << "511";
-        QTest::newRow("10->2 of 0") << 6 << "0" << "0";
-        QTest::newRow("10->2 of letters is 0") << 6 << "abc" << "0";
-        QTest::newRow("10->8 beyond 32 bits is 0") << 7 << "2147483648" << "0";
-        QTest::newRow("2->10 accepts the digit 2") << 1 << "12" << "4";
-        QTest::newRow("16->10 G is 16") << 11 << "G" << "16";
+        QTest::newRow("10->16 255") << 8 << "255"
+                                    << "FF";
+        QTest::newRow("16->2 lower case") << 9 << "ff"
+                                          << "11111111";
+        QTest::newRow("2->10") << 1 << "1010"
+                               << "10";
+        QTest::newRow("8->10") << 4 << "777"
+                               << "511";
+        QTest::newRow("10->2 of 0") << 6 << "0"
+                                    << "0";
+        QTest::newRow("10->2 of letters is 0") << 6 << "abc"
+                                               << "0";
+        QTest::newRow("10->8 beyond 32 bits is 0") << 7 << "2147483648"
+                                                   << "0";
+        QTest::newRow("2->10 accepts the digit 2") << 1 << "12"
+                                                   << "4";
+        QTest::newRow("16->10 G is 16") << 11 << "G"
+                                        << "16";
         QTest::newRow("32 ones wrap to -1") << 1 << QString(32, '1') << "-1";
         QTest::newRow("33 ones: the 33rd weight wraps to 0") << 1 << QString(33, '1') << "-1";
-        QTest::newRow("16->10 FFFFFFFF") << 11 << "FFFFFFFF" << "-1";
-        QTest::newRow("blanks around are ignored") << 8 << "  255 " << "FF";
-        QTest::newRow("negative decimal to hex: two's complement") << 8 << "-1" << "FFFFFFFF";
+        QTest::newRow("16->10 FFFFFFFF") << 11 << "FFFFFFFF"
+                                         << "-1";
+        QTest::newRow("blanks around are ignored") << 8 << "  255 "
+                                                   << "FF";
+        QTest::newRow("negative decimal to hex: two's complement") << 8 << "-1"
+                                                                   << "FFFFFFFF";
     }
-    void baseConversions()
-    {
+    void baseConversions() {
         QFETCH(int, mode);
         QFETCH(QString, source);
         QFETCH(QString, result);
@@ -87,14 +93,12 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void baseEmptySourceMessage_data()
-    {
+    void baseEmptySourceMessage_data() {
         QTest::addColumn<QString>("source");
         QTest::newRow("empty") << "";
         QTest::newRow("blanks") << "   ";
     }
-    void baseEmptySourceMessage()
-    {
+    void baseEmptySourceMessage() {
         QFETCH(QString, source);
         QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
         QCOMPARE(ConvertBase(0, source), QStringLiteral("FF"));
@@ -103,14 +107,12 @@ private slots:
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Information);
     }
 
-    void baseSourceIsNotFiltered()
-    {
+    void baseSourceIsNotFiltered() {
         QTest::keyClicks(bases->edtSource, "-Zz.9");
         QCOMPARE(bases->edtSource->text(), QStringLiteral("-Zz.9"));
     }
 
-    void measurementInitialState()
-    {
+    void measurementInitialState() {
         QCOMPARE(measures->windowTitle(), QStringLiteral("度量转换"));
         QCOMPARE(measures->drpType->count(), 42);
         QCOMPARE(measures->drpType->currentIndex(), 0);
@@ -122,22 +124,28 @@ private slots:
         QCOMPARE(measures->minimumSize(), measures->maximumSize());
     }
 
-    void measurements_data()
-    {
+    void measurements_data() {
         QTest::addColumn<int>("conversion");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("result");
-        QTest::newRow("mm to inch") << 0 << "1" << "0.0394";
-        QTest::newRow("inch to mm, 25.4001") << 1 << "100" << "2540.01";
-        QTest::newRow("nautical mile to m") << 10 << "1" << "1852";
-        QTest::newRow("mu to square metres") << 24 << "3" << "2000.0001";
-        QTest::newRow("zero") << 37 << "0" << "0";
-        QTest::newRow("small result in E notation") << 11 << "0.001" << "5E-7";
-        QTest::newRow("leading point") << 16 << ".5" << "50";
-        QTest::newRow("lone point is 0") << 3 << "." << "0";
+        QTest::newRow("mm to inch") << 0 << "1"
+                                    << "0.0394";
+        QTest::newRow("inch to mm, 25.4001") << 1 << "100"
+                                             << "2540.01";
+        QTest::newRow("nautical mile to m") << 10 << "1"
+                                            << "1852";
+        QTest::newRow("mu to square metres") << 24 << "3"
+                                             << "2000.0001";
+        QTest::newRow("zero") << 37 << "0"
+                              << "0";
+        QTest::newRow("small result in E notation") << 11 << "0.001"
+                                                    << "5E-7";
+        QTest::newRow("leading point") << 16 << ".5"
+                                       << "50";
+        QTest::newRow("lone point is 0") << 3 << "."
+                                         << "0";
     }
-    void measurements()
-    {
+    void measurements() {
         QFETCH(int, conversion);
         QFETCH(QString, number);
         QFETCH(QString, result);
@@ -145,16 +153,17 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void measurementConversionError_data()
-    {
+    void measurementConversionError_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "'' is not a valid floating point value.";
-        QTest::newRow("two points") << "1.2.3" << "'1.2.3' is not a valid floating point value.";
-        QTest::newRow("pasted letters") << "12a" << "'12a' is not a valid floating point value.";
+        QTest::newRow("empty") << ""
+                               << "'' is not a valid floating point value.";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "'1.2.3' is not a valid floating point value.";
+        QTest::newRow("pasted letters") << "12a"
+                                        << "'12a' is not a valid floating point value.";
     }
-    void measurementConversionError()
-    {
+    void measurementConversionError() {
         QFETCH(QString, number);
         QFETCH(QString, message);
         QCOMPARE(Measure(0, "1"), QStringLiteral("0.0394"));
@@ -164,15 +173,15 @@ private slots:
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);
     }
 
-    void measurementKeyFilter_data()
-    {
+    void measurementKeyFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits and points pass, any number of points") << "1.2.3" << "1.2.3";
-        QTest::newRow("no minus sign, no exponent, no blank") << "-1e5 2" << "152";
+        QTest::newRow("digits and points pass, any number of points") << "1.2.3"
+                                                                      << "1.2.3";
+        QTest::newRow("no minus sign, no exponent, no blank") << "-1e5 2"
+                                                              << "152";
     }
-    void measurementKeyFilter()
-    {
+    void measurementKeyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         measures->edtNumber->clear();

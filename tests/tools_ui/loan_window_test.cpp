@@ -24,8 +24,7 @@ class LoanWindowTest : public QObject {
     std::unique_ptr<TScriptedDialogs> dialogs;
     std::unique_ptr<TfrmToolLoanCalc> w;
 
-    void Calculate(int amount, int years, const QString& rate, int discount = 6)
-    {
+    void Calculate(int amount, int years, const QString& rate, int discount = 6) {
         w->spnDkje->setValue(amount);
         w->spnDknx->setValue(years);
         w->edtDknll->setText(rate);
@@ -34,29 +33,24 @@ class LoanWindowTest : public QObject {
         QVERIFY(WaitForWork(w->Work()));
     }
 
-    static QStringList Row(const QTableView* list, int row)
-    {
+    static QStringList Row(const QTableView* list, int row) {
         QStringList cells;
-        for (int column = 0; column < 7; ++column)
-            cells << list->model()->index(row, column).data().toString();
+        for (int column = 0; column < 7; ++column) cells << list->model()->index(row, column).data().toString();
         return cells;
     }
 
-    QStringList Totals() const
-    {
+    QStringList Totals() const {
         return {w->edtDebxZhkje->text(), w->edtDebxZzflx->text(), w->edtDebjZhkje->text(), w->edtDebjZzflx->text()};
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         dialogs = std::make_unique<TScriptedDialogs>();
         w = std::make_unique<TfrmToolLoanCalc>(*dialogs);
     }
     void cleanup() { w.reset(); }
 
-    void initialState()
-    {
+    void initialState() {
         QCOMPARE(w->windowTitle(), QStringLiteral("贷款计算器"));
         QCOMPARE(w->spnDkje->value(), 0);
         QCOMPARE(w->spnDkje->maximum(), 99999999);
@@ -77,10 +71,10 @@ private slots:
         QVERIFY(w->minimumSize() != w->maximumSize());
     }
 
-    void listLayout()
-    {
-        const QStringList captions{"月份", "本月还款(元)", "本月本金(元)", "本月利息(元)", "已还本金总额(元)",
-                                   "已还利息总额(元)", "累计还款(元)"};
+    void listLayout() {
+        const QStringList captions{"月份",         "本月还款(元)",     "本月本金(元)",
+                                   "本月利息(元)", "已还本金总额(元)", "已还利息总额(元)",
+                                   "累计还款(元)"};
         const int widths[7] = {100, 100, 100, 100, 115, 115, 110};
         Calculate(1, 1, "12");
         for (QTableView* list : {w->lvwDebx, w->lvwDebj}) {
@@ -92,41 +86,39 @@ private slots:
             for (int column = 0; column < 7; ++column) {
                 QCOMPARE(list->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
                 QCOMPARE(list->columnWidth(column), widths[column]);
-                const auto alignment = list->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+                const auto alignment =
+                    list->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
                 QCOMPARE(bool(alignment & Qt::AlignRight), column > 0);
             }
         }
     }
 
-    void standardLoan()
-    {
+    void standardLoan() {
         Calculate(100, 20, "4.90");
         QCOMPARE(w->lvwDebx->model()->rowCount(), 240);
         QCOMPARE(w->lvwDebj->model()->rowCount(), 240);
-        QCOMPARE(Row(w->lvwDebx, 0), QStringList({" 第 1 个月", "6544.44", "2461.11", "4083.33", "2461.11", "4083.33",
-                                                  "6544.44"}));
-        QCOMPARE(Row(w->lvwDebx, 239), QStringList({" 第 240 个月", "6544.44", "6517.83", "26.61", "1000000.00",
-                                                    "570665.72", "1570665.72"}));
-        QCOMPARE(Row(w->lvwDebj, 0), QStringList({" 第 1 个月", "8250.00", "4166.67", "4083.33", "4166.67", "4083.33",
-                                                  "8250.00"}));
+        QCOMPARE(Row(w->lvwDebx, 0),
+                 QStringList({" 第 1 个月", "6544.44", "2461.11", "4083.33", "2461.11", "4083.33", "6544.44"}));
+        QCOMPARE(Row(w->lvwDebx, 239),
+                 QStringList({" 第 240 个月", "6544.44", "6517.83", "26.61", "1000000.00", "570665.72", "1570665.72"}));
+        QCOMPARE(Row(w->lvwDebj, 0),
+                 QStringList({" 第 1 个月", "8250.00", "4166.67", "4083.33", "4166.67", "4083.33", "8250.00"}));
         QCOMPARE(Row(w->lvwDebj, 1).mid(1, 3), QStringList({"8232.99", "4166.67", "4066.32"}));
-        QCOMPARE(Row(w->lvwDebj, 239), QStringList({" 第 240 个月", "4183.68", "4166.67", "17.01", "1000000.00",
-                                                    "492041.67", "1492041.67"}));
+        QCOMPARE(Row(w->lvwDebj, 239),
+                 QStringList({" 第 240 个月", "4183.68", "4166.67", "17.01", "1000000.00", "492041.67", "1492041.67"}));
         QCOMPARE(Totals(), QStringList({"1570665.72", "570665.72", "1492041.67", "492041.67"}));
     }
 
-    void smallLoanAndMultiplier_data()
-    {
+    void smallLoanAndMultiplier_data() {
         QTest::addColumn<int>("discount");
         QTest::addColumn<QString>("debxPayment");
         QTest::addColumn<QStringList>("totals");
-        QTest::newRow("1 万元, 1 year, 12 %") << 6 << "888.49"
-                                              << QStringList{"10661.85", "661.85", "10650.00", "650.00"};
-        QTest::newRow("half the rate (5 折) is 6 %") << 16 << "860.66"
-                                                     << QStringList{"10327.97", "327.97", "10325.00", "325.00"};
+        QTest::newRow("1 万元, 1 year, 12 %")
+            << 6 << "888.49" << QStringList{"10661.85", "661.85", "10650.00", "650.00"};
+        QTest::newRow("half the rate (5 折) is 6 %")
+            << 16 << "860.66" << QStringList{"10327.97", "327.97", "10325.00", "325.00"};
     }
-    void smallLoanAndMultiplier()
-    {
+    void smallLoanAndMultiplier() {
         QFETCH(int, discount);
         QFETCH(QString, debxPayment);
         QFETCH(QStringList, totals);
@@ -136,8 +128,7 @@ private slots:
         QCOMPARE(Totals(), totals);
     }
 
-    void zeroYearsAndZeroAmount()
-    {
+    void zeroYearsAndZeroAmount() {
         Calculate(0, 0, "4.90");
         QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
         QCOMPARE(w->lvwDebj->model()->rowCount(), 0);
@@ -147,15 +138,13 @@ private slots:
         QCOMPARE(Row(w->lvwDebx, 11).mid(1), QStringList(6, "0.00"));
     }
 
-    void invalidRate_data()
-    {
+    void invalidRate_data() {
         QTest::addColumn<QString>("rate");
         QTest::newRow("empty") << "";
         QTest::newRow("two points in a row") << "4..9";
         QTest::newRow("1.2.3") << "1.2.3";
     }
-    void invalidRate()
-    {
+    void invalidRate() {
         QFETCH(QString, rate);
         Calculate(1, 1, "12");
         Calculate(1, 1, rate);
@@ -167,8 +156,7 @@ private slots:
         QCOMPARE(Totals(), QStringList({"10661.85", "661.85", "10650.00", "650.00"}));
     }
 
-    void overflowGoesToTheErrorReport()
-    {
+    void overflowGoesToTheErrorReport() {
         Calculate(1, 1, "12");
         Calculate(1, 1, "1e400");
         QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Floating point overflow.")});
@@ -179,15 +167,15 @@ private slots:
         QCOMPARE(Totals(), QStringList({"10661.85", "661.85", "10650.00", "650.00"}));
     }
 
-    void rateKeyFilter_data()
-    {
+    void rateKeyFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits and point pass") << "4.90" << "4.90";
-        QTest::newRow("sign, exponent, comma, blank discarded") << "-5e1, 2" << "512";
+        QTest::newRow("digits and point pass") << "4.90"
+                                               << "4.90";
+        QTest::newRow("sign, exponent, comma, blank discarded") << "-5e1, 2"
+                                                                << "512";
     }
-    void rateKeyFilter()
-    {
+    void rateKeyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         w->edtDknll->clear();
@@ -195,8 +183,7 @@ private slots:
         QCOMPARE(w->edtDknll->text(), kept);
     }
 
-    void csvExport()
-    {
+    void csvExport() {
         Calculate(100, 20, "4.90");
         QTemporaryDir folder;
         const QString debxPath = folder.filePath("debx.csv");
@@ -215,15 +202,16 @@ private slots:
             QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
             const QList<QByteArray> lines = bytes.mid(3).split('\n');
             QCOMPARE(lines.size(), 242);  // captions, 240 months, nothing after the last CR LF
-            QCOMPARE(QString::fromUtf8(lines[0]),
-                     QStringLiteral("月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)\r"));
+            QCOMPARE(
+                QString::fromUtf8(lines[0]),
+                QStringLiteral(
+                    "月份,本月还款(元),本月本金(元),本月利息(元),已还本金总额(元),已还利息总额(元),累计还款(元)\r"));
             QCOMPARE(lines[240], last + "\r");
             QVERIFY(lines[241].isEmpty());
         }
     }
 
-    void ninetyNineYears()
-    {
+    void ninetyNineYears() {
         Calculate(99999999, 99, "4.90", 0);
         QCOMPARE(w->lvwDebx->model()->rowCount(), 1188);
         QCOMPARE(w->lvwDebj->model()->rowCount(), 1188);
@@ -231,8 +219,7 @@ private slots:
         QCOMPARE(Row(w->lvwDebj, 1187).at(4), QStringLiteral("999999990000.02"));
     }
 
-    void cancelledCalculationKeepsTheSchedules()
-    {
+    void cancelledCalculationKeepsTheSchedules() {
         Calculate(1, 1, "12");
         w->spnDknx->setValue(99);
         w->btnCalc->click();

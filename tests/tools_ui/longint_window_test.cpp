@@ -26,13 +26,11 @@ class LongIntWindowTest : public QObject {
     std::unique_ptr<TScriptedDialogs> dialogs;
     std::unique_ptr<TfrmToolLongIntCalc> w;
 
-    QRadioButton* Operation(const QString& name) const
-    {
+    QRadioButton* Operation(const QString& name) const {
         return name == "sub" ? w->radSub : name == "mul" ? w->radMul : name == "div" ? w->radDiv : w->radAdd;
     }
 
-    void Calculate(const QString& a, const QString& operation, const QString& b)
-    {
+    void Calculate(const QString& a, const QString& operation, const QString& b) {
         w->edtNum1->setText(a);
         w->edtNum2->setText(b);
         Operation(operation)->setChecked(true);
@@ -41,15 +39,13 @@ class LongIntWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         dialogs = std::make_unique<TScriptedDialogs>();
         w = std::make_unique<TfrmToolLongIntCalc>(*dialogs);
     }
     void cleanup() { w.reset(); }
 
-    void initialState()
-    {
+    void initialState() {
         QCOMPARE(w->windowTitle(), QStringLiteral("无限位整数四则运算"));
         QCOMPARE(w->edtNum1->text(), QStringLiteral("1"));
         QCOMPARE(w->edtNum2->text(), QStringLiteral("1"));
@@ -64,18 +60,24 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
     }
 
-    void emptyFieldMessages_data()
-    {
+    void emptyFieldMessages_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty: the first field is named") << "" << "" << "请输入整数一!";
-        QTest::newRow("blanks only count as empty") << "   " << "5" << "请输入整数一!";
-        QTest::newRow("second empty") << "5" << "" << "请输入整数二!";
-        QTest::newRow("second blanks") << "5" << " \t" << "请输入整数二!";
+        QTest::newRow("both empty: the first field is named") << ""
+                                                              << ""
+                                                              << "请输入整数一!";
+        QTest::newRow("blanks only count as empty") << "   "
+                                                    << "5"
+                                                    << "请输入整数一!";
+        QTest::newRow("second empty") << "5"
+                                      << ""
+                                      << "请输入整数二!";
+        QTest::newRow("second blanks") << "5"
+                                       << " \t"
+                                       << "请输入整数二!";
     }
-    void emptyFieldMessages()
-    {
+    void emptyFieldMessages() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, message);
@@ -90,25 +92,52 @@ private slots:
         QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("5"));
     }
 
-    void operations_data()
-    {
+    void operations_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("result");
-        QTest::newRow("leading zeros") << "0012" << "add" << "1" << "13";
-        QTest::newRow("twenty nines + 1") << QString(20, '9') << "add" << "1" << "1" + QString(20, '0');
-        QTest::newRow("negative difference") << "5" << "sub" << "12" << "-7";
-        QTest::newRow("equal operands") << "12" << "sub" << "12" << "0";
-        QTest::newRow("fractions multiplied") << "1.20" << "mul" << "2.50" << "3";
-        QTest::newRow("budget = longer text: 10/3") << "10" << "div" << "3" << "3.3";
-        QTest::newRow("1000000/7") << "1000000" << "div" << "7" << "142857.1";
-        QTest::newRow("divisor zero") << "123" << "div" << "0" << "0";
-        QTest::newRow("pasted blank and letter count as 0") << "1 2" << "add" << "a" << "102";
-        QTest::newRow("a Chinese character is two zero digits") << "1中" << "add" << "0" << "100";
+        QTest::newRow("leading zeros") << "0012"
+                                       << "add"
+                                       << "1"
+                                       << "13";
+        QTest::newRow("twenty nines + 1") << QString(20, '9') << "add"
+                                          << "1"
+                                          << "1" + QString(20, '0');
+        QTest::newRow("negative difference") << "5"
+                                             << "sub"
+                                             << "12"
+                                             << "-7";
+        QTest::newRow("equal operands") << "12"
+                                        << "sub"
+                                        << "12"
+                                        << "0";
+        QTest::newRow("fractions multiplied") << "1.20"
+                                              << "mul"
+                                              << "2.50"
+                                              << "3";
+        QTest::newRow("budget = longer text: 10/3") << "10"
+                                                    << "div"
+                                                    << "3"
+                                                    << "3.3";
+        QTest::newRow("1000000/7") << "1000000"
+                                   << "div"
+                                   << "7"
+                                   << "142857.1";
+        QTest::newRow("divisor zero") << "123"
+                                      << "div"
+                                      << "0"
+                                      << "0";
+        QTest::newRow("pasted blank and letter count as 0") << "1 2"
+                                                            << "add"
+                                                            << "a"
+                                                            << "102";
+        QTest::newRow("a Chinese character is two zero digits") << "1中"
+                                                                << "add"
+                                                                << "0"
+                                                                << "100";
     }
-    void operations()
-    {
+    void operations() {
         QFETCH(QString, a);
         QFETCH(QString, operation);
         QFETCH(QString, b);
@@ -118,16 +147,17 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void keyFilter_data()
-    {
+    void keyFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits pass") << "0123456789" << "0123456789";
-        QTest::newRow("point, signs, letters, blanks are discarded") << "1.5-2+a b" << "152";
-        QTest::newRow("full-width digits and Chinese are discarded") << "1２3中" << "13";
+        QTest::newRow("digits pass") << "0123456789"
+                                     << "0123456789";
+        QTest::newRow("point, signs, letters, blanks are discarded") << "1.5-2+a b"
+                                                                     << "152";
+        QTest::newRow("full-width digits and Chinese are discarded") << "1２3中"
+                                                                     << "13";
     }
-    void keyFilter()
-    {
+    void keyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         for (QLineEdit* field : {w->edtNum1, w->edtNum2}) {
@@ -137,8 +167,7 @@ private slots:
         }
     }
 
-    void backspacePassesAndPasteIsNotFiltered()
-    {
+    void backspacePassesAndPasteIsNotFiltered() {
         w->edtNum1->clear();
         QTest::keyClicks(w->edtNum1, "123");
         QTest::keyClick(w->edtNum1, Qt::Key_Backspace);
@@ -150,8 +179,7 @@ private slots:
         QCOMPARE(w->edtNum1->text(), QStringLiteral("12-4.5x"));
     }
 
-    void millionDigitProduct()
-    {
+    void millionDigitProduct() {
         Calculate(QString(1000000, '9'), "mul", QString(1000000, '9'));
         const QString& result = w->edtResult->toPlainText();
         QCOMPARE(result.size(), 2000000);
@@ -162,8 +190,7 @@ private slots:
         QVERIFY(w->edtResult->verticalScrollBar()->maximum() > 0);
     }
 
-    void cancelledOperationChangesNothing()
-    {
+    void cancelledOperationChangesNothing() {
         Calculate("6", "mul", "7");
         w->edtNum1->setText(QString(1000000, '7'));
         w->edtNum2->setText(QString(1000000, '3'));
@@ -179,8 +206,7 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void copyAndSaveTheResult()
-    {
+    void copyAndSaveTheResult() {
         Calculate("123456789", "mul", "1000");
         w->btnCopyResult->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("123456789000"));
@@ -194,8 +220,7 @@ private slots:
         QCOMPARE(dialogs->asked.back().kind, QStringLiteral("save"));
     }
 
-    void saveIntoAMissingFolderReportsAndWritesNothing()
-    {
+    void saveIntoAMissingFolderReportsAndWritesNothing() {
         Calculate("1", "add", "1");
         QTemporaryDir folder;
         dialogs->fileAnswers.push_back(folder.filePath("missing/result.txt"));
@@ -205,16 +230,14 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("missing/result.txt")));
     }
 
-    void cancellingSaveWritesNothing()
-    {
+    void cancellingSaveWritesNothing() {
         w->btnSaveResult->click();
         QCOMPARE(dialogs->asked.size(), size_t(1));
         QCOMPARE(dialogs->asked.front().kind, QStringLiteral("save"));
     }
 
     // The background work itself, with work that runs until it is cancelled.
-    void progressBoxAfterHalfASecondAndItsCancel()
-    {
+    void progressBoxAfterHalfASecondAndItsCancel() {
         QPushButton trigger;
         QWidget window;
         window.show();
@@ -223,8 +246,7 @@ private slots:
         bool delivered = false;
         work.Run<int>(
             [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 3000 && !cancel; ++i)
-                    QThread::msleep(5);
+                for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
                 return 1;
             },
             [&delivered](int) { delivered = true; });
@@ -233,8 +255,7 @@ private slots:
         QVERIFY(!trigger.isEnabled());
         QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
         QTest::qWait(200);
-        if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50)
-            QVERIFY(!work.Progress());
+        if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50) QVERIFY(!work.Progress());
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
         auto* cancelButton = work.Progress()->findChild<QPushButton*>();
         QVERIFY(cancelButton);
@@ -248,16 +269,14 @@ private slots:
         QVERIFY(!delivered);
     }
 
-    void theBoxComesBackForTheNextLongWorkAndNeverByItself()
-    {
+    void theBoxComesBackForTheNextLongWorkAndNeverByItself() {
         QWidget window;
         window.show();
         TBackgroundWork work(&window, *dialogs, nullptr);
         const auto runUntilCancelled = [&work] {
             work.Run<int>(
                 [](const TCancelFlag& cancel) {
-                    for (int i = 0; i < 3000 && !cancel; ++i)
-                        QThread::msleep(5);
+                    for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
                     return 1;
                 },
                 [](int) {});
@@ -279,8 +298,7 @@ private slots:
         QVERIFY(WaitForWork(&work));
     }
 
-    void quickWorkShowsNoProgressBox()
-    {
+    void quickWorkShowsNoProgressBox() {
         QWidget window;
         TBackgroundWork work(&window, *dialogs, nullptr);
         int value = 0;
@@ -290,8 +308,7 @@ private slots:
         QVERIFY(!work.Progress());
     }
 
-    void anErrorGoesToTheGeneralReport()
-    {
+    void anErrorGoesToTheGeneralReport() {
         QWidget window;
         TBackgroundWork work(&window, *dialogs, nullptr);
         QSignalSpy failed(&work, &TBackgroundWork::Failed);
@@ -304,15 +321,13 @@ private slots:
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);
     }
 
-    void destroyingTheWindowDuringWorkNeitherHangsNorDelivers()
-    {
+    void destroyingTheWindowDuringWorkNeitherHangsNorDelivers() {
         auto window = std::make_unique<QWidget>();
         auto* work = new TBackgroundWork(window.get(), *dialogs, nullptr);
         bool delivered = false;
         work->Run<int>(
             [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 6000 && !cancel; ++i)
-                    QThread::msleep(5);
+                for (int i = 0; i < 6000 && !cancel; ++i) QThread::msleep(5);
                 return 1;
             },
             [&delivered](int) { delivered = true; });
@@ -325,8 +340,7 @@ private slots:
         QVERIFY(!delivered);
     }
 
-    void closingTheWindowDuringAMillionDigitDivision()
-    {
+    void closingTheWindowDuringAMillionDigitDivision() {
         w->edtNum1->setText(QString(1000000, '7'));
         w->edtNum2->setText(QString(500000, '3'));
         w->radDiv->setChecked(true);

@@ -23,21 +23,18 @@
 
 namespace {
 
-bool Save(QWidget* window, const QString& folder, const char* name)
-{
+bool Save(QWidget* window, const QString& folder, const char* name) {
     window->show();
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (window->grab().save(path))
-        return true;
+    if (window->grab().save(path)) return true;
     std::fprintf(stderr, "tools_screenshot: cannot write %s\n", qPrintable(path));
     return false;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tools_screenshot FOLDER\n");
@@ -68,17 +65,16 @@ int main(int argc, char* argv[])
     tools.LoanCalc->btnCalc->click();
     WaitForWork(tools.LoanCalc->Work());
 
-    for (TSelectionFormulaWindow* window :
-         {static_cast<TSelectionFormulaWindow*>(tools.Permutation), static_cast<TSelectionFormulaWindow*>(tools.Combination)}) {
+    for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(tools.Permutation),
+                                            static_cast<TSelectionFormulaWindow*>(tools.Combination)}) {
         window->btnCalculate->click();
         WaitForWork(window->Work());
     }
 
-    const bool saved = Save(tools.LongIntCalc, folder, "tool_longint.png") &&
-                       Save(tools.DigitallyConvert, folder, "tool_base.png") &&
-                       Save(tools.MeasurementConvert, folder, "tool_measure.png") &&
-                       Save(tools.LoanCalc, folder, "tool_loan.png") &&
-                       Save(tools.Permutation, folder, "tool_permutation.png") &&
-                       Save(tools.Combination, folder, "tool_combination.png");
+    const bool saved =
+        Save(tools.LongIntCalc, folder, "tool_longint.png") && Save(tools.DigitallyConvert, folder, "tool_base.png") &&
+        Save(tools.MeasurementConvert, folder, "tool_measure.png") && Save(tools.LoanCalc, folder, "tool_loan.png") &&
+        Save(tools.Permutation, folder, "tool_permutation.png") &&
+        Save(tools.Combination, folder, "tool_combination.png");
     return saved ? 0 : 1;
 }

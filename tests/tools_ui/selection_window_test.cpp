@@ -29,38 +29,32 @@ class SelectionWindowTest : public QObject {
     std::unique_ptr<TfrmToolPermutation> perm;
     std::unique_ptr<TfrmToolCombination> comb;
 
-    static QString Calculate(TSelectionFormulaWindow& window, int n, int m)
-    {
+    static QString Calculate(TSelectionFormulaWindow& window, int n, int m) {
         window.setN->setValue(n);
         window.setM->setValue(m);
         window.btnCalculate->click();
-        if (!WaitForWork(window.Work()))
-            return QStringLiteral("(timeout)");
+        if (!WaitForWork(window.Work())) return QStringLiteral("(timeout)");
         return window.edtResult->text();
     }
 
-    static QStringList Labels(const QWidget& window)
-    {
+    static QStringList Labels(const QWidget& window) {
         QStringList texts;
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            texts << label->text();
+        for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
         return texts;
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         dialogs = std::make_unique<TScriptedDialogs>();
         perm = std::make_unique<TfrmToolPermutation>(*dialogs);
         comb = std::make_unique<TfrmToolCombination>(*dialogs);
     }
 
-    void layoutAndInitialValues()
-    {
+    void layoutAndInitialValues() {
         QCOMPARE(perm->windowTitle(), QStringLiteral("排列公式"));
         QCOMPARE(comb->windowTitle(), QStringLiteral("组合公式"));
-        for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(perm.get()),
-                                                static_cast<TSelectionFormulaWindow*>(comb.get())}) {
+        for (TSelectionFormulaWindow* window :
+             {static_cast<TSelectionFormulaWindow*>(perm.get()), static_cast<TSelectionFormulaWindow*>(comb.get())}) {
             QCOMPARE(window->setM->value(), 6);
             QCOMPARE(window->setN->value(), 33);
             QCOMPARE(window->setN->maximum(), 99);
@@ -71,47 +65,49 @@ private slots:
             window->show();
             QCOMPARE(window->minimumSize(), window->maximumSize());
         }
-        QCOMPARE(Labels(*perm), QStringList({"P", "M=", "N=", "=", "说明：此公式为N选M的排列公式。", "全排列，请设置M=N。"}));
+        QCOMPARE(Labels(*perm),
+                 QStringList({"P", "M=", "N=", "=", "说明：此公式为N选M的排列公式。", "全排列，请设置M=N。"}));
         QCOMPARE(Labels(*comb), QStringList({"C", "M=", "N=", "=", "说明：此公式为N选M的组合公式。"}));
     }
 
-    void formulas_data()
-    {
+    void formulas_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("m");
         QTest::addColumn<QString>("permutation");
         QTest::addColumn<QString>("combination");
-        QTest::newRow("initial values") << 33 << 6 << "797448960" << "1107568";
-        QTest::newRow("M = 0") << 7 << 0 << "1" << "1";
-        QTest::newRow("M = N = 0") << 0 << 0 << "1" << "1";
-        QTest::newRow("M = N") << 5 << 5 << "120" << "1";
-        QTest::newRow("C(70, 33), 21 digits") << 70 << 33 << "" << "100226479430802391940";
-        QTest::newRow("C(99, 49) exact") << 99 << 49 << "" << "50445672272782096667406248628";
+        QTest::newRow("initial values") << 33 << 6 << "797448960"
+                                        << "1107568";
+        QTest::newRow("M = 0") << 7 << 0 << "1"
+                               << "1";
+        QTest::newRow("M = N = 0") << 0 << 0 << "1"
+                                   << "1";
+        QTest::newRow("M = N") << 5 << 5 << "120"
+                               << "1";
+        QTest::newRow("C(70, 33), 21 digits") << 70 << 33 << ""
+                                              << "100226479430802391940";
+        QTest::newRow("C(99, 49) exact") << 99 << 49 << ""
+                                         << "50445672272782096667406248628";
     }
-    void formulas()
-    {
+    void formulas() {
         QFETCH(int, n);
         QFETCH(int, m);
         QFETCH(QString, permutation);
         QFETCH(QString, combination);
-        if (!permutation.isEmpty())
-            QCOMPARE(Calculate(*perm, n, m), permutation);
+        if (!permutation.isEmpty()) QCOMPARE(Calculate(*perm, n, m), permutation);
         QCOMPARE(Calculate(*comb, n, m), combination);
         QVERIFY(dialogs->asked.empty());
     }
 
-    void ninetyNineFactorial()
-    {
+    void ninetyNineFactorial() {
         const QString f = Calculate(*perm, 99, 99);
         QCOMPARE(f.size(), 156);
         QVERIFY(f.startsWith(QStringLiteral("933262154439")));
         QVERIFY(f.endsWith(QString(22, '0')));
     }
 
-    void mGreaterThanNWarnsAndCalculates()
-    {
-        for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(perm.get()),
-                                                static_cast<TSelectionFormulaWindow*>(comb.get())}) {
+    void mGreaterThanNWarnsAndCalculates() {
+        for (TSelectionFormulaWindow* window :
+             {static_cast<TSelectionFormulaWindow*>(perm.get()), static_cast<TSelectionFormulaWindow*>(comb.get())}) {
             dialogs->asked.clear();
             QCOMPARE(Calculate(*window, 5, 7), QStringLiteral("0"));
             QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("M只能小于或者等于N。")});
@@ -120,8 +116,7 @@ private slots:
         }
     }
 
-    void createdInStartUpOrderAndHidden()
-    {
+    void createdInStartUpOrderAndHidden() {
         QWidget main;
         const TToolWindows tools = CreateToolWindows(*dialogs, &main);
         QStringList names;
@@ -130,7 +125,7 @@ private slots:
         QCOMPARE(names, QStringList({"frmToolLongIntCalc", "frmToolMeasurementConvert", "frmToolDigitallyConvert",
                                      "frmToolPermutation", "frmToolCombination", "frmToolLoanCalc"}));
         const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
-                                      tools.Permutation, tools.Combination, tools.LoanCalc};
+                                      tools.Permutation, tools.Combination,        tools.LoanCalc};
         for (QDialog* window : windows) {
             QVERIFY(!window->isVisible());
             QVERIFY(window->isWindow());
@@ -138,8 +133,7 @@ private slots:
         }
     }
 
-    void closingHidesAndKeepsTheContents()
-    {
+    void closingHidesAndKeepsTheContents() {
         QWidget main;
         const TToolWindows tools = CreateToolWindows(*dialogs, &main);
         main.show();
@@ -161,7 +155,7 @@ private slots:
         tools.LoanCalc->pgcLoan->setCurrentIndex(1);
 
         const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
-                                      tools.Permutation, tools.Combination, tools.LoanCalc};
+                                      tools.Permutation, tools.Combination,        tools.LoanCalc};
         for (QDialog* window : windows) {
             ShowToolWindow(window);
             QVERIFY(window->isVisible());

@@ -1,10 +1,10 @@
 // Validation and locale-independent conversion of decimal floating-point texts.
 #include "FloatText.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 

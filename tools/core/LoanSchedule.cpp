@@ -5,18 +5,31 @@
 #include <cmath>
 #include <functional>
 
-#include "FloatText.h"
 #include "Exception.h"
+#include "FloatText.h"
 
 namespace tools::loan {
 
 namespace {
 
 constexpr std::array<RateDiscount, 17> kDiscounts{{
-    {"1.6 倍", 1.6L}, {"1.5 倍", 1.5L}, {"1.4 倍", 1.4L}, {"1.3 倍", 1.3L}, {"1.2 倍", 1.2L},
-    {"1.1 倍", 1.1L}, {"基准", 1.0L},   {"9.5 折", 0.95L}, {"9 折", 0.9L},   {"8.5 折", 0.85L},
-    {"8 折", 0.8L},   {"7.5 折", 0.75L}, {"7 折", 0.7L},   {"6.5 折", 0.65L}, {"6 折", 0.6L},
-    {"5.5 折", 0.55L}, {"5 折", 0.5L},
+    {"1.6 倍", 1.6L},
+    {"1.5 倍", 1.5L},
+    {"1.4 倍", 1.4L},
+    {"1.3 倍", 1.3L},
+    {"1.2 倍", 1.2L},
+    {"1.1 倍", 1.1L},
+    {"基准", 1.0L},
+    {"9.5 折", 0.95L},
+    {"9 折", 0.9L},
+    {"8.5 折", 0.85L},
+    {"8 折", 0.8L},
+    {"7.5 折", 0.75L},
+    {"7 折", 0.7L},
+    {"6.5 折", 0.65L},
+    {"6 折", 0.6L},
+    {"5.5 折", 0.55L},
+    {"5 折", 0.5L},
 }};
 
 // The faults the calculation stops on, as the floating-point unit would have raised them.
@@ -68,8 +81,8 @@ Schedule Accumulate(long months, const std::function<void(long, double&, double&
         principalSum = ToDouble(principalSum + principal);
         interestSum = ToDouble(interestSum + interest);
         paymentSum = ToDouble(paymentSum + payment);
-        schedule.Rows.push_back({" 第 " + std::to_string(k) + " 个月", payment, principal, interest,
-                                 principalSum, interestSum, paymentSum});
+        schedule.Rows.push_back({" 第 " + std::to_string(k) + " 个月", payment, principal, interest, principalSum,
+                                 interestSum, paymentSum});
     }
     schedule.TotalPayment = paymentSum;
     schedule.TotalInterest = interestSum;
@@ -81,7 +94,8 @@ Schedule Accumulate(long months, const std::function<void(long, double&, double&
 std::span<const RateDiscount> RateDiscounts() { return kDiscounts; }
 
 double ApplyLlzk(int index, double annualRate) {
-    return static_cast<double>(static_cast<long double>(annualRate) * kDiscounts.at(static_cast<size_t>(index)).Multiplier);
+    return static_cast<double>(static_cast<long double>(annualRate) *
+                               kDiscounts.at(static_cast<size_t>(index)).Multiplier);
 }
 
 Schedule CalcDebx(const LoanInput& input) {

@@ -10,7 +10,7 @@
 namespace tools::loan {
 
 struct RateDiscount {
-    std::string_view Item;   // as the drop-down list shows it: "1.6 倍", "基准", "8.5 折"
+    std::string_view Item;  // as the drop-down list shows it: "1.6 倍", "基准", "8.5 折"
     long double Multiplier;
 };
 
@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 7> kColumnCaptions{
 inline constexpr std::string_view kInvalidRateMessage = "贷款年利率必须为有效的数字格式。";
 
 struct LoanInput {
-    long long Amount = 0;     // in units of 10,000 yuan
+    long long Amount = 0;  // in units of 10,000 yuan
     int Years = 20;
     std::string RateText = "4.90";  // annual rate in percent
     int Discount = kStandardDiscount;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "DecimalFormat.h"
-#include "FloatText.h"
 #include "Exception.h"
+#include "FloatText.h"
 
 namespace tools::measurement {
 

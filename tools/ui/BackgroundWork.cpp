@@ -15,8 +15,7 @@
 
 namespace {
 
-QString ErrorText(const std::exception_ptr& error)
-{
+QString ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
@@ -31,27 +30,22 @@ QString ErrorText(const std::exception_ptr& error)
 }  // namespace
 
 TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractButton* trigger)
-    : QObject(window), FWindow(window), FDialogs(dialogs), FTrigger(trigger), FProgressTimer(new QTimer(this))
-{
+    : QObject(window), FWindow(window), FDialogs(dialogs), FTrigger(trigger), FProgressTimer(new QTimer(this)) {
     FProgressTimer->setSingleShot(true);
     FProgressTimer->setInterval(kProgressDelayMs);
     connect(FProgressTimer, &QTimer::timeout, this, &TBackgroundWork::ShowProgress);
 }
 
-TBackgroundWork::~TBackgroundWork()
-{
-    if (FRunning)
-        FRunning->cancel->store(true);
+TBackgroundWork::~TBackgroundWork() {
+    if (FRunning) FRunning->cancel->store(true);
     for (QThread* thread : FThreads) {
         thread->wait();
         delete thread;
     }
 }
 
-void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver)
-{
-    if (FRunning)
-        Cancel();
+void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver) {
+    if (FRunning) Cancel();
     auto job = std::make_shared<TJob>();
     job->cancel = std::make_shared<TCancelFlag>(false);
     job->deliver = std::move(deliver);
@@ -67,18 +61,15 @@ void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::f
     FThreads.push_back(thread);
     connect(thread, &QThread::finished, this, [this, thread, job] { WorkEnded(thread, job); });
 
-    if (FTrigger)
-        FTrigger->setEnabled(false);
+    if (FTrigger) FTrigger->setEnabled(false);
     FWindow->setCursor(Qt::BusyCursor);
     FProgressTimer->start();
     thread->start();
 }
 
-void TBackgroundWork::ShowProgress()
-{
+void TBackgroundWork::ShowProgress() {
     // A window closed during its work shows no box of its own; its result still arrives.
-    if (!FRunning || !FWindow->isVisible())
-        return;
+    if (!FRunning || !FWindow->isVisible()) return;
     // One box per window, made at its first use and shown again later: making a window costs more than showing it.
     if (!FProgress) {
         FProgress = new QProgressDialog(QStringLiteral("正在计算，请稍候…"), QStringLiteral("取消"), 0, 0, FWindow);
@@ -94,22 +85,18 @@ void TBackgroundWork::ShowProgress()
     FProgressShown = true;
 }
 
-void TBackgroundWork::Cancel()
-{
-    if (!FRunning)
-        return;
+void TBackgroundWork::Cancel() {
+    if (!FRunning) return;
     FRunning->cancel->store(true);
     FRunning.reset();
     Idle();
     emit Finished();
 }
 
-void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& job)
-{
+void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& job) {
     FThreads.erase(std::remove(FThreads.begin(), FThreads.end(), thread), FThreads.end());
     thread->deleteLater();
-    if (job != FRunning)
-        return;  // cancelled: its result is dropped
+    if (job != FRunning) return;  // cancelled: its result is dropped
     FRunning.reset();
     Idle();
     if (job->error) {
@@ -120,14 +107,12 @@ void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& jo
     emit Finished();
 }
 
-void TBackgroundWork::Idle()
-{
+void TBackgroundWork::Idle() {
     FProgressTimer->stop();
     if (FProgressShown) {
         FProgressShown = false;
         FProgress->hide();
     }
     FWindow->unsetCursor();
-    if (FTrigger)
-        FTrigger->setEnabled(true);
+    if (FTrigger) FTrigger->setEnabled(true);
 }

@@ -2,9 +2,9 @@
 // Cancel after half a second, and delivery of the result (or the error report) back on the window's thread.
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QPointer>
-#include <QAbstractButton>
 #include <QProgressDialog>
 
 #include <atomic>
@@ -36,8 +36,7 @@ public:
     // work(cancel) runs on a worker thread and returns a Result; done(Result) then runs on the window's
     // thread unless the work was cancelled. An exception from work goes to the general error report.
     template <class Result, class Work, class Done>
-    void Run(Work work, Done done)
-    {
+    void Run(Work work, Done done) {
         auto slot = std::make_shared<std::optional<Result>>();
         Start([slot, work = std::move(work)](const TCancelFlag& cancel) mutable { slot->emplace(work(cancel)); },
               [slot, done = std::move(done)]() mutable { done(std::move(**slot)); });

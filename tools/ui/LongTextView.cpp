@@ -18,8 +18,7 @@ constexpr int kMargin = 3;
 
 }  // namespace
 
-TLongTextView::TLongTextView(QWidget* parent) : QAbstractScrollArea(parent)
-{
+TLongTextView::TLongTextView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -28,8 +27,7 @@ TLongTextView::TLongTextView(QWidget* parent) : QAbstractScrollArea(parent)
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void TLongTextView::setPlainText(QString text)
-{
+void TLongTextView::setPlainText(QString text) {
     FText = std::move(text);
     FAnchor = FCursor = 0;
     verticalScrollBar()->setValue(0);
@@ -37,54 +35,43 @@ void TLongTextView::setPlainText(QString text)
     viewport()->update();
 }
 
-QString TLongTextView::selectedOrAll() const
-{
-    if (FAnchor == FCursor)
-        return FText;
+QString TLongTextView::selectedOrAll() const {
+    if (FAnchor == FCursor) return FText;
     const auto [from, to] = std::minmax(FAnchor, FCursor);
     return FText.mid(from, to - from);
 }
 
-void TLongTextView::selectAll()
-{
+void TLongTextView::selectAll() {
     FAnchor = 0;
     FCursor = FText.size();
     viewport()->update();
 }
 
-void TLongTextView::copy() const
-{
-    CopyToClipboard(selectedOrAll());
-}
+void TLongTextView::copy() const { CopyToClipboard(selectedOrAll()); }
 
-int TLongTextView::charactersPerRow() const
-{
+int TLongTextView::charactersPerRow() const {
     const int width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     return std::max(1, (viewport()->width() - 2 * kMargin) / std::max(1, width));
 }
 
-int TLongTextView::rowCount() const
-{
+int TLongTextView::rowCount() const {
     const qsizetype perRow = charactersPerRow();
     return static_cast<int>((FText.size() + perRow - 1) / perRow);
 }
 
-void TLongTextView::updateScrollBar()
-{
+void TLongTextView::updateScrollBar() {
     const int visibleRows = std::max(1, (viewport()->height() - 2 * kMargin) / fontMetrics().lineSpacing());
     verticalScrollBar()->setRange(0, std::max(0, rowCount() - visibleRows));
     verticalScrollBar()->setPageStep(visibleRows);
     verticalScrollBar()->setSingleStep(1);
 }
 
-void TLongTextView::resizeEvent(QResizeEvent* event)
-{
+void TLongTextView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBar();
 }
 
-void TLongTextView::paintEvent(QPaintEvent*)
-{
+void TLongTextView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
     const QFontMetrics metrics = fontMetrics();
@@ -95,8 +82,7 @@ void TLongTextView::paintEvent(QPaintEvent*)
     const int firstRow = verticalScrollBar()->value();
     for (int y = kMargin, row = firstRow; y < viewport()->height(); y += lineHeight, ++row) {
         const qsizetype start = qsizetype(row) * perRow;
-        if (start >= FText.size())
-            break;
+        if (start >= FText.size()) break;
         const QStringView line = QStringView(FText).mid(start, std::min<qsizetype>(perRow, FText.size() - start));
         const qsizetype from = std::clamp(selFrom - start, qsizetype(0), line.size());
         const qsizetype to = std::clamp(selTo - start, qsizetype(0), line.size());
@@ -107,13 +93,13 @@ void TLongTextView::paintEvent(QPaintEvent*)
         painter.drawText(kMargin, y + metrics.ascent(), line.toString());
         if (from < to) {
             painter.setPen(palette().color(QPalette::HighlightedText));
-            painter.drawText(kMargin + int(from) * charWidth, y + metrics.ascent(), line.mid(from, to - from).toString());
+            painter.drawText(kMargin + int(from) * charWidth, y + metrics.ascent(),
+                             line.mid(from, to - from).toString());
         }
     }
 }
 
-qsizetype TLongTextView::positionAt(const QPoint& point) const
-{
+qsizetype TLongTextView::positionAt(const QPoint& point) const {
     const int perRow = charactersPerRow();
     const int charWidth = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
     const int row = verticalScrollBar()->value() + std::max(0, point.y() - kMargin) / fontMetrics().lineSpacing();
@@ -121,26 +107,20 @@ qsizetype TLongTextView::positionAt(const QPoint& point) const
     return std::min(FText.size(), qsizetype(row) * perRow + column);
 }
 
-void TLongTextView::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QAbstractScrollArea::mousePressEvent(event);
+void TLongTextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
     FCursor = positionAt(event->position().toPoint());
-    if (!(event->modifiers() & Qt::ShiftModifier))
-        FAnchor = FCursor;
+    if (!(event->modifiers() & Qt::ShiftModifier)) FAnchor = FCursor;
     viewport()->update();
 }
 
-void TLongTextView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
+void TLongTextView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
     FCursor = positionAt(event->position().toPoint());
     viewport()->update();
 }
 
-void TLongTextView::keyPressEvent(QKeyEvent* event)
-{
+void TLongTextView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll))
         selectAll();
     else if (event->matches(QKeySequence::Copy))
@@ -149,8 +129,7 @@ void TLongTextView::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
 }
 
-void TLongTextView::contextMenuEvent(QContextMenuEvent* event)
-{
+void TLongTextView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     QAction* copyAction = menu.addAction(QStringLiteral("复制(&C)"), this, &TLongTextView::copy);
     copyAction->setEnabled(!FText.isEmpty());

@@ -22,8 +22,7 @@ constexpr int kRowHeight = 20;
 }  // namespace
 
 TSchedulePage::TSchedulePage(TDialogs& dialogs, const QString& exportName, QWidget* parent)
-    : QWidget(parent), FDialogs(dialogs), FExportName(exportName)
-{
+    : QWidget(parent), FDialogs(dialogs), FExportName(exportName) {
     Model = new TScheduleModel(this);
     List = new QTableView(this);
     List->setModel(Model);
@@ -37,8 +36,7 @@ TSchedulePage::TSchedulePage(TDialogs& dialogs, const QString& exportName, QWidg
     List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     List->verticalHeader()->setDefaultSectionSize(kRowHeight);
     List->horizontalHeader()->setHighlightSections(false);
-    for (int column = 0; column < 7; ++column)
-        List->setColumnWidth(column, kColumnWidths[column]);
+    for (int column = 0; column < 7; ++column) List->setColumnWidth(column, kColumnWidths[column]);
 
     const auto totalField = [this] {
         auto* field = new QLineEdit(QStringLiteral("0"), this);
@@ -68,19 +66,16 @@ TSchedulePage::TSchedulePage(TDialogs& dialogs, const QString& exportName, QWidg
     column->addLayout(totals);
 }
 
-void TSchedulePage::Show(TScheduleTexts texts)
-{
+void TSchedulePage::Show(TScheduleTexts texts) {
     Model->SetRows(std::move(texts.Rows));
     TotalPayment->setText(texts.TotalPayment);
     TotalInterest->setText(texts.TotalInterest);
 }
 
-void TSchedulePage::ExportClick()
-{
+void TSchedulePage::ExportClick() {
     const QString path = FDialogs.saveFileName(window(), QStringLiteral("导出CSV"), FExportName,
                                                QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"), QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     const QString error = SaveFileAtomically(path, Model->ToCsv());
     if (!error.isEmpty())
         FDialogs.messageBox(window(), QMessageBox::Warning, window()->windowTitle(), error, QMessageBox::Ok,

@@ -14,8 +14,7 @@
 
 namespace {
 
-QLabel* LargeText(const QString& text, int pixels, QWidget* parent)
-{
+QLabel* LargeText(const QString& text, int pixels, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(pixels);
@@ -24,8 +23,7 @@ QLabel* LargeText(const QString& text, int pixels, QWidget* parent)
     return label;
 }
 
-QSpinBox* SelectionField(const char* name, int value, QWidget* parent)
-{
+QSpinBox* SelectionField(const char* name, int value, QWidget* parent) {
     auto* field = new QSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setRange(0, 99);
@@ -39,8 +37,7 @@ QSpinBox* SelectionField(const char* name, int value, QWidget* parent)
 }  // namespace
 
 TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelectionFormula& formula, QWidget* parent)
-    : TToolDialog(parent), FDialogs(dialogs), FCompute(formula.Compute)
-{
+    : TToolDialog(parent), FDialogs(dialogs), FCompute(formula.Compute) {
     setObjectName(formula.ObjectName);
     MakeFixedToolDialog(this, formula.Caption);
 
@@ -71,14 +68,12 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(formulaGrid);
     column->addWidget(btnCalculate, 0, Qt::AlignLeft);
-    for (const QString& note : formula.Notes)
-        column->addWidget(new QLabel(note, this));
+    for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
 }
 
-void TSelectionFormulaWindow::btnCalculateClick()
-{
+void TSelectionFormulaWindow::btnCalculateClick() {
     const int n = setN->value();
     const int m = setM->value();
     if (n < m) {
@@ -87,6 +82,7 @@ void TSelectionFormulaWindow::btnCalculateClick()
                             QString::fromUtf8(message.data(), qsizetype(message.size())), QMessageBox::Ok,
                             QMessageBox::Ok);
     }
-    FWork->Run<QString>([compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
-                        [this](QString result) { edtResult->setText(result); });
+    FWork->Run<QString>(
+        [compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
+        [this](QString result) { edtResult->setText(result); });
 }

@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QSaveFile>
 
-QString SaveFileAtomically(const QString& path, const QByteArray& bytes)
-{
+QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // The flush before commit matters: a full disk can fail the final buffered write while commit()
     // still reports success and puts an empty file in place of the old one.
@@ -17,8 +16,7 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-QString CsvField(const QString& text)
-{
+QString CsvField(const QString& text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
         return text;

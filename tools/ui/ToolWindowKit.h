@@ -42,8 +42,8 @@ void MakeResultField(QLineEdit* field);
 // The grey background of a result field of another kind.
 void PaintResultGrey(QWidget* field);
 
-// Discards typed characters that are not in `allowed` (Backspace always passes; Enter only when allowed). Only typing is filtered:
-// shortcuts with Ctrl, pasting and text set by the program pass. Input methods are switched off on the
+// Discards typed characters that are not in `allowed` (Backspace always passes; Enter only when allowed). Only typing
+// is filtered: shortcuts with Ctrl, pasting and text set by the program pass. Input methods are switched off on the
 // field, since they would commit text past the key events.
 class TTypedKeyFilter : public QObject {
 public:

@@ -8,8 +8,7 @@
 #include "U_ToolMeasurementConvert.h"
 #include "U_ToolPermutation.h"
 
-TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent)
-{
+TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent) {
     TToolWindows windows{};
     windows.LongIntCalc = new TfrmToolLongIntCalc(dialogs, parent);
     windows.MeasurementConvert = new TfrmToolMeasurementConvert(dialogs, parent);
@@ -20,10 +19,8 @@ TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent)
     return windows;
 }
 
-void ShowToolWindow(QWidget* window)
-{
-    if (!window)
-        return;  // a main window without its tool windows (as some tests build it)
+void ShowToolWindow(QWidget* window) {
+    if (!window) return;  // a main window without its tool windows (as some tests build it)
     window->show();
     window->raise();
     window->activateWindow();

@@ -5,8 +5,9 @@
 
 TfrmToolCombination::TfrmToolCombination(TDialogs& dialogs, QWidget* parent)
     : TSelectionFormulaWindow(dialogs,
-                              {QStringLiteral("frmToolCombination"), QStringLiteral("组合公式"), QStringLiteral("C"),
-                               {QStringLiteral("说明：此公式为N选M的组合公式。")}, tools::Combination},
-                              parent)
-{
-}
+                              {QStringLiteral("frmToolCombination"),
+                               QStringLiteral("组合公式"),
+                               QStringLiteral("C"),
+                               {QStringLiteral("说明：此公式为N选M的组合公式。")},
+                               tools::Combination},
+                              parent) {}

@@ -11,8 +11,7 @@
 #include <QPushButton>
 
 TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* parent)
-    : TToolDialog(parent), FDialogs(dialogs)
-{
+    : TToolDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("frmToolDigitallyConvert"));
     MakeFixedToolDialog(this, QStringLiteral("进制转换"));
 
@@ -29,24 +28,22 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* p
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);
 
-    LayOutConverterRows(this, {QStringLiteral("转换数字:"), edtSource, QStringLiteral("转换类型:"), drpMode, btnConvert, edtResult});
+    LayOutConverterRows(
+        this, {QStringLiteral("转换数字:"), edtSource, QStringLiteral("转换类型:"), drpMode, btnConvert, edtResult});
 
     FormCreate();
 }
 
-void TfrmToolDigitallyConvert::FormCreate()
-{
+void TfrmToolDigitallyConvert::FormCreate() {
     for (const auto& mode : tools::base::Modes())
         drpMode->addItem(QString::fromUtf8(mode.Title.data(), qsizetype(mode.Title.size())));
     drpMode->setCurrentIndex(0);
 }
 
-void TfrmToolDigitallyConvert::btnConvertClick()
-{
+void TfrmToolDigitallyConvert::btnConvertClick() {
     const auto modes = tools::base::Modes();
     const auto index = static_cast<size_t>(drpMode->currentIndex());
-    if (index >= modes.size())
-        return;
+    if (index >= modes.size()) return;
     // Code page 936 bytes, as the digit values are counted per byte.
     const std::string text = Utf8ToGb18030(edtSource->text().toUtf8().toStdString()).value_or(std::string());
     if (tools::base::TrimBlanks(text).empty()) {

@@ -25,15 +25,11 @@ struct TBothSchedules {
     TScheduleTexts Debj;
 };
 
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
-TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDialog(parent), FDialogs(dialogs)
-{
+TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("frmToolLoanCalc"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -109,26 +105,22 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     FormCreate();
 }
 
-void TfrmToolLoanCalc::FormCreate()
-{
-    for (const auto& discount : tools::loan::RateDiscounts())
-        drpLlzk->addItem(FromView(discount.Item));
+void TfrmToolLoanCalc::FormCreate() {
+    for (const auto& discount : tools::loan::RateDiscounts()) drpLlzk->addItem(FromView(discount.Item));
     drpLlzk->setCurrentIndex(tools::loan::kStandardDiscount);
 }
 
-void TfrmToolLoanCalc::ClearLists()
-{
+void TfrmToolLoanCalc::ClearLists() {
     tabDebx->Model->Clear();
     tabDebj->Model->Clear();
 }
 
-void TfrmToolLoanCalc::btnCalcClick()
-{
+void TfrmToolLoanCalc::btnCalcClick() {
     const std::string rate = edtDknll->text().toStdString();
     if (!tools::IsValidFloat(rate)) {
         ClearLists();
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"), FromView(tools::loan::kInvalidRateMessage),
-                            QMessageBox::Ok, QMessageBox::Ok);
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"),
+                            FromView(tools::loan::kInvalidRateMessage), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     tools::loan::LoanInput input;
@@ -141,8 +133,7 @@ void TfrmToolLoanCalc::btnCalcClick()
         [input](const TCancelFlag& cancel) {
             TBothSchedules both;
             both.Debx = FormatSchedule(tools::loan::CalcDebx(input));
-            if (!cancel)
-                both.Debj = FormatSchedule(tools::loan::CalcDebj(input));
+            if (!cancel) both.Debj = FormatSchedule(tools::loan::CalcDebj(input));
             return both;
         },
         [this](TBothSchedules both) {

@@ -18,10 +18,10 @@ class TfrmToolLoanCalc : public TToolDialog {
 public:
     explicit TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent = nullptr);
 
-    QSpinBox* spnDkje;   // amount, 万元
-    QSpinBox* spnDknx;   // years
-    QLineEdit* edtDknll; // annual rate, %
-    QComboBox* drpLlzk;  // rate multiplier
+    QSpinBox* spnDkje;    // amount, 万元
+    QSpinBox* spnDknx;    // years
+    QLineEdit* edtDknll;  // annual rate, %
+    QComboBox* drpLlzk;   // rate multiplier
     QPushButton* btnCalc;
     QTabWidget* pgcLoan;
     TSchedulePage* tabDebx;

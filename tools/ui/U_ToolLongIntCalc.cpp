@@ -28,8 +28,7 @@ enum class TOperation { Add, Subtract, Multiply, Divide };
 
 // The operands are code page 936 texts: a Chinese character pasted in counts as two zero digits. Plain
 // ASCII, the usual case, is the same in both and skips the conversion.
-std::string OperandBytes(const QString& text)
-{
+std::string OperandBytes(const QString& text) {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
         const QByteArray ascii = text.toLatin1();
         return std::string(ascii.constData(), size_t(ascii.size()));
@@ -37,25 +36,19 @@ std::string OperandBytes(const QString& text)
     return Utf8ToGb18030(text.toUtf8().toStdString()).value_or(std::string());
 }
 
-std::string Calculate(TOperation operation, const std::string& a, const std::string& b)
-{
+std::string Calculate(TOperation operation, const std::string& a, const std::string& b) {
     switch (operation) {
-    case TOperation::Add:
-        return tools::LongIntAdd(a, b);
-    case TOperation::Subtract:
-        return tools::LongIntSubtract(a, b);
-    case TOperation::Multiply:
-        return tools::LongIntMultiply(a, b);
-    case TOperation::Divide:
-        break;
+        case TOperation::Add: return tools::LongIntAdd(a, b);
+        case TOperation::Subtract: return tools::LongIntSubtract(a, b);
+        case TOperation::Multiply: return tools::LongIntMultiply(a, b);
+        case TOperation::Divide: break;
     }
     return tools::LongIntDivide(a, b, static_cast<long>(std::max(a.size(), b.size())));
 }
 
 }  // namespace
 
-TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : TToolDialog(parent), FDialogs(dialogs)
-{
+TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : TToolDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("frmToolLongIntCalc"));
     MakeFixedToolDialog(this, QStringLiteral("无限位整数四则运算"));
 
@@ -126,15 +119,12 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
 }
 
-void TfrmToolLongIntCalc::btnCalculateClick()
-{
+void TfrmToolLongIntCalc::btnCalculateClick() {
     const auto warn = [this](const QString& text) {
         FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
     };
-    if (edtNum1->text().trimmed().isEmpty())
-        return warn(QStringLiteral("请输入整数一!"));
-    if (edtNum2->text().trimmed().isEmpty())
-        return warn(QStringLiteral("请输入整数二!"));
+    if (edtNum1->text().trimmed().isEmpty()) return warn(QStringLiteral("请输入整数一!"));
+    if (edtNum2->text().trimmed().isEmpty()) return warn(QStringLiteral("请输入整数二!"));
 
     const TOperation operation = radSub->isChecked()   ? TOperation::Subtract
                                  : radMul->isChecked() ? TOperation::Multiply
@@ -147,17 +137,12 @@ void TfrmToolLongIntCalc::btnCalculateClick()
         [this](QString result) { edtResult->setPlainText(std::move(result)); });
 }
 
-void TfrmToolLongIntCalc::btnCopyResultClick()
-{
-    CopyToClipboard(edtResult->toPlainText());
-}
+void TfrmToolLongIntCalc::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }
 
-void TfrmToolLongIntCalc::btnSaveResultClick()
-{
+void TfrmToolLongIntCalc::btnSaveResultClick() {
     const QString path = FDialogs.saveFileName(this, QStringLiteral("保存计算结果"), {},
                                                QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     const QString error = SaveFileAtomically(path, edtResult->toPlainText().toLatin1());
     if (!error.isEmpty())
         FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, QMessageBox::Ok);

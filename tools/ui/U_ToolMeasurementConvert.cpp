@@ -3,8 +3,8 @@
 
 #include "Dialogs.h"
 #include "ErrorReport.h"
-#include "Measurement.h"
 #include "Exception.h"
+#include "Measurement.h"
 #include "ToolWindowKit.h"
 
 #include <QComboBox>
@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidget* parent)
-    : TToolDialog(parent), FDialogs(dialogs)
-{
+    : TToolDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("frmToolMeasurementConvert"));
     MakeFixedToolDialog(this, QStringLiteral("度量转换"));
 
@@ -33,23 +32,21 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);
 
-    LayOutConverterRows(this, {QStringLiteral("转换数字:"), edtNumber, QStringLiteral("运算类型:"), drpType, btnConvert, edtResult});
+    LayOutConverterRows(
+        this, {QStringLiteral("转换数字:"), edtNumber, QStringLiteral("运算类型:"), drpType, btnConvert, edtResult});
 
     FormCreate();
 }
 
-void TfrmToolMeasurementConvert::FormCreate()
-{
+void TfrmToolMeasurementConvert::FormCreate() {
     for (const auto& conversion : tools::measurement::Conversions())
         drpType->addItem(QString::fromUtf8(conversion.Title.data(), qsizetype(conversion.Title.size())));
     drpType->setCurrentIndex(0);
 }
 
-void TfrmToolMeasurementConvert::btnConvertClick()
-{
+void TfrmToolMeasurementConvert::btnConvertClick() {
     const int index = drpType->currentIndex();
-    if (index < 0)
-        return;
+    if (index < 0) return;
     try {
         const std::string result =
             tools::measurement::ConvertMeasurement(static_cast<size_t>(index), edtNumber->text().toStdString());

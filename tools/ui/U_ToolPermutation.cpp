@@ -4,10 +4,11 @@
 #include "PermComb.h"
 
 TfrmToolPermutation::TfrmToolPermutation(TDialogs& dialogs, QWidget* parent)
-    : TSelectionFormulaWindow(dialogs,
-                              {QStringLiteral("frmToolPermutation"), QStringLiteral("排列公式"), QStringLiteral("P"),
-                               {QStringLiteral("说明：此公式为N选M的排列公式。"), QStringLiteral("全排列，请设置M=N。")},
-                               tools::Permutation},
-                              parent)
-{
-}
+    : TSelectionFormulaWindow(
+          dialogs,
+          {QStringLiteral("frmToolPermutation"),
+           QStringLiteral("排列公式"),
+           QStringLiteral("P"),
+           {QStringLiteral("说明：此公式为N选M的排列公式。"), QStringLiteral("全排列，请设置M=N。")},
+           tools::Permutation},
+          parent) {}

@@ -36,7 +36,8 @@ struct List {
 
 class Compiler {
 public:
-    Compiler(const TKelNameTables& tables, bool fixedNumberFormat) : FTables(tables), FGrammar(tables, fixedNumberFormat) {}
+    Compiler(const TKelNameTables& tables, bool fixedNumberFormat)
+        : FTables(tables), FGrammar(tables, fixedNumberFormat) {}
 
     ~Compiler() {
         for (auto& row : FLevels)
@@ -104,8 +105,8 @@ private:
             Deliver(t, new Extended(value));
             return;
         }
-        for (Form f : {Form::Negation, Form::Sum, Form::Difference, Form::Product, Form::IntQuotient,
-                       Form::Remainder, Form::Quotient, Form::Power, Form::Call1, Form::Call2})
+        for (Form f : {Form::Negation, Form::Sum, Form::Difference, Form::Product, Form::IntQuotient, Form::Remainder,
+                       Form::Quotient, Form::Power, Form::Call1, Form::Call2})
             if (FGrammar.Recognise(f, t->text, t->first, t->second, t->kind)) return;
         if (t->first == " " && t->second == " ") throw ESyntaxError("Error parsing expression:\r" + t->text);
         throw ESyntaxError("Error parsing expression:\r" + t->first + "\r" + t->second);

@@ -2,11 +2,11 @@
 // full. Exponential on long texts; the tests compare the real recognisers with it on short ones.
 #pragma once
 
+#include <locale.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "KelExceptions.h"
@@ -45,7 +45,8 @@ public:
         }
         if (k != t.size()) return false;
         // A leading 0 gives an empty mantissa (or "." alone) the value 0 and changes no other value.
-        std::string text = t.substr(0, mantissa) + "0" + t.substr(mantissa, mantissaEnd - mantissa) + t.substr(mantissaEnd);
+        std::string text =
+            t.substr(0, mantissa) + "0" + t.substr(mantissa, mantissaEnd - mantissa) + t.substr(mantissaEnd);
         return Convert(text, true, value);
     }
 
