@@ -81,16 +81,7 @@ start_numlet() {
     QT_QPA_PLATFORM=xcb "$work/Numlet" "$@" >"$work/numlet.log" 2>&1 &
     numlet_pid=$!
     [ -n "$check_splash" ] && wait_for_splash
-    window=
-    for _ in $(seq 150); do
-        window=$(xdotool search --onlyvisible --name '^Numlet v6\.9$' 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        kill -0 "$numlet_pid" 2>/dev/null || fail "Numlet ended early: $(cat "$work/numlet.log")"
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "the main window did not appear"
-    sleep 0.5
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    x_session_wait_for_numlet "$numlet_pid" "$work/numlet.log"
 }
 
 # close_numlet: File menu, then its Exit item, by keyboard; Numlet must end with status 0.

@@ -87,3 +87,18 @@ x_session_menu_open() {
   done
   return 1
 }
+
+# x_session_wait_for_numlet PID LOG: waits for Numlet's main window, which appears after the one-second splash, and
+# gives it the focus; sets window to its id, or fails the test.
+x_session_wait_for_numlet() {
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --name '^Numlet v6\.9$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$1" 2>/dev/null || fail "Numlet ended early: $(cat "$2")"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the main window did not appear"
+    sleep 0.5
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
