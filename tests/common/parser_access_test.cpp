@@ -70,6 +70,18 @@ TEST(ExpressionIsValid, AnOwnersErrorHandlerIsSetAsideAndKept) {
     EXPECT_EQ(calls, 1);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Lowers the address-space limit of this process to what it uses now plus `extra` bytes.
 void LimitMemoryToCurrentPlus(std::size_t extra) {
     std::size_t pages = 0;
@@ -85,6 +97,8 @@ void LimitMemoryToCurrentPlus(std::size_t extra) {
 // A valid expression of 5 MB whose compilation needs far more memory than the limit leaves: the caller must
 // hear that memory ran out, never that the expression is invalid (which would also give a wrong value 0).
 TEST(ExpressionIsValidDeathTest, OutOfMemoryIsRaisedNotCalledInvalid) {
+    if (kAddressSanitizer)  // its allocator ends the process itself when memory runs out, before any exception
+        GTEST_SKIP() << "an address-sanitizer build cannot run out of memory the way a user's program does";
     const std::string text = "0." + std::string(5'000'000, '0') + "1";
     const std::pair<const char*, std::function<void(TKelParser&)>> calls[] = {
         {"ExpressionIsValid", [&](TKelParser& p) { std::_Exit(ExpressionIsValid(p, text) ? 10 : 11); }},
