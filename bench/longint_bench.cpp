@@ -12,17 +12,10 @@
 #include <vector>
 
 #include "../tests/tools/LongIntReference.h"
+#include "RandomDigits.h"
 #include "qlLongIntCalc.h"
 
 namespace {
-
-std::string Digits(size_t n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::string s(n, '0');
-    for (auto& c : s) c = static_cast<char>('0' + rng() % 10);
-    s[0] = static_cast<char>('1' + rng() % 9);
-    return s;
-}
 
 const std::string& Operand(size_t n, int which) {
     static std::map<std::pair<size_t, int>, std::string> cache;

@@ -16,18 +16,11 @@
 #include "BackgroundWork.h"
 #include "Dialogs.h"
 #include "LongTextView.h"
+#include "RandomDigits.h"
 #include "U_ToolLongIntCalc.h"
 #include "qlLongIntCalc.h"
 
 namespace {
-
-std::string Digits(size_t n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::string s(n, '0');
-    for (auto& c : s) c = static_cast<char>('0' + rng() % 10);
-    s[0] = static_cast<char>('1' + rng() % 9);
-    return s;
-}
 
 constexpr size_t kDigits = 1000000;
 

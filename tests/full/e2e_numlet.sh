@@ -102,20 +102,12 @@ close_numlet() {
     [ "$status" -eq 0 ] || fail "Numlet exited with status $status"
 }
 
-# The colour of the menu bar's empty right end, as six hexadecimal digits: the skin's mark. The window's image
-# comes from xwd, whose format (a big-endian header, a colour map, then rows of pixels) is read here.
-read_xwd_pixel='
-import struct, sys
-data = sys.stdin.buffer.read()
-h = struct.unpack(">25I", data[:100])
-size, order, bpp, bpl, masks, ncolors = h[0], h[7], h[11], h[12], h[14:17], h[19]
-x, y = int(sys.argv[1]), int(sys.argv[2])
-at = size + ncolors * 12 + y * bpl + x * (bpp // 8)
-value = int.from_bytes(data[at:at + bpp // 8], "little" if order == 0 else "big")
-print("".join("%02X" % ((value & m) >> ((m & -m).bit_length() - 1)) for m in masks))
-'
+# The colour of the menu bar's empty right end, as six hexadecimal digits: the skin's mark.
 menu_bar_colour() {
-    xwd -id "$window" -silent 2>/dev/null | python3 -c "$read_xwd_pixel" 700 8 2>/dev/null
+    local pixel
+    pixel=$(window_pixel "$window" 700 8) || return 1
+    # shellcheck disable=SC2086
+    printf '%02X%02X%02X' $pixel
 }
 
 # wait_for_menu_bar COLOUR WHAT: the skin must show within five seconds.
