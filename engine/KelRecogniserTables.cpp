@@ -19,61 +19,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A number can begin at k as the exponent of a Power: right after a "^", any brackets, the white space
-// the C library skips, and a sign.
-bool MayBeExponent(const std::string& t, std::size_t k) {
-    if (k > 0 && (t[k - 1] == '+' || t[k - 1] == '-')) --k;
-    while (k > 0 && (t[k - 1] == '(' || IsWhiteSpace(t[k - 1]))) --k;
-    return k > 0 && t[k - 1] == '^';
-}
-
-// True when some substring could read as a number that overflows Extended (fewer than 4900 digits before
-// the exponent plus a positive exponent cannot), or as the exponent of a Power of magnitude 2^63 or more
-// (fewer than 19 cannot); point is the decimal point of the number syntax in use.
-bool MayHoldHugeNumber(const std::string& t, char point) {
-    constexpr std::size_t kOverflowDigits = 4900, kHugeExponentDigits = 19;
-    std::size_t digitsRun = 0;  // digits and points just before the current position
-    std::size_t limit = kOverflowDigits;
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        const char c = t[k];
-        const bool numeric = IsDigit(c) || c == '.' || c == point;
-        // Only where a number starts: the look back over brackets then happens once per bracket run.
-        if (digitsRun == 0 && (numeric || c == 'E' || c == 'e'))
-            limit = MayBeExponent(t, k) ? kHugeExponentDigits : kOverflowDigits;
-        if (numeric) {
-            if (IsDigit(c) && ++digitsRun >= limit) return true;
-            if (!IsDigit(c)) ++digitsRun;
-            continue;
-        }
-        if (c == 'E' || c == 'e') {
-            std::size_t j = k + 1;
-            if (j < t.size() && t[j] == '-') {
-                digitsRun = 0;
-                continue;
-            }
-            if (j < t.size() && t[j] == '+') ++j;
-            std::size_t exponent = 0;
-            while (j < t.size() && IsDigit(t[j]) && exponent < kOverflowDigits)
-                exponent = exponent * 10 + (t[j++] - '0');
-            if (digitsRun + exponent >= limit) return true;
-        }
-        digitsRun = 0;
-    }
-    return false;
-}
-
-// False when pruning could change an answer: some substring could raise while being read as a number
-// or a Power's exponent, so that a pruned span could hide a floating-point error raised in the
-// literal order of checks; or the C library's own number syntax is in play (infinities, NaNs with their
-// brackets, hexadecimal exponents), which breaks the rules about where brackets and signs can stand.
-bool PruningIsExact(const std::string& t, bool fixedNumberFormat) {
-    if (!fixedNumberFormat &&
-        (t.find("INF") != std::string::npos || t.find("NAN") != std::string::npos || t.find("0X") != std::string::npos))
-        return false;
-    const char* localePoint = std::localeconv()->decimal_point;
-    return !MayHoldHugeNumber(t, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
-}
-
 // Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
 bool PlainNames(const auto& names) {
     for (const auto& entry : names)
@@ -183,8 +128,12 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     // Spans are packed into 64-bit memo keys.
     if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
     const auto n = static_cast<std::int32_t>(FText.size());
-    FPrune = PruningIsExact(FText, fixedNumberFormat) && PlainNames(tables.variables.Names()) &&
-             PlainNames(tables.functions1.Names()) && PlainNames(tables.functions2.Names());
+    FPrune = PlainNames(tables.variables.Names()) && PlainNames(tables.functions1.Names()) &&
+             PlainNames(tables.functions2.Names());
+    if (FPrune) {
+        const char* localePoint = std::localeconv()->decimal_point;
+        FHazards.emplace(FText, fixedNumberFormat, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
+    }
     FLongestVariable = LongestName(tables.variables.Names());
     FLongestFunction1 = LongestName(tables.functions1.Names());
     FLongestFunction2 = LongestName(tables.functions2.Names());

@@ -161,7 +161,7 @@ TKelRecognition TKelRecognisers::Recognise(TKelForm form, TKelSpan s, bool class
     if (LookUp(key, found) && !(classify && found.verdictOnly)) return found;
     // A term being validated only needs the verdict, which is "no" for a span that is not nested or holds
     // a sign or operator where the form cannot have one; such spans need no memo entry.
-    const bool verdict = !classify && FPrune;
+    const bool verdict = !classify && FPrune && !FHazards->Touches(s.begin, s.end);
     if (verdict && (!Nested(s) || Blocked(form, s))) return {};
     GuardStack();
     found = Compute(form, s, verdict);

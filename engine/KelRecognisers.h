@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "KelPruningHazards.h"
 #include "KelTypes.h"
 
 // A half-open range of positions in the prepared text. An unset piece (the single space a term's piece
@@ -114,7 +116,8 @@ private:
     std::string FText;
     const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
-    bool FPrune;               // validation may reject spans early (no huge number, plain names)
+    bool FPrune;  // validation may reject spans early (plain names), where no hazard is in reach
+    std::optional<TKelPruningHazards> FHazards;
     bool FWordsBlock = false;  // no name holds "DIV" or "MOD": a top-level one is always an operator
     bool FBlockersReady = false;
     std::uint32_t FCandidatesReady = 0;  // one bit per operator table

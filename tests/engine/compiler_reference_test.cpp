@@ -172,9 +172,18 @@ public:
     }
 
     // Chains of "-" and "/" with runs of signs, bracketed stretches and the other operators among them:
-    // the shapes where validation skips to the last sign or factor that blocks a split.
-    std::string Chain() {
-        static const char* const operands[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
+    // the shapes where validation skips to the last sign or factor that blocks a split. With hazards, some
+    // operands raise when read (or as an exponent), or are the C library's own numbers, or look like
+    // such a number without being one a piece can hold.
+    std::string Chain(bool hazards = false) {
+        static const char* const plain[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
+        static const char* const risky[] = {"1E5000",     "2^(1E19)",  "2^-1E19",    "9E18",    "1E19",
+                                            "X^((1E19))", "#2^(1E19)", "1DIV2^1E19", "1E+5000", "2^E99",
+                                            "INF",        "NAN(1)",    "0X1P3",      "-INF",    "1,5E5000"};
+        auto operand = [&]() -> const char* {
+            if (hazards && Pick(0, 3) == 0) return risky[Pick(0, std::size(risky) - 1)];
+            return plain[Pick(0, std::size(plain) - 1)];
+        };
         static const char* const operators[] = {"-", "-",   "-",   "/",  "/",  "/",  "+",  "*",
                                                 "^", "DIV", "MOD", "--", "*-", "/-", "-+", "^-"};
         std::string t(Pick(0, 2) == 0 ? Pick(1, 6) : 0, '-');
@@ -186,7 +195,7 @@ public:
                 t += Pick(0, 2) == 0 ? "-(" : "(";
                 ++open;
             }
-            t += operands[Pick(0, std::size(operands) - 1)];
+            t += operand();
             if (open > 0 && Pick(0, 2) == 0) {
                 t += ')';
                 --open;
@@ -271,6 +280,18 @@ TEST(CompilerAgainstLiteralReading, GeneratedChains) {
     }
 }
 
+TEST(CompilerAgainstLiteralReading, GeneratedChainsWithHazards) {
+    TKelParser names;
+    names.SetX(3);
+    ExpressionMaker maker(1412);
+    for (int round = 0; round < 50000; ++round) {
+        const std::string text = maker.Chain(true);
+        if (text.size() > kMaxChainLength) continue;
+        ExpectSame(text, names, round % 3 != 0);
+        if (HasFatalFailure()) return;
+    }
+}
+
 // Cases worth keeping whatever the generators produce: the C library's own number syntax, huge numbers
 // hidden in spans that are no terms, and the consequences the grammar's decisions lead to.
 TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
@@ -324,14 +345,31 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
         "9E4932-1-2X",
         "1-1-1/(2)/9E4932*",
         "1.2E4931*10-1-",
+        // raising numbers no piece can hold, and ones a piece reaches only through a word operator
+        "1/1/#2^(1E19)/1/1-",
+        "1/1/#DIV2^(1E19)/1/1-",
+        "1/1/2MOD2^(1E19)/1/1-",
+        "1/1/2E5000X/1/1-",
+        "1/1/X1E5000/1/1-",
+        "1/-1E5000/1/1-",
+        "1/1/2^((1E19))/1-",
+        "1/1/2^((1E19)+1)/1-",
+        "1/1/2^0.1E19/1-",
+        "(SIN(1)-MAX(1,2)MOD1DIV2^1E19+)(1)/-E^MAX(1,2)-+(SIN(1)/INF)",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
+    ExpectSame(std::string("1/1/1-\0\0002^(1E19)/1/1", 20), names, true);
     const char* const localeCases[] = {"INF", "NAN", "0X1P3", "0X1P-3*2", "2^INF", "\t5", "1E5000", "INF-1", "1,5",
                                        "-\f-2^A-2^A-5", "2*\t-3^2-1", "NAN(1)+1",
                                        // numbers that run on past a split
                                        "1E-5-1", "2-1E+3*4", "0X1P-3-1", "1E5000-1-", "5+.---1",
                                        // white space the C library skips, and names that hold an X
-                                       "\t-5-1-", "1-\t-5/2-", "2^\t1E19-1-", "2^(\t+9E18)-1-", "MAX(1,-2)-X-"};
+                                       "\t-5-1-", "1-\t-5/2-", "2^\t1E19-1-", "2^(\t+9E18)-1-", "MAX(1,-2)-X-",
+                                       // the C library's numbers beside spans pruned as usual
+                                       "1/1/INF/1/1-", "1/1/NAN(1)/1/1-", "1/1/0X1P+3/1/1-", "1/1-INFINITY/1",
+                                       "1/1/1,5E5000/1-", "1/1/1E5000,5/1-",
+                                       "(SIN(1)/-0.5DIV-INF-MAX(1,2)^INF/-1/XMODMA)X(1,2)",
+                                       "(SIN(1)-MAX(1,2)MOD1DIV2^1E19+)(1)/-E^MAX(1,2)-+(SIN(1)/INF)"};
     for (const char* text : localeCases) ExpectSame(text, names, false);
 }
 

@@ -1,0 +1,181 @@
+#include "KelPruningHazards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "KelExceptions.h"
+#include "KelRecogniseNumber.h"
+
+namespace {
+
+// A number with fewer digits than these, plus a positive exponent, can neither overflow Extended nor
+// reach 2^63; only longer ones are read to find out.
+constexpr std::int32_t kOverflowDigits = 4900, kHugeExponentDigits = 19;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); }
+
+bool EndsWord(const std::string& t, std::int32_t k) {
+    return k >= 3 && (t.compare(k - 3, 3, "DIV") == 0 || t.compare(k - 3, 3, "MOD") == 0);
+}
+
+bool BeginsWord(const std::string& t, std::int32_t k) {
+    return t.compare(k, 3, "DIV") == 0 || t.compare(k, 3, "MOD") == 0;
+}
+
+}  // namespace
+
+TKelPruningHazards::TKelPruningHazards(const std::string& text, bool fixedNumberFormat, char point)
+    : FText(text), FFixed(fixedNumberFormat), FPoint(point) {
+    const auto n = static_cast<std::int32_t>(FText.size());
+    for (std::int32_t k = 0; k < n; ++k)
+        if (PieceMayBegin(k)) CheckNumbersFrom(k);
+    if (!FFixed) FindSpecialSyntax();
+    if (FNone) return;
+    // Least end among the hazards beginning at or after each position.
+    FEarliestEnd.resize(n + 1, n + 1);
+    for (std::int32_t k = n - 1; k >= 0; --k) FEarliestEnd[k] = std::min(FEarliestEnd[k], FEarliestEnd[k + 1]);
+    FSpecialBefore.assign(n + 1, 0);
+    for (std::int32_t k = 0; k < n; ++k)
+        FSpecialBefore[k + 1] = FSpecialBefore[k] + (FSpecial.empty() ? 0 : FSpecial[k]);
+}
+
+// Pieces begin after an operator, a "(" or a "," (or at the start), and end before one, a ")" or at the end.
+bool TKelPruningHazards::PieceMayBegin(std::int32_t k) const {
+    if (k == 0) return true;
+    switch (FText[k - 1]) {
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+        case '(':
+        case ',': return true;
+        default: return EndsWord(FText, k);
+    }
+}
+
+bool TKelPruningHazards::PieceMayEnd(std::int32_t k) const {
+    if (k == static_cast<std::int32_t>(FText.size())) return true;
+    switch (FText[k]) {
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
+        case ')':
+        case ',': return true;
+        default: return BeginsWord(FText, k);
+    }
+}
+
+void TKelPruningHazards::CheckNumbersFrom(std::int32_t start) {
+    const auto n = static_cast<std::int32_t>(FText.size());
+    std::int32_t k = start;
+    if (!FFixed)
+        while (k < n && IsWhiteSpace(FText[k])) ++k;
+    if (k < n && (FText[k] == '+' || FText[k] == '-')) ++k;
+    const std::int32_t digitsStart = k;
+    while (k < n && IsDigit(FText[k])) ++k;
+    if (k < n && FText[k] == FPoint) {
+        // A "," point may also end the piece before it.
+        if (k > start && PieceMayEnd(k)) CheckCandidate(start, k, k - digitsStart);
+        ++k;
+        while (k < n && IsDigit(FText[k])) ++k;
+    }
+    const std::int32_t mantissaEnd = k;
+    const std::int32_t digits = mantissaEnd - digitsStart;  // a point counted as a digit does no harm
+    if (mantissaEnd > start && PieceMayEnd(mantissaEnd)) CheckCandidate(start, mantissaEnd, digits);
+    if (k >= n || (FText[k] != 'E' && FText[k] != 'e')) return;
+    ++k;
+    bool negative = false;
+    if (k < n && (FText[k] == '+' || FText[k] == '-')) negative = FText[k++] == '-';
+    const std::int32_t exponentStart = k;
+    std::int32_t exponent = 0;
+    for (; k < n && IsDigit(FText[k]); ++k)
+        if (exponent < kOverflowDigits) exponent = exponent * 10 + (FText[k] - '0');
+    if (k == exponentStart || !PieceMayEnd(k)) return;
+    CheckCandidate(start, k, negative ? digits : digits + exponent);
+}
+
+// size: digits before the exponent plus a positive exponent, an upper bound of the decimal magnitude.
+void TKelPruningHazards::CheckCandidate(std::int32_t begin, std::int32_t end, std::int32_t size) {
+    if (size < kHugeExponentDigits) return;
+    std::int32_t caret = -1;
+    if (size < kOverflowDigits) {
+        // Only a Power's exponent can raise, and only after a "^" with something before it.
+        std::int32_t k = begin;
+        while (k > 0 && FText[k - 1] == '(') --k;
+        if (k == 0 || FText[k - 1] != '^' || !CaretHasOperand(k - 1)) return;
+        caret = k - 1;
+    }
+    const std::string_view number(FText.data() + begin, end - begin);
+    std::int32_t from = -1;
+    try {
+        Extended value;
+        if (KelReadNumberWithin(number, FFixed, value) && caret >= 0 && !(std::fabs(value) < 9223372036854775808.0L))
+            from = caret;
+    } catch (const EOverflow&) {
+        from = begin;
+    }
+    if (from < 0) return;
+    if (FNone) FEarliestEnd.assign(FText.size() + 1, static_cast<std::int32_t>(FText.size()) + 1);
+    FNone = false;
+    FEarliestEnd[from] = std::min(FEarliestEnd[from], end);
+}
+
+// A Power's left operand is a Variable, Number, Bracket or call. The last two end with ")"; the others are
+// made of letters, digits, points and white space, with signs only at the start or after an "E", and they
+// begin where a piece can begin.
+bool TKelPruningHazards::CaretHasOperand(std::int32_t caret) const {
+    if (caret == 0) return false;
+    if (FText[caret - 1] == ')') return true;
+    std::int32_t k = caret;
+    auto operandCharacter = [this](char c) {
+        return IsLetter(c) || IsDigit(c) || c == '_' || c == '.' || c == FPoint || IsWhiteSpace(c);
+    };
+    for (; k > 0 && operandCharacter(FText[k - 1]); --k)
+        if (k < caret && EndsWord(FText, k)) return true;
+    return k < caret && PieceMayBegin(k);
+}
+
+// The C library also reads infinities, NaNs with a bracketed tag and hexadecimal numbers with a "P"
+// exponent: every span that reaches into one is read the long way.
+void TKelPruningHazards::FindSpecialSyntax() {
+    const auto n = static_cast<std::int32_t>(FText.size());
+    for (std::int32_t k = 0; k + 1 < n; ++k) {
+        std::int32_t end = k;
+        if (FText.compare(k, 3, "INF") == 0) {
+            end = std::min(n, k + 8);  // INFINITY
+        } else if (FText.compare(k, 3, "NAN") == 0) {
+            end = k + 3;
+            if (end < n && FText[end] == '(') {
+                std::int32_t j = end + 1;
+                while (j < n && (IsLetter(FText[j]) || IsDigit(FText[j]) || FText[j] == '_')) ++j;
+                if (j < n && FText[j] == ')') end = j + 1;
+            }
+        } else if (FText[k] == '0' && FText[k + 1] == 'X') {
+            end = k + 2;
+            while (end < n && (IsHexDigit(FText[end]) || FText[end] == '.' || FText[end] == FPoint)) ++end;
+            if (end < n && FText[end] == 'P') {
+                ++end;
+                if (end < n && (FText[end] == '+' || FText[end] == '-')) ++end;
+                while (end < n && IsDigit(FText[end])) ++end;
+            }
+        }
+        if (end > k) MarkSpecial(k > 0 && (FText[k - 1] == '+' || FText[k - 1] == '-') ? k - 1 : k, end);
+    }
+}
+
+void TKelPruningHazards::MarkSpecial(std::int32_t begin, std::int32_t end) {
+    if (FSpecial.empty()) FSpecial.assign(FText.size(), 0);
+    if (FNone) FEarliestEnd.assign(FText.size() + 1, static_cast<std::int32_t>(FText.size()) + 1);
+    FNone = false;
+    std::fill(FSpecial.begin() + begin, FSpecial.begin() + end, 1);
+}
