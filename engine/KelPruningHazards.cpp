@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "KelExceptions.h"
@@ -19,8 +20,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); }
-
 bool EndsWord(const std::string& t, std::int32_t k) {
     return k >= 3 && (t.compare(k - 3, 3, "DIV") == 0 || t.compare(k - 3, 3, "MOD") == 0);
 }
@@ -34,16 +33,15 @@ bool BeginsWord(const std::string& t, std::int32_t k) {
 TKelPruningHazards::TKelPruningHazards(const std::string& text, bool fixedNumberFormat, char point)
     : FText(text), FFixed(fixedNumberFormat), FPoint(point) {
     const auto n = static_cast<std::int32_t>(FText.size());
-    for (std::int32_t k = 0; k < n; ++k)
-        if (PieceMayBegin(k)) CheckNumbersFrom(k);
-    if (!FFixed) FindSpecialSyntax();
+    const bool libraryNumbers = !FFixed && HoldsLibraryNumber(FText);
+    for (std::int32_t k = 0; k < n; ++k) {
+        if (!PieceMayBegin(k)) continue;
+        CheckNumbersFrom(k);
+        if (libraryNumbers) CheckLibraryNumberFrom(k);
+    }
     if (FNone) return;
     // Least end among the hazards beginning at or after each position.
-    FEarliestEnd.resize(n + 1, n + 1);
     for (std::int32_t k = n - 1; k >= 0; --k) FEarliestEnd[k] = std::min(FEarliestEnd[k], FEarliestEnd[k + 1]);
-    FSpecialBefore.assign(n + 1, 0);
-    for (std::int32_t k = 0; k < n; ++k)
-        FSpecialBefore[k + 1] = FSpecialBefore[k] + (FSpecial.empty() ? 0 : FSpecial[k]);
 }
 
 // Pieces begin after an operator, a "(" or a "," (or at the start), and end before one, a ")" or at the end.
@@ -105,16 +103,14 @@ void TKelPruningHazards::CheckNumbersFrom(std::int32_t start) {
 }
 
 // size: digits before the exponent plus a positive exponent, an upper bound of the decimal magnitude.
+// A candidate that raises makes every span holding it (and, for an exponent, its "^") unprunable.
 void TKelPruningHazards::CheckCandidate(std::int32_t begin, std::int32_t end, std::int32_t size) {
     if (size < kHugeExponentDigits) return;
-    std::int32_t caret = -1;
-    if (size < kOverflowDigits) {
-        // Only a Power's exponent can raise, and only after a "^" with something before it.
-        std::int32_t k = begin;
-        while (k > 0 && FText[k - 1] == '(') --k;
-        if (k == 0 || FText[k - 1] != '^' || !CaretHasOperand(k - 1)) return;
-        caret = k - 1;
-    }
+    // Below the overflow size only a Power's exponent can raise, and only after a "^" with an operand.
+    std::int32_t k = begin;
+    while (k > 0 && FText[k - 1] == '(') --k;
+    const std::int32_t caret = k > 0 && FText[k - 1] == '^' && CaretHasOperand(k - 1) ? k - 1 : -1;
+    if (size < kOverflowDigits && caret < 0) return;
     const std::string_view number(FText.data() + begin, end - begin);
     std::int32_t from = -1;
     try {
@@ -145,37 +141,18 @@ bool TKelPruningHazards::CaretHasOperand(std::int32_t caret) const {
     return k < caret && PieceMayBegin(k);
 }
 
-// The C library also reads infinities, NaNs with a bracketed tag and hexadecimal numbers with a "P"
-// exponent: every span that reaches into one is read the long way.
-void TKelPruningHazards::FindSpecialSyntax() {
-    const auto n = static_cast<std::int32_t>(FText.size());
-    for (std::int32_t k = 0; k + 1 < n; ++k) {
-        std::int32_t end = k;
-        if (FText.compare(k, 3, "INF") == 0) {
-            end = std::min(n, k + 8);  // INFINITY
-        } else if (FText.compare(k, 3, "NAN") == 0) {
-            end = k + 3;
-            if (end < n && FText[end] == '(') {
-                std::int32_t j = end + 1;
-                while (j < n && (IsLetter(FText[j]) || IsDigit(FText[j]) || FText[j] == '_')) ++j;
-                if (j < n && FText[j] == ')') end = j + 1;
-            }
-        } else if (FText[k] == '0' && FText[k + 1] == 'X') {
-            end = k + 2;
-            while (end < n && (IsHexDigit(FText[end]) || FText[end] == '.' || FText[end] == FPoint)) ++end;
-            if (end < n && FText[end] == 'P') {
-                ++end;
-                if (end < n && (FText[end] == '+' || FText[end] == '-')) ++end;
-                while (end < n && IsDigit(FText[end])) ++end;
-            }
-        }
-        if (end > k) MarkSpecial(k > 0 && (FText[k - 1] == '+' || FText[k - 1] == '-') ? k - 1 : k, end);
-    }
+// The C library also reads infinities, NaNs with a bracketed tag and hexadecimal numbers: from a piece
+// start, the longest number it reads is a candidate too (an infinite or NaN exponent raises, and a
+// hexadecimal number can overflow).
+void TKelPruningHazards::CheckLibraryNumberFrom(std::int32_t start) {
+    char* end = nullptr;
+    const char* from = FText.c_str() + start;
+    static_cast<void>(std::strtold(from, &end));
+    const auto stop = static_cast<std::int32_t>(end - FText.c_str());
+    if (stop > start && PieceMayEnd(stop)) CheckCandidate(start, stop, kOverflowDigits);
 }
 
-void TKelPruningHazards::MarkSpecial(std::int32_t begin, std::int32_t end) {
-    if (FSpecial.empty()) FSpecial.assign(FText.size(), 0);
-    if (FNone) FEarliestEnd.assign(FText.size() + 1, static_cast<std::int32_t>(FText.size()) + 1);
-    FNone = false;
-    std::fill(FSpecial.begin() + begin, FSpecial.begin() + end, 1);
+bool HoldsLibraryNumber(const std::string& text) {
+    return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos ||
+           text.find("0X") != std::string::npos;
 }

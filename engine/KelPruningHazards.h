@@ -1,10 +1,9 @@
 // Where in a prepared text the pruning of validated spans could change an answer.
 //
 // Validation may reject a span early only when reading it the long way could raise nothing: no number in
-// it that overflows when read, no Power's exponent of magnitude 2^63 or more, and none of the C library's
-// own number syntax (infinities, NaNs with their brackets, hexadecimal numbers), which breaks the rules
-// about where signs and brackets can stand. Such places are rare and local, so a span that does not reach
-// one is pruned as usual, however long the text around it.
+// it that overflows when read, and no Power whose exponent is a number of magnitude 2^63 or more (or an
+// infinity or NaN). Such places are rare and local, so a span that does not reach one is pruned as usual,
+// however long the text around it.
 #pragma once
 
 #include <cstdint>
@@ -17,28 +16,25 @@ public:
     TKelPruningHazards(const std::string& text, bool fixedNumberFormat, char point);
 
     // True when the span [begin, end) may not be pruned.
-    bool Touches(std::int32_t begin, std::int32_t end) const {
-        if (FNone) return false;
-        return FEarliestEnd[begin] <= end || FSpecialBefore[end] != FSpecialBefore[begin];
-    }
+    bool Touches(std::int32_t begin, std::int32_t end) const { return !FNone && FEarliestEnd[begin] <= end; }
 
 private:
     // The numbers the recognisers could read as a whole piece from start: pieces begin where one can begin
     // and end where one can end. Those that raise when read, or as a Power's exponent, are recorded.
     void CheckNumbersFrom(std::int32_t start);
     void CheckCandidate(std::int32_t begin, std::int32_t end, std::int32_t size);
-    void MarkSpecial(std::int32_t begin, std::int32_t end);
+    void CheckLibraryNumberFrom(std::int32_t start);
     bool PieceMayBegin(std::int32_t k) const;
     bool PieceMayEnd(std::int32_t k) const;
     // The "^" before k could have a left operand that begins where a piece can begin.
     bool CaretHasOperand(std::int32_t caret) const;
-    void FindSpecialSyntax();
 
     const std::string& FText;
     const bool FFixed;
     const char FPoint;
     bool FNone = true;
-    std::vector<std::int32_t> FEarliestEnd;    // least end of a raising number that begins at or after k
-    std::vector<std::int32_t> FSpecialBefore;  // characters of special number syntax before position k
-    std::vector<std::uint8_t> FSpecial;
+    std::vector<std::int32_t> FEarliestEnd;  // least end of a hazard that begins at or after k
 };
+
+// The C library's own number syntax (infinities, NaNs, hexadecimal numbers) may be in the text.
+bool HoldsLibraryNumber(const std::string& text);

@@ -30,9 +30,11 @@ bool PlainNames(const auto& names) {
 // A "+" or "-" that can stand at the top level of a factor only as a leading sign, after an operator,
 // after the "E" of an exponent, after another sign or after the white space that the C library's
 // numbers may begin with.
-bool LooseSign(const std::string& t, std::size_t k) {
+bool LooseSign(const std::string& t, std::size_t k, bool hexadecimal) {
     if (t[k] != '+' && t[k] != '-') return false;
     if (k == 0) return true;
+    // The C library's hexadecimal numbers have a signed exponent after a "P".
+    if (hexadecimal && t[k - 1] == 'P') return false;
     switch (t[k - 1]) {
         case '*':
         case '/':
@@ -130,6 +132,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     const auto n = static_cast<std::int32_t>(FText.size());
     FPrune = PlainNames(tables.variables.Names()) && PlainNames(tables.functions1.Names()) &&
              PlainNames(tables.functions2.Names());
+    FHexadecimal = !fixedNumberFormat && FText.find("0X") != std::string::npos;
     if (FPrune) {
         const char* localePoint = std::localeconv()->decimal_point;
         FHazards.emplace(FText, fixedNumberFormat, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
@@ -173,7 +176,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
             const std::size_t d = FDepth[k] + n + 1;
             FNextSign[k] = sign[d];
             FNextSignOrFactor[k] = signOrFactor[d];
-            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
+            if (LooseSign(FText, k, FHexadecimal)) sign[d] = signOrFactor[d] = k;
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }
@@ -233,7 +236,7 @@ void TKelRecognisers::PrepareCandidates(int table) {
             FLastCaret[k] = caret[d];
             if (k == n) break;
             if (FText[k] == '^') caret[d] = k;
-            if (LooseSign(FText, k)) sign[d] = signOrFactor[d] = k;
+            if (LooseSign(FText, k, FHexadecimal)) sign[d] = signOrFactor[d] = k;
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }

@@ -118,7 +118,8 @@ private:
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (plain names), where no hazard is in reach
     std::optional<TKelPruningHazards> FHazards;
-    bool FWordsBlock = false;  // no name holds "DIV" or "MOD": a top-level one is always an operator
+    bool FHexadecimal = false;  // the C library may read hexadecimal numbers here
+    bool FWordsBlock = false;   // no name holds "DIV" or "MOD": a top-level one is always an operator
     bool FBlockersReady = false;
     std::uint32_t FCandidatesReady = 0;  // one bit per operator table
     std::size_t FLongestVariable = 0, FLongestFunction1 = 0, FLongestFunction2 = 0;

@@ -177,9 +177,10 @@ public:
     // such a number without being one a piece can hold.
     std::string Chain(bool hazards = false) {
         static const char* const plain[] = {"1", "2", "X", "E", "PI", "0.5", "1E2", "-1", "SIN(1)", "MAX(1,2)"};
-        static const char* const risky[] = {"1E5000",     "2^(1E19)",  "2^-1E19",    "9E18",    "1E19",
-                                            "X^((1E19))", "#2^(1E19)", "1DIV2^1E19", "1E+5000", "2^E99",
-                                            "INF",        "NAN(1)",    "0X1P3",      "-INF",    "1,5E5000"};
+        static const char* const risky[] = {"1E5000",    "2^(1E19)",   "2^-1E19",  "9E18",       "1E19",   "X^((1E19))",
+                                            "#2^(1E19)", "1DIV2^1E19", "1E+5000",  "2^E99",      "INF",    "NAN(1)",
+                                            "0X1P3",     "-INF",       "1,5E5000", "0X1P+99999", "0X1P-3", "NAN",
+                                            "INFINITY",  "2^-INF",     "0X1P99999"};
         auto operand = [&]() -> const char* {
             if (hazards && Pick(0, 3) == 0) return risky[Pick(0, std::size(risky) - 1)];
             return plain[Pick(0, std::size(plain) - 1)];
