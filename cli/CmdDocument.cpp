@@ -179,6 +179,27 @@ int RunEval(int argc, char** argv) {
     return PrintCalculation(*expression, *decimals);
 }
 
+// The calculation text of the document named in args, or nothing after a file or format error (reported
+// here). The file's bytes and lines are gone before the calculation, which needs the memory more.
+std::optional<std::string> ReadCalculationText(const ParsedArgs& args) {
+    const std::string& path = args.positionals[0];
+    auto bytes = ReadInput(path);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    if (path != "-" && HasQlcExtension(path)) {
+        try {
+            lines = DecodeDocument(*bytes, KeyOption(args), OddLineReporter(path), InputName(path));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "numlet-cli: %s\n", e.Message().c_str());
+            return std::nullopt;
+        }
+    } else {
+        lines = SplitLines(*bytes);
+    }
+    bytes.reset();
+    return BuildCalculationText(lines);
+}
+
 int RunCalc(int argc, char** argv) {
     ParsedArgs args = ParseArgs(argc, argv, {"--decimals", "--key"}, {});
     if (args.help) return std::printf("%s", kCalcUsage), kExitOk;
@@ -186,21 +207,9 @@ int RunCalc(int argc, char** argv) {
     if (args.positionals.size() != 1) return UsageError("calc", "expected one file", kCalcUsage);
     auto decimals = DecimalsOption(args);
     if (!decimals) return UsageError("calc", "--decimals needs a whole number", kCalcUsage);
-    const std::string& path = args.positionals[0];
-    auto bytes = ReadInput(path);
-    if (!bytes) return kExitFileError;
-    std::vector<std::string> lines;
-    if (path != "-" && HasQlcExtension(path)) {
-        try {
-            lines = DecodeDocument(*bytes, KeyOption(args), OddLineReporter(path), InputName(path));
-        } catch (const Exception& e) {
-            std::fprintf(stderr, "numlet-cli: %s\n", e.Message().c_str());
-            return kExitFileError;
-        }
-    } else {
-        lines = SplitLines(*bytes);
-    }
-    return PrintCalculation(BuildCalculationText(lines), *decimals);
+    const std::optional<std::string> text = ReadCalculationText(args);
+    if (!text) return kExitFileError;
+    return PrintCalculation(*text, *decimals);
 }
 
 int RunSimple(int argc, char** argv) {

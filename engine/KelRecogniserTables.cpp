@@ -108,12 +108,13 @@ TKelRecognisers::TKelTablesLease::~TKelTablesLease() {
 
 TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
     : FText(std::move(text)),
+      FSize(static_cast<std::int32_t>(std::min<std::size_t>(FText.size(), INT32_MAX))),
+      FMinDepth(0),
       FTables(tables),
       FFixedNumberFormat(fixedNumberFormat),
       FSpanTables(FLease.tables),
       FDepth(FSpanTables.depth),
       FNextLower(FSpanTables.nextLower),
-      FMatch(FSpanTables.match),
       FNext(FSpanTables.next),
       FNextSign(FSpanTables.nextSign),
       FNextSignOrFactor(FSpanTables.nextSignOrFactor),
@@ -144,17 +145,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
                   !HoldsWord(tables.functions2.Names());
 
     FDepth.assign(n + 1, 0);
-    FMatch.assign(n, -1);
-    std::vector<std::int32_t>& open = FSpanTables.stack;
-    open.clear();
-    for (std::int32_t k = 0; k < n; ++k) {
-        FDepth[k + 1] = FDepth[k] + (FText[k] == '(') - (FText[k] == ')');
-        if (FText[k] == '(') open.push_back(k);
-        if (FText[k] == ')' && !open.empty()) {
-            FMatch[open.back()] = k;
-            open.pop_back();
-        }
-    }
+    for (std::int32_t k = 0; k < n; ++k) FDepth[k + 1] = FDepth[k] + (FText[k] == '(') - (FText[k] == ')');
     FNextLower.assign(n + 1, n + 1);
     std::vector<std::int32_t>& lower = FSpanTables.stack;  // positions right of k with strictly increasing depth
     lower.clear();
@@ -164,43 +155,31 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
         lower.push_back(k);
     }
 
+    const std::int32_t maxDepth = *std::max_element(FDepth.begin(), FDepth.end());
+    FMinDepth = *std::min_element(FDepth.begin(), FDepth.end());
+    const std::size_t depths = maxDepth - FMinDepth + 1;
+
     FNextSign.assign(n + 1, n);
     FNextSignOrFactor.assign(n + 1, n);
     {
-        // Latest position seen per depth (offset by n), scanning from the right.
+        // Latest position seen per depth, scanning from the right.
         std::vector<std::int32_t>& sign = FSpanTables.bySign;
         std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
-        sign.assign(2 * n + 3, n);
-        signOrFactor.assign(2 * n + 3, n);
+        sign.assign(depths, n);
+        signOrFactor.assign(depths, n);
         for (std::int32_t k = n - 1; k >= 0; --k) {
-            const std::size_t d = FDepth[k] + n + 1;
+            const std::size_t d = FDepth[k] - FMinDepth;
             FNextSign[k] = sign[d];
             FNextSignOrFactor[k] = signOrFactor[d];
             if (LooseSign(FText, k, FHexadecimal)) sign[d] = signOrFactor[d] = k;
             if (FText[k] == '*' || FText[k] == '/') signOrFactor[d] = k;
         }
     }
-    FNext.resize(n + 1);
-    FNext[n].fill(n);
-    for (std::int32_t k = n - 1; k >= 0; --k) {
-        FNext[k] = FNext[k + 1];
-        int table = -1;
-        switch (FText[k]) {
-            case '+': table = nxPlus; break;
-            case '-': table = nxMinus; break;
-            case '*': table = nxStar; break;
-            case '/': table = nxSlash; break;
-            case '^': table = nxCaret; break;
-            case ',': table = nxComma; break;
-            case '(': table = nxOpen; break;
-            case 'D': table = FText.compare(k, 3, "DIV") == 0 ? nxDiv : -1; break;
-            case 'M': table = FText.compare(k, 3, "MOD") == 0 ? nxMod : -1; break;
-        }
-        if (table >= 0) FNext[k][table] = k;
-    }
-    // About two memo entries per character are typical; the table then stays at most half full.
+    BuildNextTables();
+    // About two memo entries per character are typical; the table then stays at most half full. A long
+    // text that fails early needs few, so the table starts small there and grows as entries come.
     std::size_t buckets = 64;
-    while (buckets < 4 * FText.size()) buckets *= 2;
+    while (buckets < 4 * FText.size() && buckets < (std::size_t{1} << 16)) buckets *= 2;
     FKeys.assign(buckets, 0);
     FSlots.assign(buckets, 0);
     FResults.clear();
@@ -217,23 +196,26 @@ void TKelRecognisers::PrepareCandidates(int table) {
         std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
         std::vector<std::int32_t>& word = FSpanTables.byDepth;
         std::vector<std::int32_t>& caret = FSpanTables.stack;
-        sign.assign(2 * n + 3, -1);
-        signOrFactor.assign(2 * n + 3, -1);
-        word.assign(2 * n + 3, -1);
-        caret.assign(2 * n + 3, -1);
-        FLastCaret.resize(n + 1);
+        const std::size_t depths = *std::max_element(FDepth.begin(), FDepth.end()) - FMinDepth + 1;
+        sign.assign(depths, -1);
+        signOrFactor.assign(depths, -1);
+        word.assign(depths, -1);
+        caret.assign(depths, -1);
+        // Words and carets only where the text holds them; an empty table answers "none".
+        const bool words = FNext[nxDiv].Held() || FNext[nxMod].Held();
+        const bool carets = FNext[nxCaret].Held();
+        FLastCaret.resize(carets ? n + 1 : 0);
         FLastSign.resize(n + 1);
         FLastSignOrFactor.resize(n + 1);
-        FLastWord.resize(n + 1);
-        FNextCandidate.resize(n + 1);
+        FLastWord.resize(words ? n + 1 : 0);
         for (std::int32_t k = 0; k <= n; ++k) {
-            if (k >= 3 && (FText.compare(k - 3, 3, "DIV") == 0 || FText.compare(k - 3, 3, "MOD") == 0))
-                word[FDepth[k - 3] + n + 1] = k - 3;
-            const std::size_t d = FDepth[k] + n + 1;
+            if (words && k >= 3 && (FText.compare(k - 3, 3, "DIV") == 0 || FText.compare(k - 3, 3, "MOD") == 0))
+                word[FDepth[k - 3] - FMinDepth] = k - 3;
+            const std::size_t d = FDepth[k] - FMinDepth;
             FLastSign[k] = sign[d];
             FLastSignOrFactor[k] = signOrFactor[d];
-            FLastWord[k] = word[d];
-            FLastCaret[k] = caret[d];
+            if (words) FLastWord[k] = word[d];
+            if (carets) FLastCaret[k] = caret[d];
             if (k == n) break;
             if (FText[k] == '^') caret[d] = k;
             if (LooseSign(FText, k, FHexadecimal)) sign[d] = signOrFactor[d] = k;
@@ -243,14 +225,37 @@ void TKelRecognisers::PrepareCandidates(int table) {
     if (FCandidatesReady & (1u << table)) return;
     FCandidatesReady |= 1u << table;
     const std::int32_t width = table >= nxDiv ? 3 : 1;
-    std::vector<std::int32_t>& next = FSpanTables.byDepth;
-    next.assign(2 * n + 3, n);
-    FNextCandidate[n][table] = n;
-    for (std::int32_t k = n - 1; k >= 0; --k) {
-        const std::size_t d = FDepth[k] + n + 1;
-        if (FNext[k][table] == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
-            MayBeginTerm(FText[k + width]))
-            next[d] = k;
-        FNextCandidate[k][table] = next[d];
+    const std::int32_t depths = *std::max_element(FDepth.begin(), FDepth.end()) - FMinDepth + 1;
+    FNextCandidate[table].Build(
+        n, depths, [this](std::int32_t k) { return FDepth[k] - FMinDepth; },
+        [&](std::int32_t k) {
+            return Next(table, k) == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
+                   MayBeginTerm(FText[k + width]);
+        });
+}
+
+// Where each searched character or word occurs; a table the text does not hold is answered by its end.
+void TKelRecognisers::BuildNextTables() {
+    const std::int32_t n = FSize;
+    auto tableAt = [this](std::int32_t k) {
+        switch (FText[k]) {
+            case '+': return int{nxPlus};
+            case '-': return int{nxMinus};
+            case '*': return int{nxStar};
+            case '/': return int{nxSlash};
+            case '^': return int{nxCaret};
+            case ',': return int{nxComma};
+            case '(': return int{nxOpen};
+            case 'D': return FText.compare(k, 3, "DIV") == 0 ? int{nxDiv} : -1;
+            case 'M': return FText.compare(k, 3, "MOD") == 0 ? int{nxMod} : -1;
+            default: return -1;
+        }
+    };
+    for (TKelPositionSet& set : FNext) set.Reset(n);
+    for (std::int32_t k = 0; k < n; ++k) {
+        const int table = tableAt(k);
+        if (table >= 0) FNext[table].Add(k);
     }
+    for (TKelPositionSet& set : FNext)
+        if (set.Held()) set.Finish();
 }

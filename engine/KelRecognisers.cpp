@@ -117,7 +117,8 @@ bool TKelRecognisers::Term(TKelSpan& s) {
     // A span whose first "(" is closed by its last ")" is nothing but a Bracket: no other form can split
     // it. Peeling such pairs in a loop keeps deep bracket nests off the stack.
     TKelSpan core = s;
-    while (core.Length() >= 2 && FText[core.begin] == '(' && FMatch[core.begin] == core.end - 1)
+    // The ")" closing a "(" at i is where the depth first falls back below the depth after the "(".
+    while (core.Length() >= 2 && FText[core.begin] == '(' && FNextLower[core.begin + 1] == core.end)
         core = {core.begin + 1, core.end - 1};
     if (core == s) return TermCore(s);
     if (!TermCore(core)) return false;
@@ -249,7 +250,7 @@ std::int32_t TKelRecognisers::FirstUnblocked(TKelForm form, std::int32_t width, 
         case kfQuotient:
         case kfPower: {
             after(FLastSignOrFactor[s.end]);
-            const std::int32_t word = FWordsBlock ? FLastWord[s.end] : -1;
+            const std::int32_t word = FWordsBlock && !FLastWord.empty() ? FLastWord[s.end] : -1;
             if (word < s.begin) break;
             // A word operator may split at the blocking word itself or overlap its start ("MODIV"); a
             // one-character operator only after the whole word.
@@ -272,6 +273,7 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
     TKelRecognition r;
     r.verdictOnly = verdict;
     std::int32_t start = s.begin;
+    std::int32_t candidate = 0, lastCandidate = 0;  // the candidates at the top level of s, when validating
     if (verdict) {
         // An operator at the first position ends the search before any later one is tried.
         if (width == 1 && form != kfDifference && Next(table, s.begin) == s.begin) return r;
@@ -279,14 +281,22 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
         start = FirstUnblocked(form, width, s);
         if (form == kfPower) {
             // Neither side holds a "^" outside brackets: only a span with one such "^" can split there.
+            if (FLastCaret.empty()) return r;
             const std::int32_t caret = FLastCaret[s.end];
             if (caret < s.begin || FLastCaret[caret] >= s.begin) return r;
             start = std::max(start, caret);
         }
+        const std::int32_t group = FDepth[s.begin] - FMinDepth;
+        candidate = FNextCandidate[table].First(group, start);
+        lastCandidate = FNextCandidate[table].End(group);
     }
     for (std::int32_t from = start;; ++from) {
         // A validated span is nested: only top-level splits can leave both pieces balanced.
-        const std::int32_t p = verdict ? FNextCandidate[from][table] : Next(table, from);
+        std::int32_t p;
+        if (verdict)
+            p = candidate < lastCandidate ? FNextCandidate[table].At(candidate++) : FSize;
+        else
+            p = Next(table, from);
         from = p;
         if (width == 1) {
             if (p >= s.end - 1) return r;

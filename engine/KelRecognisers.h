@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "KelPositionTables.h"
 #include "KelPruningHazards.h"
 #include "KelTypes.h"
 
@@ -54,8 +55,9 @@ struct TKelRecognition {
 // Position tables and memo of one compilation. Each thread keeps one set between compilations, so that
 // their memory stays mapped instead of being faulted in afresh for every long expression.
 struct TKelSpanTables {
-    std::vector<std::int32_t> depth, nextLower, match, nextSign, nextSignOrFactor, stack, bySign, bySignOrFactor;
-    std::vector<std::array<std::int32_t, 9>> next, nextCandidate;
+    std::vector<std::int32_t> depth, nextLower, nextSign, nextSignOrFactor, stack, bySign, bySignOrFactor;
+    std::array<TKelPositionSet, 9> next;
+    std::array<TKelPositionsByDepth, 9> nextCandidate;
     std::vector<std::int32_t> lastSign, lastSignOrFactor, lastWord, lastCaret, byDepth;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint32_t> slots;
@@ -96,7 +98,10 @@ private:
     // Every term is properly nested; a span whose bracket depth dips below its start or does not
     // return to it is no term of any form.
     bool Nested(TKelSpan s) const { return Balanced(s) && FNextLower[s.begin] > s.end; }
-    std::int32_t Next(int table, std::int32_t from) const { return FNext[from][table]; }
+    std::int32_t Next(int table, std::int32_t from) const {
+        const TKelPositionSet& next = FNext[table];
+        return next.Held() ? next.NextFrom(from) : FSize;
+    }
     bool MayHold(TKelForm form, TKelSpan s) const;
     // A top-level sign (or, with products, a "*" or "/") where no term of the form can have one.
     bool SignAfter(std::int32_t start, std::int32_t end) const { return FNextSign[start] < end; }
@@ -107,6 +112,7 @@ private:
     // cannot hold; candidates before it need not be tried.
     std::int32_t FirstUnblocked(TKelForm form, std::int32_t width, TKelSpan s) const;
     void PrepareCandidates(int table);
+    void BuildNextTables();
     bool RightBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
     bool LookUp(std::uint64_t key, TKelRecognition& found) const;
     void Store(std::uint64_t key, const TKelRecognition& r);
@@ -114,6 +120,8 @@ private:
     void GuardStack() const;
 
     std::string FText;
+    std::int32_t FSize;            // of the text
+    std::int32_t FMinDepth;        // the lowest bracket depth: tables by depth start there
     const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (plain names), where no hazard is in reach
@@ -132,17 +140,16 @@ private:
     };
     TKelTablesLease FLease;
     TKelSpanTables& FSpanTables;
-    std::vector<std::int32_t>& FDepth;                // bracket depth before each position (size n + 1)
-    std::vector<std::int32_t>& FNextLower;            // first later position whose depth is lower
-    std::vector<std::int32_t>& FMatch;                // position of the ")" that closes a "(", or -1
-    std::vector<std::array<std::int32_t, 9>>& FNext;  // next occurrence of each searched character or word
+    std::vector<std::int32_t>& FDepth;      // bracket depth before each position (size n + 1)
+    std::vector<std::int32_t>& FNextLower;  // first later position whose depth is lower
+    std::array<TKelPositionSet, 9>& FNext;  // where each searched character or word occurs
     // Next position at the same bracket depth holding a sign that follows no operator, number or sign
     // (or, in the second, such a sign or a "*" or "/").
     std::vector<std::int32_t>& FNextSign;
     std::vector<std::int32_t>& FNextSignOrFactor;
     // Next position at the same depth holding an operator that has what can end a term before it and
     // what can begin one after it: the only places where a validated span can split.
-    std::vector<std::array<std::int32_t, 9>>& FNextCandidate;
+    std::array<TKelPositionsByDepth, 9>& FNextCandidate;
     // Last position before each position, at its depth, holding a sign as above, or such a sign or a
     // "*" or "/", or the start of a "DIV" or "MOD" that ends by that position.
     std::vector<std::int32_t>& FLastSign;
