@@ -1,6 +1,7 @@
 // The expression compiler: preparation, the walk over terms, the level table and the linking of the list.
 #include "KelP10Build.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -12,17 +13,17 @@ namespace {
 constexpr int kMaxLevel = 2048;
 constexpr std::size_t kMaxLevelOperations = 5120;
 
-// A value slot while the list is being built: a variable's own storage or an owned slot by number.
-struct TKelSlotRef {
-    Extended* variable = nullptr;
-    std::int32_t owned = -1;
-};
+// A value slot while the list is being built: an owned slot by number (0 and up), a variable's own
+// storage (-2 less its index among the compilation's variables), or none.
+using TKelSlotRef = std::int32_t;
+constexpr TKelSlotRef kNoSlot = -1;
 
+// Kept small: a long document makes one per operator.
 struct TKelBuildOperation {
     std::uint8_t kind;
     std::int32_t level;
     TKelRoutine routine;
-    TKelSlotRef first, second, result;
+    TKelSlotRef first = kNoSlot, second = kNoSlot, result = kNoSlot;
 };
 
 // A term waiting to be visited: its text and where its value goes.
@@ -115,7 +116,7 @@ public:
         // of a whole text that is a Bracket in one step.
         FRecognisers.Bracket(root);
         // Level 0 holds only the pseudo-root, which receives the whole expression's value.
-        FOperations.push_back({kkPassThrough, 0, nullptr, {}, {}, {}});
+        FOperations.push_back({kkPassThrough, 0, nullptr, kNoSlot, kNoSlot, kNoSlot});
         FLevelCounts.push_back(1);
         Walk(root);
         return Link();
@@ -144,12 +145,12 @@ private:
     bool Visit(const TKelPendingTerm& term, std::vector<TKelOpenTerm>& open) {
         const bool root = term.depth == 0;
         if (Extended* variable = FRecognisers.Variable(term.text)) {
-            Deliver(term, {variable, -1});
+            Deliver(term, VariableSlot(variable));
             return false;
         }
         Extended value;
         if (FRecognisers.Number(term.text, value)) {
-            Deliver(term, {nullptr, NewSlot(value)});
+            Deliver(term, NewSlot(value));
             return false;
         }
         static constexpr TKelForm kOrder[] = {kfNegation,  kfSum,      kfDifference, kfProduct, kfIntQuotient,
@@ -180,7 +181,7 @@ private:
             routine = (form == kfCall1 ? FTables.functions1 : FTables.functions2).Find(name);
         }
         const auto operation = static_cast<std::int32_t>(FOperations.size());
-        FOperations.push_back({found.kind, level, routine, {}, {}, {nullptr, NewSlot(0)}});
+        FOperations.push_back({found.kind, level, routine, kNoSlot, kNoSlot, NewSlot(0)});
         ++FLevelCounts[level];
         Deliver(term, FOperations.back().result);
         // Square, cube and fourth power compile only their base; the exponent is part of the kind.
@@ -202,7 +203,13 @@ private:
         (term.second ? receiver.second : receiver.first) = slot;
     }
 
-    std::int32_t NewSlot(Extended value) {
+    TKelSlotRef VariableSlot(Extended* variable) {
+        auto known = std::find(FVariables.begin(), FVariables.end(), variable);
+        if (known == FVariables.end()) known = FVariables.insert(known, variable);
+        return -2 - static_cast<TKelSlotRef>(known - FVariables.begin());
+    }
+
+    TKelSlotRef NewSlot(Extended value) {
         FSlotValues.push_back(value);
         return static_cast<std::int32_t>(FSlotValues.size() - 1);
     }
@@ -228,8 +235,8 @@ private:
         auto list = std::make_unique<TKelOperationList>(order.size(), FSlotValues.size());
         Extended* slots = list->Slots();
         for (std::size_t k = 0; k < FSlotValues.size(); ++k) slots[k] = FSlotValues[k];
-        auto resolve = [slots](const TKelSlotRef& ref) -> Extended* {
-            return ref.variable ? ref.variable : ref.owned >= 0 ? slots + ref.owned : nullptr;
+        auto resolve = [this, slots](TKelSlotRef ref) -> Extended* {
+            return ref >= 0 ? slots + ref : ref == kNoSlot ? nullptr : FVariables[-2 - ref];
         };
         TKelOperation* ops = list->Operations();
         for (std::size_t k = 0; k < order.size(); ++k) {
@@ -252,6 +259,7 @@ private:
     std::vector<Extended>& FSlotValues;
     std::vector<TKelOpenTerm>& FOpen;
     std::vector<std::int32_t>& FOrder;
+    std::vector<Extended*> FVariables;  // the variables the text names, in order of first use
     TKelSpan FFirstPiece;
 };
 
