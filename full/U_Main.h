@@ -64,6 +64,7 @@ public:
     QString DocumentFile;
     int CalcScope = 0;  // 0 whole text, 1 selection
     bool SkipNextChange = true;
+    bool FCalculating = false;  // a long calculation runs: a second Calculate waits for nothing and returns
     QString CurrentSkin;
 
     // Controls.

@@ -7,6 +7,7 @@
 #include "DocumentEdit.h"
 #include "KelParser10.h"
 #include "U_CommonFunction.h"
+#include "WithoutFreezing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextBlock>
+
+#include <optional>
 
 namespace {
 
@@ -30,6 +33,7 @@ std::vector<std::string> linesOf(const QString& text) {
 std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
 
 void TfrmMain::mmiCalculateClick() {
+    if (FCalculating) return;
     std::vector<std::string> lines;
     if (CalcScope == 1) {
         // The selection goes through the hidden editor, so it is read line by line like the document.
@@ -41,10 +45,20 @@ void TfrmMain::mmiCalculateClick() {
         lines = DocumentLines();
     }
 
-    const std::string text = BuildCalculationText(lines);
-    if (ExpressionIsValid(*FParser, text)) {
-        const double value = EvaluateExpression(*FParser, text);
-        const QString result = QString::fromStdString(FormatResult(value, setXsws->text().toStdString()));
+    // The value, or nothing for an invalid text. A long document is calculated without freezing the window.
+    std::size_t length = 0;
+    for (const std::string& line : lines) length += line.size();
+    std::optional<double> value;
+    auto calculate = [this, &lines, &value] {
+        const std::string text = BuildCalculationText(lines);
+        if (ExpressionIsValid(*FParser, text)) value = EvaluateExpression(*FParser, text);
+    };
+    if (length < static_cast<std::size_t>(kLongCalculationText))
+        calculate();
+    else if (!RunForWindow(this, FCalculating, calculate))
+        return;
+    if (value) {
+        const QString result = QString::fromStdString(FormatResult(*value, setXsws->text().toStdString()));
         edtResult->setText(result);
         if (chkAutoCopy->isChecked()) CopyToClipboard(result);
     } else {

@@ -107,4 +107,5 @@ private:
     QFont FLastDialogFont;
     // Enter counts only when its press also reached edtExpression (not the press that closed a message box).
     bool FEnterPressedInExpression = false;
+    bool FCalculating = false;  // a long calculation runs: a second one is not started
 };

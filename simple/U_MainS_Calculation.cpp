@@ -7,10 +7,13 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <optional>
+
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "KelParser10.h"
 #include "SimpleCalculation.h"
+#include "WithoutFreezing.h"
 
 void TfrmMain::btnCalcClick() {
     // Running out of memory reaches the general error report instead of ending the program.
@@ -18,13 +21,21 @@ void TfrmMain::btnCalcClick() {
 }
 
 void TfrmMain::Calculate() {
+    if (FCalculating) return;
     const TSimpleOptions options{.ClearInputAndResult = chkClearInputAndResult->isChecked(),
                                  .AutoAdd = chkAutoAdd->isChecked(),
                                  .AutoCopy = chkAutoCopy->isChecked(),
                                  .FiltrateComma = chkFiltrateComma->isChecked(),
                                  .KeepSpace = chkKeepSpace->isChecked()};
-    const TSimpleOutcome outcome =
-        SimpleCalculate(*FParser, edtExpression->text().toStdString(), options, setXsws->cleanText().toStdString());
+    const std::string expression = edtExpression->text().toStdString();
+    const std::string decimals = setXsws->cleanText().toStdString();
+    std::optional<TSimpleOutcome> calculated;
+    auto calculate = [&] { calculated = SimpleCalculate(*FParser, expression, options, decimals); };
+    if (expression.size() < static_cast<std::size_t>(kLongCalculationText))
+        calculate();
+    else if (!RunForWindow(this, FCalculating, calculate))  // a long expression: the window does not freeze
+        return;
+    const TSimpleOutcome& outcome = *calculated;
     switch (outcome.Kind) {
         case TSimpleOutcomeKind::EmptyEcho: return;
         case TSimpleOutcomeKind::Invalid:

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -213,6 +214,36 @@ private slots:
         w.retTextMouseUp();
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
+    }
+
+    // A long document is calculated off the window's thread: events go on meanwhile (here a second
+    // Calculate, which is ignored), and the result is the same as on the window's thread.
+    void longDocumentCalculatesWithoutFreezing() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QStringList lines;
+        double expected = 0;
+        for (int group = 0; group < 40; ++group) {
+            QStringList terms;
+            for (int k = 0; k < 100; ++k) {
+                terms << QString::number(group * 100 + k) + QStringLiteral(".5");
+                expected += group * 100 + k + 0.5;
+            }
+            // Groups keep the nesting of the sum low; every line has its comment.
+            lines << QStringLiteral("+(") + terms.join(QStringLiteral(" '项目\n+")) + QStringLiteral(") '小计");
+        }
+        w.retText->setPlainText(lines.join(QLatin1Char('\n')));
+        w.setXsws->setValue(2);
+        QVERIFY(w.retText->toPlainText().size() > 20000);
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] {
+            timerRan = true;
+            w.Command("mmiCalculate")->trigger();  // a second start while the first runs
+        });
+        w.Command("mmiCalculate")->trigger();
+        QVERIFY(timerRan);
+        QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 2));
+        QCOMPARE(f.dialogs.messages(), QStringList());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include "CaptionPanel.h"
 #include "WindowFixture.h"
@@ -168,6 +169,23 @@ private slots:
             QTest::mouseClick(panel, Qt::LeftButton);
             QCOMPARE(check->isChecked(), before);
         }
+    }
+
+    // A long expression is calculated off the window's thread: events go on meanwhile, a second Enter is
+    // ignored, and the result and history line are the usual ones.
+    void longExpressionCalculatesWithoutFreezing() {
+        // Groups keep the nesting of the sum low.
+        const QString group = QStringLiteral("(10") + QStringLiteral("+10").repeated(99) + QStringLiteral(")");
+        const QString expression = group + (QStringLiteral("+") + group).repeated(69);
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] {
+            timerRan = true;
+            w->btnCalcClick();
+        });
+        Calculate(expression);
+        QVERIFY(timerRan);
+        QCOMPARE(w->edtResult->text(), QStringLiteral("70000.00"));
+        QCOMPARE(w->memHistory->toPlainText().count(QLatin1Char('\n')), 0);
     }
 };
 
