@@ -30,6 +30,11 @@ std::string Mixed(int operators) {
     return text;
 }
 
+// A chain with a number that raises when read in its middle: only the spans reaching it are read the long way.
+std::string ChainAround(int terms, const std::string& op, const std::string& middle) {
+    return Chain(terms / 2, op) + op + middle + op + Chain(terms / 2, op);
+}
+
 const std::string kShort = "1+2*3-6+2^3+9/3";
 const std::string kPolynomial = "X*X+2*X+1";
 
@@ -84,6 +89,10 @@ BENCHMARK_CAPTURE(OursCompileOrRaise, plus100000, Chain(100000, "+"))->Unit(benc
 BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000, Chain(40000, "-"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000, Chain(40000, "/"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, leadingMinus40000, std::string(40000, '-') + "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000Overflow, ChainAround(40000, "-", "1E5000"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000HugeExponent, ChainAround(40000, "/", "2^(1E19)"))
+    ->Unit(benchmark::kMillisecond);
 
 #ifdef NUMLET_HAVE_MUPARSER
 void MuCompile(benchmark::State& state, const std::string& text) {
