@@ -26,6 +26,7 @@ public:
         for (std::int32_t w = words - 1; w >= 0; --w) FNextWord[w] = FWords[w] ? w : FNextWord[w + 1];
     }
     bool Held() const { return FHeld; }
+    bool Contains(std::int32_t k) const { return (FWords[k >> 6] >> (k & 63)) & 1; }
     // The first member at or after k (0 <= k <= size), or size when there is none.
     std::int32_t NextFrom(std::int32_t k) const {
         std::size_t w = static_cast<std::size_t>(k) >> 6;
@@ -54,10 +55,11 @@ public:
             if (member(k)) ++FStart[depthOf(k) + 1];
         for (std::int32_t g = 0; g < groups; ++g) FStart[g + 1] += FStart[g];
         FPositions.resize(FStart[groups]);
-        std::vector<std::int32_t>& fill = FFill;
-        fill.assign(FStart.begin(), FStart.end() - 1);
+        // Each group's start serves as its fill position, then moves back to where the group begins.
         for (std::int32_t k = 0; k < size; ++k)
-            if (member(k)) FPositions[fill[depthOf(k)]++] = k;
+            if (member(k)) FPositions[FStart[depthOf(k)]++] = k;
+        for (std::int32_t g = groups; g > 0; --g) FStart[g] = FStart[g - 1];
+        FStart[0] = 0;
     }
     // Index of the first member of the group at or after k; members run on up to End(group).
     std::int32_t First(std::int32_t group, std::int32_t k) const {
@@ -70,5 +72,4 @@ public:
 private:
     std::vector<std::int32_t> FStart;  // per group, the index of its first member (and the end, last)
     std::vector<std::int32_t> FPositions;
-    std::vector<std::int32_t> FFill;
 };

@@ -155,9 +155,10 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
         lower.push_back(k);
     }
 
-    const std::int32_t maxDepth = *std::max_element(FDepth.begin(), FDepth.end());
-    FMinDepth = *std::min_element(FDepth.begin(), FDepth.end());
-    const std::size_t depths = maxDepth - FMinDepth + 1;
+    const auto [lowest, highest] = std::minmax_element(FDepth.begin(), FDepth.end());
+    FMinDepth = *lowest;
+    FDepths = *highest - FMinDepth + 1;
+    const std::size_t depths = FDepths;
 
     FNextSign.assign(n + 1, n);
     FNextSignOrFactor.assign(n + 1, n);
@@ -196,7 +197,7 @@ void TKelRecognisers::PrepareCandidates(int table) {
         std::vector<std::int32_t>& signOrFactor = FSpanTables.bySignOrFactor;
         std::vector<std::int32_t>& word = FSpanTables.byDepth;
         std::vector<std::int32_t>& caret = FSpanTables.stack;
-        const std::size_t depths = *std::max_element(FDepth.begin(), FDepth.end()) - FMinDepth + 1;
+        const std::size_t depths = FDepths;
         sign.assign(depths, -1);
         signOrFactor.assign(depths, -1);
         word.assign(depths, -1);
@@ -225,12 +226,12 @@ void TKelRecognisers::PrepareCandidates(int table) {
     if (FCandidatesReady & (1u << table)) return;
     FCandidatesReady |= 1u << table;
     const std::int32_t width = table >= nxDiv ? 3 : 1;
-    const std::int32_t depths = *std::max_element(FDepth.begin(), FDepth.end()) - FMinDepth + 1;
+    const TKelPositionSet& occurrences = FNext[table];
     FNextCandidate[table].Build(
-        n, depths, [this](std::int32_t k) { return FDepth[k] - FMinDepth; },
+        n, FDepths, [this](std::int32_t k) { return FDepth[k] - FMinDepth; },
         [&](std::int32_t k) {
-            return Next(table, k) == k && k > 0 && k + width < n && MayEndTerm(FText[k - 1]) &&
-                   MayBeginTerm(FText[k + width]);
+            return occurrences.Held() && occurrences.Contains(k) && k > 0 && k + width < n &&
+                   MayEndTerm(FText[k - 1]) && MayBeginTerm(FText[k + width]);
         });
 }
 

@@ -122,6 +122,7 @@ private:
     std::string FText;
     std::int32_t FSize;            // of the text
     std::int32_t FMinDepth;        // the lowest bracket depth: tables by depth start there
+    std::int32_t FDepths = 0;      // how many depths the text reaches
     const TKelNameTables FTables;  // a copy: it only holds references
     bool FFixedNumberFormat;
     bool FPrune;  // validation may reject spans early (plain names), where no hazard is in reach
