@@ -6,9 +6,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Numlet")
 set(CPACK_PACKAGE_CONTACT "Numlet developers <numlet@numlet.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "document calculator, one-line calculator and command-line calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Numlet calculates documents of expressions written line by line and saved as .qlc files; NumletS is its\n"
-    "one-line calculator with a history; numlet-cli brings the same engine and tools to the command line.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Numlet calculates documents of expressions written line by line and saved as .qlc files; NumletS is its\n"
+       "one-line calculator with a history; numlet-cli brings the same engine and tools to the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
