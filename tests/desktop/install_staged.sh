@@ -2,7 +2,8 @@
 # A staged install as a desktop meets it: cmake --install into a scratch prefix, the file-type database updated
 # there, then xdg-mime and Qt's QMimeDatabase must name a .qlc file application/x-numlet-document, its default
 # program must be Numlet's entry, and the staged Numlet, given the file on its command line under Xvfb, must find its
-# installed skins and calculate the document.
+# installed skins, calculate the document and, its bin folder mounted read-only as /usr/bin is for users, keep its
+# settings in ~/.config/Numlet.
 # Usage: install_staged.sh BUILD_DIR PATH/TO/desktop_mime_type_of
 set -u
 build=$1
@@ -10,12 +11,14 @@ mime_type_of=$2
 data=$(cd "$(dirname "$0")/../full/data" && pwd)
 work=$(mktemp -d)
 numlet_pid=
+read_only_bin=
 source "$(dirname "$0")/../support/x_session.sh"
 
 cleanup() {
     [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
     x_session_stop
     wait 2>/dev/null
+    [ -n "$read_only_bin" ] && umount "$read_only_bin"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,6 +70,14 @@ type=$("$mime_type_of" "$work/sample.qlc")
 opener=$(xdg-mime query default application/x-numlet-document)
 [ "$opener" = org.numlet.Numlet.desktop ] || fail "the default program of .qlc files is '$opener'"
 
+# A bin folder the program cannot write in; where bind mounts are not allowed, the settings may lie beside it.
+if mount --bind "$stage/bin" "$stage/bin" 2>/dev/null; then
+    read_only_bin="$stage/bin"
+    mount -o remount,bind,ro "$stage/bin" || fail "cannot make $stage/bin read-only"
+else
+    echo "install_staged: cannot bind-mount here (needs root); the settings location is not checked"
+fi
+
 # The staged Numlet, as the menu entry starts it: the document on its command line, the skins from share/numlet.
 x_session_start 1280x1024
 QT_QPA_PLATFORM=xcb "$stage/bin/Numlet" "$work/sample.qlc" >"$work/numlet.log" 2>&1 &
@@ -93,12 +104,10 @@ done
 kill -0 "$numlet_pid" 2>/dev/null && fail "the staged Numlet did not close through its File menu"
 wait "$numlet_pid"
 numlet_pid=
-ini=
-for candidate in "$stage/bin/Numlet.ini" "$XDG_CONFIG_HOME/Numlet/Numlet.ini"; do
-    [ -f "$candidate" ] && ini=$candidate
-done
-[ -n "$ini" ] || fail "the staged Numlet wrote no Numlet.ini"
+ini="$XDG_CONFIG_HOME/Numlet/Numlet.ini"
+[ -z "$read_only_bin" ] && [ -f "$stage/bin/Numlet.ini" ] && ini="$stage/bin/Numlet.ini"
+[ -f "$ini" ] || fail "the staged Numlet wrote no $ini"
 skin=$(iconv -f GB18030 -t UTF-8 <"$ini" | tr -d '\r' | sed -n 's/^FormSkin=//p')
 [ "$skin" = 标准 ] || fail "FormSkin is '$skin', expected 标准 from the installed skins"
 echo "install_staged: ${#expected[@]} files installed, .qlc is application/x-numlet-document for xdg-mime and Qt," \
-    "opened by org.numlet.Numlet.desktop; the staged Numlet calculated $result with its installed skin"
+    "opened by org.numlet.Numlet.desktop; the staged Numlet calculated $result with its installed skin and wrote $ini"
