@@ -83,6 +83,10 @@ x_session_start 1280x1024
 QT_QPA_PLATFORM=xcb "$stage/bin/Numlet" "$work/sample.qlc" >"$work/numlet.log" 2>&1 &
 numlet_pid=$!
 x_session_wait_for_numlet "$numlet_pid" "$work/numlet.log"
+# The window matches its menu entry (StartupWMClass=Numlet) and carries the program icon.
+wm_class=$(xprop -id "$window" WM_CLASS)
+[[ "$wm_class" == *'"Numlet"' ]] || fail "the window's class is $wm_class"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window carries no 32 by 32 icon"
 
 xdotool key F5
 result=
