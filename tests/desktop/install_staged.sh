@@ -3,7 +3,7 @@
 # there, then xdg-mime and Qt's QMimeDatabase must name a .qlc file application/x-numlet-document, its default
 # program must be Numlet's entry, and the staged Numlet, given the file on its command line under Xvfb, must find its
 # installed skins, calculate the document and, its bin folder mounted read-only as /usr/bin is for users, keep its
-# settings in ~/.config/Numlet.
+# settings in ~/.config/Numlet; the staged NumletS too calculates and keeps its settings in ~/.config/NumletS.
 # Usage: install_staged.sh BUILD_DIR PATH/TO/desktop_mime_type_of
 set -u
 build=$1
@@ -113,5 +113,44 @@ ini="$XDG_CONFIG_HOME/Numlet/Numlet.ini"
 [ -f "$ini" ] || fail "the staged Numlet wrote no $ini"
 skin=$(iconv -f GB18030 -t UTF-8 <"$ini" | tr -d '\r' | sed -n 's/^FormSkin=//p')
 [ "$skin" = 标准 ] || fail "FormSkin is '$skin', expected 标准 from the installed skins"
+# The staged NumletS: its window of its own class with its icon, a calculation, its settings beside Numlet's.
+QT_QPA_PLATFORM=xcb "$stage/bin/NumletS" >"$work/numlets.log" 2>&1 &
+numlet_pid=$!
+numlets_window() { xdotool search --onlyvisible --class '^NumletS$' 2>/dev/null | head -n 1; }
+window=
+for _ in $(seq 150); do
+    window=$(numlets_window)
+    [ -n "$window" ] && break
+    kill -0 "$numlet_pid" 2>/dev/null || fail "NumletS ended early: $(cat "$work/numlets.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the staged NumletS showed no window"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "NumletS's window carries no 32 by 32 icon"
+sleep 0.5
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+printf '' | xclip -selection clipboard
+xdotool type --delay 40 '1 + 2'
+xdotool key Return
+result=
+for _ in $(seq 50); do
+    result=$(xclip -o -selection clipboard 2>/dev/null)
+    [ -n "$result" ] && break
+    sleep 0.1
+done
+[ "$result" = "3.00" ] || fail "NumletS put '$result' on the clipboard, expected 3.00"
+xdotool key alt+f
+sleep 0.5
+xdotool key q
+for _ in $(seq 100); do
+    [ -z "$(ps -o stat= -p "$numlet_pid" | grep -v '^Z')" ] && break
+    sleep 0.1
+done
+wait "$numlet_pid" || fail "NumletS exited with an error: $(cat "$work/numlets.log")"
+numlet_pid=
+numlets_ini="$XDG_CONFIG_HOME/NumletS/NumletS.ini"
+[ -z "$read_only_bin" ] && [ -f "$stage/bin/NumletS.ini" ] && numlets_ini="$stage/bin/NumletS.ini"
+[ -f "$numlets_ini" ] || fail "the staged NumletS wrote no $numlets_ini"
+
 echo "install_staged: ${#expected[@]} files installed, .qlc is application/x-numlet-document for xdg-mime and Qt," \
-    "opened by org.numlet.Numlet.desktop; the staged Numlet calculated $result with its installed skin and wrote $ini"
+    "opened by org.numlet.Numlet.desktop; the staged Numlet calculated the document with its installed skin and" \
+    "wrote $ini; the staged NumletS calculated $result and wrote $numlets_ini"
