@@ -1,5 +1,7 @@
-// Pictures drawn with QPainter, so the program needs no image files and no button is ever empty.
+// Pictures drawn with QPainter (command-icon fallbacks, the splash), and the program icon from its SVG.
 #include "Artwork.h"
+
+#include "SvgIcon.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -63,9 +65,9 @@ QIcon CommandIcon(const QString& themeName, const QString& glyph, const QColor& 
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(calculatorPicture(size));
-    return icon;
+    // The same picture as the desktop's icon org.numlet.Numlet; the resource lives in a static library.
+    Q_INIT_RESOURCE(NumletIcon);
+    return IconFromSvg(QStringLiteral(":/Numlet/numlet.svg"));
 }
 
 QStringList SplashFigureColumn() {

@@ -1,5 +1,5 @@
-// The program's pictures, drawn in code: command icons (fallbacks for the desktop's icon theme),
-// the program icon and the splash picture.
+// The program's pictures: command icons (drawn fallbacks for the desktop's icon theme), the program icon (from
+// its SVG) and the splash picture drawn in code.
 #pragma once
 
 #include <QColor>

@@ -1,7 +1,9 @@
 // Numlet, the document calculator: start-up sequence with the splash window.
 #include "Artwork.h"
 #include "ChineseUi.h"
+#include "DataFolder.h"
 #include "Dialogs.h"
+#include "IconTheme.h"
 #include "Printers.h"
 #include "QuillonPreviewUnit.h"
 #include "ReportingApplication.h"
@@ -18,13 +20,16 @@ int main(int argc, char* argv[]) {
     TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The window belongs to the menu entry org.numlet.Numlet.desktop: the desktop shows that entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.numlet.Numlet"));
     InstallChineseUi(app);
+    UseBundledIconTheme();
 
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);
     TDesktopShell shell;
-    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")),
-                   QApplication::applicationDirPath(), QApplication::arguments().mid(1)});
+    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
+                   QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
     TSystemPrinters printers;

@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip x11-utils x11-apps openbox fonts-wqy-microhei
   cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils
+  adwaita-icon-theme desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl help2man dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

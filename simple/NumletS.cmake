@@ -9,3 +9,4 @@ target_link_libraries(numlet_simple_ui PUBLIC numlet_common_gui numlet_common Qt
 add_executable(NumletS ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/NumletS.qrc)
 target_compile_options(NumletS PRIVATE -Wall -Wextra)
 target_link_libraries(NumletS PRIVATE numlet_simple_ui)
+install(TARGETS NumletS RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "ChineseUi.h"
+#include "DataFolder.h"
 #include "Dialogs.h"
 #include "ProgramIconS.h"
 #include "SettingsLocation.h"
@@ -23,12 +24,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NumletS"));
     QApplication::setWindowIcon(NumletSIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.numlet.NumletS"));
     InstallChineseUi(app);
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    TfrmMain frmMain(dialogs, shell, SettingsFileLocation(QStringLiteral("NumletS.ini")),
-                     QCoreApplication::applicationDirPath());
+    TfrmMain frmMain(dialogs, shell, SettingsFileLocation(QStringLiteral("NumletS.ini")), ProgramDataFolder());
     frmMain.setStyleSheet(BuiltInSkin());
     TfrmAbout frmAbout(shell, &frmMain);
     frmMain.SetAboutWindow(&frmAbout);

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "ChineseUi.h"
 #include "FindReplaceDialog.h"
+#include "IconTheme.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "SkinData.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallChineseUi(app);
+    UseBundledIconTheme();
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;

@@ -1,5 +1,6 @@
-// The shared window pieces: where settings files lie and how the general error report words an error.
+// The shared window pieces: where settings and data files lie and how the general error report words an error.
 #include "ChineseUi.h"
+#include "DataFolder.h"
 #include "ErrorReport.h"
 #include "ReportingApplication.h"
 #include "ScratchMount.h"
@@ -79,6 +80,37 @@ private slots:
         const TSettingsLocation location = SettingsFileLocationIn(program.path(), config.path(), "Numlet.ini");
         QCOMPARE(location.ReadPath, readsOwn ? own : beside);
         QCOMPARE(location.WritePath, own);
+    }
+
+    // help.html and Skin/ beside the program (build/bin, a copied folder) win over the installed data folder,
+    // which an installed program (bin/Numlet with share/numlet) uses.
+    void dataFolderBesideTheProgramOrInstalled_data() {
+        QTest::addColumn<QStringList>("besideProgram");  // what lies beside the program
+        QTest::addColumn<bool>("installed");             // share/numlet exists
+        QTest::addColumn<QString>("chosen");             // "bin" or "share/numlet"
+        QTest::newRow("help page beside") << QStringList{"help.html"} << true << "bin";
+        QTest::newRow("skins beside") << QStringList{"Skin/"} << true << "bin";
+        QTest::newRow("installed only") << QStringList{} << true << "share/numlet";
+        QTest::newRow("settings file is no data") << QStringList{"Numlet.ini"} << true << "share/numlet";
+        QTest::newRow("neither") << QStringList{} << false << "bin";
+    }
+    void dataFolderBesideTheProgramOrInstalled() {
+        QFETCH(QStringList, besideProgram);
+        QFETCH(bool, installed);
+        QFETCH(QString, chosen);
+        QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath("bin"));
+        for (const QString& name : besideProgram) {
+            if (name.endsWith('/')) {
+                QVERIFY(root.mkpath("bin/" + name));
+            } else {
+                QFile file(root.filePath("bin/" + name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        if (installed) QVERIFY(root.mkpath("share/numlet/Skin"));
+        QCOMPARE(ProgramDataFolderIn(root.filePath("bin"), "../share/numlet"), root.filePath(chosen));
     }
 
     void errorReportEndsWithAFullStop_data() {
