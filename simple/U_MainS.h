@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "ExpressionRecall.h"
 #include "SettingsLocation.h"
 
 class QAction;
@@ -108,4 +109,8 @@ private:
     // Enter counts only when its press also reached edtExpression (not the press that closed a message box).
     bool FEnterPressedInExpression = false;
     bool FCalculating = false;  // a long calculation runs: a second one is not started
+    // The expressions of this run's history lines: Up, Down and Escape walk them, a double click recalls one.
+    TExpressionRecall FRecall;
+    bool RecallKey(int key);
+    bool RecallLineAt(const QPoint& position);
 };

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -44,15 +45,29 @@ void TfrmMain::Calculate() {
             return;
         case TSimpleOutcomeKind::Ok:
             edtResult->setText(QString::fromStdString(outcome.ResultBoxText));
-            if (outcome.ClearInput) edtExpression->clear();
-            if (outcome.AppendHistory) memHistory->appendPlainText(QString::fromStdString(outcome.HistoryLine));
+            if (outcome.ClearInput)
+                edtExpression->clear();
+            else
+                edtExpression->selectAll();  // typing replaces it; an arrow key or a click keeps it
+            if (outcome.AppendHistory) {
+                memHistory->appendPlainText(QString::fromStdString(outcome.HistoryLine));
+                FRecall.Add(expression);
+            }
+            FRecall.Reset();
             if (outcome.CopyResult) CopyToClipboard(QString::fromStdString(outcome.ResultText));
             return;
     }
 }
 
-// edtExpressionKeyUp: releasing Enter in the expression box calculates.
+// edtExpressionKeyUp: releasing Enter in the expression box calculates. Up, Down and Escape there walk
+// the history's expressions; a double click on a history line recalls its expression.
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memHistory->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        RecallLineAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return true;
+    if (watched == edtExpression && event->type() == QEvent::KeyPress &&
+        RecallKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     if (watched == edtExpression && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -66,6 +81,28 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::RecallKey(int key) {
+    std::optional<std::string> recalled;
+    switch (key) {
+        case Qt::Key_Up: recalled = FRecall.Older(edtExpression->text().toStdString()); break;
+        case Qt::Key_Down: recalled = FRecall.Newer(); break;
+        case Qt::Key_Escape: recalled = FRecall.Leave(); break;
+        default: return false;
+    }
+    if (recalled) edtExpression->setText(QString::fromStdString(*recalled));
+    return key != Qt::Key_Escape || recalled;
+}
+
+bool TfrmMain::RecallLineAt(const QPoint& position) {
+    const int line = memHistory->cursorForPosition(position).blockNumber();
+    const std::optional<std::string> expression = FRecall.At(static_cast<std::size_t>(line));
+    if (!expression) return false;
+    edtExpression->setText(QString::fromStdString(*expression));
+    FRecall.Reset();
+    edtExpression->setFocus();
+    return true;
 }
 
 void TfrmMain::pnlClearInputAndResultClick() { chkClearInputAndResult->toggle(); }

@@ -23,7 +23,9 @@ void TfrmMain::btnSaveasClick() {
 }
 
 void TfrmMain::btnClearClick() {
-    if (AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?"))) memHistory->clear();
+    if (!AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?"))) return;
+    memHistory->clear();
+    FRecall.Clear();
 }
 
 void TfrmMain::btnFontClick() {

@@ -167,12 +167,14 @@ void TfrmMain::BuildControls() {
     memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memHistory->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     SetHistoryColors(Qt::white, Maroon());
+    memHistory->viewport()->installEventFilter(this);  // a double click recalls the line's expression
     historyLayout->addWidget(memHistory);
     column->addWidget(historyArea, 1);
 
     setCentralWidget(central);
 
     connect(btnCalc, &QPushButton::clicked, this, &TfrmMain::btnCalcClick);
+    connect(edtExpression, &QLineEdit::textEdited, this, [this] { FRecall.Reset(); });
     connect(btnFont, &QPushButton::clicked, this, &TfrmMain::btnFontClick);
     connect(btnSaveas, &QPushButton::clicked, this, &TfrmMain::btnSaveasClick);
     connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);

@@ -1,10 +1,14 @@
 // The history commands of the NumletS window: saving as code-page-936 text, clearing, choosing the font.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "HistoryFile.h"
 #include "ScratchMount.h"
@@ -196,6 +200,51 @@ private slots:
         w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();
         QCOMPARE(f->dialogs.asked.back().text, chosen.toString());
+    }
+
+    // Up and Down walk this run's expressions, Escape brings back what was being typed.
+    void arrowKeysWalkTheExpressions() {
+        Calculate(QStringLiteral("1+1"));
+        Calculate(QStringLiteral("2*3"));
+        w->edtExpression->setText(QStringLiteral("7-"));
+        QLineEdit* box = w->edtExpression;
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("2*3"));
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("1+1"));
+        QTest::keyClick(box, Qt::Key_Up);  // the oldest stays
+        QCOMPARE(box->text(), QStringLiteral("1+1"));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->text(), QStringLiteral("2*3"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(box->text(), QStringLiteral("7-"));
+        // Clearing the history forgets its expressions.
+        f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+        w->btnClearClick();
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->text(), QStringLiteral("7-"));
+    }
+
+    void doubleClickRecallsTheLinesExpression() {
+        Calculate(QStringLiteral("1 + 1"));
+        Calculate(QStringLiteral("2*3"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->edtExpression->clear();
+        const QTextBlock first = w->memHistory->document()->firstBlock();
+        QTextCursor cursor(first);
+        const QPoint inFirstLine = w->memHistory->cursorRect(cursor).center();
+        QTest::mouseDClick(w->memHistory->viewport(), Qt::LeftButton, Qt::NoModifier, inFirstLine);
+        QCOMPARE(w->edtExpression->text(), QStringLiteral("1 + 1"));
+    }
+
+    // After a calculation the expression stays selected, so typing replaces it.
+    void theExpressionIsSelectedAfterACalculation() {
+        Calculate(QStringLiteral("1+2"));
+        QCOMPARE(w->edtExpression->selectedText(), QStringLiteral("1+2"));
+        w->chkClearInputAndResult->setChecked(true);
+        Calculate(QStringLiteral("1+2"));
+        QCOMPARE(w->edtExpression->text(), QString());
     }
 };
 
