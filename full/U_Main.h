@@ -31,6 +31,7 @@ class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
 class TFindReplace;
+class QTimer;
 class TKelParser;
 class TShell;
 class TQuillonPreviewForm;
@@ -80,6 +81,8 @@ public:
     QLineEdit* edtResult = nullptr;
     QStatusBar* stbStatus = nullptr;
     QLabel* stbStatusPanel = nullptr;
+    // What Calculate would show for the current scope, worked out shortly after each change.
+    QLabel* stbLiveResult = nullptr;
 
     // The menus that are not built from the command table: the skins menu, the demo submenu and the
     // program-information items.
@@ -141,6 +144,11 @@ public slots:
     void pnlAutoCopyLabelClick();
     void UpdateCaretStatus();
     void UpdateCalcScope();
+    // The lines of the current scope as Calculate reads them (the selection, or the whole document).
+    std::vector<std::string> ScopeLines();
+    // Restarts the short wait after which the live result follows the latest change.
+    void ScheduleLiveResult();
+    void UpdateLiveResult();
     void FilesDropped(const QList<QUrl>& urls);
 
 protected:
@@ -150,6 +158,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void UpdateCalcScopeLabel();
     void FormCreate();
     void BuildControls();
     void BuildCommands();
@@ -171,6 +180,9 @@ private:
     QString FProgramFolder;
     QStringList FArguments;
     std::unique_ptr<TKelParser> FParser;
+    // The live result has its own parser: Calculate may be using the other one on a worker thread.
+    std::unique_ptr<TKelParser> FLiveParser;
+    QTimer* FLiveTimer = nullptr;
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

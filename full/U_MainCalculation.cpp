@@ -32,18 +32,18 @@ std::vector<std::string> linesOf(const QString& text) {
 
 std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
 
+std::vector<std::string> TfrmMain::ScopeLines() {
+    if (CalcScope != 1) return DocumentLines();
+    // The selection goes through the hidden editor, so it is read line by line like the document.
+    retSelect->clear();
+    retSelect->insertPlainText(
+        retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    return linesOf(retSelect->toPlainText());
+}
+
 void TfrmMain::mmiCalculateClick() {
     if (FCalculating) return;
-    std::vector<std::string> lines;
-    if (CalcScope == 1) {
-        // The selection goes through the hidden editor, so it is read line by line like the document.
-        retSelect->clear();
-        retSelect->insertPlainText(
-            retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-        lines = linesOf(retSelect->toPlainText());
-    } else {
-        lines = DocumentLines();
-    }
+    const std::vector<std::string> lines = ScopeLines();
 
     // The value, or nothing for an invalid text. A long document is calculated without freezing the window.
     std::size_t length = 0;
@@ -71,6 +71,7 @@ void TfrmMain::mmiCalculateClick() {
 void TfrmMain::mmiCalculateBClick() { mmiCalculateClick(); }
 
 void TfrmMain::retTextChange() {
+    ScheduleLiveResult();
     if (SkipNextChange) {
         SkipNextChange = false;
         return;
@@ -106,6 +107,12 @@ void TfrmMain::UpdateCaretStatus() {
 }
 
 void TfrmMain::UpdateCalcScope() {
+    const int scope = CalcScope;
+    UpdateCalcScopeLabel();
+    if (CalcScope != scope || CalcScope == 1) ScheduleLiveResult();  // a new selection is a new scope
+}
+
+void TfrmMain::UpdateCalcScopeLabel() {
     if (retText->textCursor().hasSelection()) {
         CalcScope = 1;
         pnlCalcTypeLabel->setText(QStringLiteral("[选择]"));

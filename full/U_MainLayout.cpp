@@ -293,6 +293,10 @@ void TfrmMain::BuildControls() {
     stbStatusPanel = new QLabel(QStringLiteral("文件: 无"), stbStatus);
     stbStatusPanel->setFixedWidth(300);
     stbStatus->addWidget(stbStatusPanel);
+    stbLiveResult = new QLabel(QStringLiteral("实时结果:"), stbStatus);
+    stbLiveResult->setObjectName(QStringLiteral("stbLiveResult"));
+    stbLiveResult->setToolTip(QStringLiteral("按F5计算时将得到的结果（选中文字时为所选部分）"));
+    stbStatus->addWidget(stbLiveResult, 1);
 
     connect(retText, &QPlainTextEdit::textChanged, this, &TfrmMain::retTextChange);
     connect(retText, &TDocumentEdit::keyPressed, this, &TfrmMain::retTextKeyPress);
@@ -300,6 +304,7 @@ void TfrmMain::BuildControls() {
     connect(retText, &TDocumentEdit::mouseReleased, this, &TfrmMain::retTextMouseUp);
     connect(retText, &TDocumentEdit::filesDropped, this, &TfrmMain::FilesDropped);
     connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, &TfrmMain::pnlAutoCopyLabelClick);
+    connect(setXsws, &QSpinBox::valueChanged, this, &TfrmMain::ScheduleLiveResult);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +245,44 @@ private slots:
         QVERIFY(timerRan);
         QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 2));
         QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
+    // The live field follows the scope a moment after each change and shows what Calculate would, but
+    // leaves the result box, the clipboard and the document's state alone.
+    void liveResultFollowsTheScope_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectLast");  // -1: no selection, else lines 0..selectLast selected
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole document") << "1390 'CPU\n+1090 '主板" << -1 << "实时结果: 2480.000";
+        QTest::newRow("selection") << "1390 'CPU\n+1090 '主板\n*2" << 1 << "实时结果: 2480.000";
+        QTest::newRow("invalid") << "1390 'CPU\n+" << -1 << "实时结果: 表达式无效";
+        QTest::newRow("long document") << QStringLiteral("+1").repeated(12000) << -1
+                                       << "实时结果: 文档较长，请按F5计算";
+    }
+    void liveResultFollowsTheScope() {
+        QFETCH(QString, text);
+        QFETCH(int, selectLast);
+        QFETCH(QString, shown);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(text);
+        if (selectLast >= 0) selectLines(w, 0, selectLast);
+        const bool saveEnabled = w.Command("mmiSave")->isEnabled();
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTRY_COMPARE(w.stbLiveResult->text(), shown);
+        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w.Command("mmiSave")->isEnabled(), saveEnabled);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
+    void liveResultFollowsTheDecimals() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(QStringLiteral("1/3"));
+        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.333"));
+        w.setXsws->setValue(5);
+        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.33333"));
     }
 };
 
