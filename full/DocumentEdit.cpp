@@ -3,9 +3,96 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
 
-TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+#include <algorithm>
+
+// The narrow strip left of the text that marks the line that makes the document invalid.
+class TErrorGutter : public QWidget {
+public:
+    explicit TErrorGutter(TDocumentEdit* editor) : QWidget(editor), FEditor(editor) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QTextBlock block = FEditor->document()->findBlockByNumber(FEditor->FErrorBlock);
+        if (!block.isValid() || !block.isVisible()) return;
+        const QRectF line = FEditor->blockBoundingGeometry(block).translated(FEditor->contentOffset());
+        const qreal size = std::min<qreal>(width() - 4, line.height() - 4);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xD0, 0x20, 0x20));
+        painter.drawEllipse(QRectF((width() - size) / 2, line.top() + (line.height() - size) / 2, size, size));
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QTextBlock block = FEditor->document()->findBlockByNumber(FEditor->FErrorBlock);
+            const QRectF line =
+                block.isValid() ? FEditor->blockBoundingGeometry(block).translated(FEditor->contentOffset()) : QRectF();
+            if (line.contains(QPointF(line.left(), help->pos().y())))
+                QToolTip::showText(help->globalPos(), FEditor->FErrorReason, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    TDocumentEdit* FEditor;
+};
+
+namespace {
+
+constexpr int kGutterWidth = 12;
+
+}  // namespace
+
+TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(new TErrorGutter(this)) {
+    FGutter->setObjectName(QStringLiteral("errorGutter"));
+    setViewportMargins(kGutterWidth, 0, 0, 0);
+    connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
+}
+
+void TDocumentEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect area = contentsRect();
+    FGutter->setGeometry(area.left(), area.top(), kGutterWidth, area.height());
+}
+
+void TDocumentEdit::ShowError(int block, int column, int length, const QString& reason) {
+    FErrorBlock = block;
+    FErrorReason = reason;
+    QList<QTextEdit::ExtraSelection> marks;
+    const QTextBlock line = document()->findBlockByNumber(block);
+    if (line.isValid() && length > 0) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(line);
+        mark.cursor.setPosition(line.position() + column);
+        mark.cursor.setPosition(line.position() + std::min(column + length, line.length() - 1),
+                                QTextCursor::KeepAnchor);
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(QColor(0xD0, 0x20, 0x20));
+        mark.format.setToolTip(reason);
+        marks << mark;
+    }
+    setExtraSelections(marks);
+    FGutter->update();
+}
+
+void TDocumentEdit::ClearError() {
+    if (FErrorBlock < 0) return;
+    FErrorBlock = -1;
+    FErrorReason.clear();
+    setExtraSelections({});
+    FGutter->update();
+}
 
 // Once a skin's style sheet is in force, the editor's palette no longer reaches the viewport that paints the
 // document by itself; the document's colours are handed on here.

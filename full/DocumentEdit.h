@@ -11,6 +11,13 @@ class TDocumentEdit : public QPlainTextEdit {
 public:
     explicit TDocumentEdit(QWidget* parent = nullptr);
 
+    // Marks the line (a block) that makes the document invalid: a sign in the narrow gutter on the left,
+    // with the reason as its tool tip, and a wavy underline under [column, column + length) when length > 0.
+    void ShowError(int block, int column, int length, const QString& reason);
+    void ClearError();
+    int ErrorBlock() const { return FErrorBlock; }
+    QString ErrorReason() const { return FErrorReason; }
+
 signals:
     // Each is emitted after the editor has handled the event, so caret and selection are current.
     void keyPressed();
@@ -21,10 +28,17 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    friend class TErrorGutter;
+    QWidget* FGutter;
+    int FErrorBlock = -1;
+    QString FErrorReason;
 };

@@ -8,11 +8,13 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "ErrorLocation.h"
 #include "SettingsLocation.h"
 #include "ToolWindows.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +151,9 @@ public slots:
     // Restarts the short wait after which the live result follows the latest change.
     void ScheduleLiveResult();
     void UpdateLiveResult();
+    // Marks where the scope's lines go wrong in the editor (or clears the mark when where is empty) and
+    // returns the reason with the document's line number ("第3行: 运算符后缺少数字").
+    QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where);
     void FilesDropped(const QList<QUrl>& urls);
 
 protected:

@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "Dialogs.h"
 #include "DocumentEdit.h"
+#include "ErrorLocation.h"
 #include "KelParser10.h"
 #include "U_CommonFunction.h"
 #include "WithoutFreezing.h"
@@ -49,9 +50,13 @@ void TfrmMain::mmiCalculateClick() {
     std::size_t length = 0;
     for (const std::string& line : lines) length += line.size();
     std::optional<double> value;
-    auto calculate = [this, &lines, &value] {
+    std::optional<TErrorLocation> error;
+    auto calculate = [this, &lines, &value, &error] {
         const std::string text = BuildCalculationText(lines);
-        if (ExpressionIsValid(*FParser, text)) value = EvaluateExpression(*FParser, text);
+        if (ExpressionIsValid(*FParser, text))
+            value = EvaluateExpression(*FParser, text);
+        else
+            error = LocateError(lines, *FParser);
     };
     if (length < static_cast<std::size_t>(kLongCalculationText))
         calculate();
@@ -63,8 +68,9 @@ void TfrmMain::mmiCalculateClick() {
         if (chkAutoCopy->isChecked()) CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
-                            QStringLiteral("表达式无效,无法计算结果!"), QMessageBox::Ok, QMessageBox::Ok);
+        const QString where = MarkError(lines, error);
+        FDialogs.messageBoxWithDetails(this, QMessageBox::Warning, QStringLiteral("Numlet"),
+                                       QStringLiteral("表达式无效,无法计算结果!"), where, QMessageBox::Ok);
     }
 }
 

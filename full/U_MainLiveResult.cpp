@@ -2,12 +2,15 @@
 // out a moment after the last change. It never touches the result box, the clipboard or the document.
 #include "U_Main.h"
 
+#include "DocumentEdit.h"
+#include "ErrorLocation.h"
 #include "KelParser10.h"
 #include "U_CommonFunction.h"
 #include "WithoutFreezing.h"
 
 #include <QLabel>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTimer>
 
 namespace {
@@ -40,11 +43,42 @@ void TfrmMain::UpdateLiveResult() {
     const std::string text = BuildCalculationText(lines);
     QString shown = QStringLiteral("表达式无效");
     try {
-        if (ExpressionIsValid(*FLiveParser, text))
+        if (ExpressionIsValid(*FLiveParser, text)) {
             shown = QString::fromStdString(
                 FormatResult(EvaluateExpression(*FLiveParser, text), setXsws->text().toStdString()));
+            MarkError(lines, std::nullopt);
+        } else {
+            shown += QStringLiteral(" — ") + MarkError(lines, LocateError(lines, *FLiveParser));
+        }
     } catch (const std::exception&) {
         // Whatever stops it (memory, say) is Calculate's to report; the live field only says it has no value.
     }
     stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
+}
+
+QString TfrmMain::MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where) {
+    if (!where) {
+        retText->ClearError();
+        return {};
+    }
+    // The scope's first line is the selection's first line, which may begin inside its block.
+    int firstBlock = 0, firstColumn = 0;
+    if (CalcScope == 1) {
+        const int start = retText->textCursor().selectionStart();
+        const QTextBlock block = retText->document()->findBlock(start);
+        firstBlock = block.blockNumber();
+        firstColumn = start - block.position();
+    }
+    const int block = firstBlock + where->line;
+    int column = 0;
+    if (where->column >= 0 && where->line < static_cast<int>(lines.size()))
+        column = static_cast<int>(QString::fromStdString(lines[where->line].substr(0, where->column)).size());
+    if (where->line == 0) column += firstColumn;
+    const int length =
+        where->column >= 0 && where->line < static_cast<int>(lines.size())
+            ? static_cast<int>(QString::fromStdString(lines[where->line].substr(where->column, where->length)).size())
+            : 0;
+    const QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
+    retText->ShowError(block, column, length, reason);
+    return reason;
 }

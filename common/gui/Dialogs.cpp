@@ -20,6 +20,16 @@ QMessageBox::StandardButton TQtDialogs::messageBox(QWidget* parent, QMessageBox:
     return box.standardButton(box.clickedButton());
 }
 
+QMessageBox::StandardButton TQtDialogs::messageBoxWithDetails(QWidget* parent, QMessageBox::Icon icon,
+                                                              const QString& title, const QString& text,
+                                                              const QString& details,
+                                                              QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDetailedText(details);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
 namespace {
 
 // Qt's own dialog rather than the desktop's, so its texts follow the Chinese translations loaded at start-up.

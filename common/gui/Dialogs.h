@@ -17,6 +17,15 @@ public:
         QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
+    // A message box with its details behind a "显示详细信息" button. Without its own, a seam shows the text alone.
+    virtual QMessageBox::StandardButton messageBoxWithDetails(QWidget* parent, QMessageBox::Icon icon,
+                                                              const QString& title, const QString& text,
+                                                              const QString& details,
+                                                              QMessageBox::StandardButtons buttons) {
+        (void)details;
+        return messageBox(parent, icon, title, text, buttons);
+    }
+
     // File dialogs. `start` is a folder or a file path to preselect; `filter` uses Qt's form
     // ("Name ( *.ext );;All Files ( *.* )"); `defaultSuffix` is added when the user types none.
     // An empty result means the user cancelled.
@@ -44,6 +53,9 @@ public:
     QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                            const QString& text, QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    QMessageBox::StandardButton messageBoxWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                      const QString& text, const QString& details,
+                                                      QMessageBox::StandardButtons buttons) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                          const QString& defaultSuffix) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,

@@ -255,7 +255,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("whole document") << "1390 'CPU\n+1090 '主板" << -1 << "实时结果: 2480.000";
         QTest::newRow("selection") << "1390 'CPU\n+1090 '主板\n*2" << 1 << "实时结果: 2480.000";
-        QTest::newRow("invalid") << "1390 'CPU\n+" << -1 << "实时结果: 表达式无效";
+        QTest::newRow("invalid") << "1390 'CPU\n+" << -1 << "实时结果: 表达式无效 — 第2行: 运算符后缺少数字";
         QTest::newRow("long document") << QStringLiteral("+1").repeated(12000) << -1
                                        << "实时结果: 文档较长，请按F5计算";
     }
@@ -283,6 +283,43 @@ private slots:
         QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.333"));
         w.setXsws->setValue(5);
         QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.33333"));
+    }
+
+    // An invalid document: the message box keeps its words and carries the line and reason in its details,
+    // the gutter marks the line (numbered in the document, also for a selection) and a valid text clears it.
+    void invalidDocumentShowsWhereItFails_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectFrom");  // -1: the whole document
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<int>("block");
+        QTest::newRow("stray operator") << "1390 'CPU\n+*1090\n+3" << -1 << "第2行: 运算符后缺少数字" << 1;
+        QTest::newRow("unknown name") << "1\n+2\n+SINN(1)" << -1 << "第3行: 无法识别的名称 'SINN'" << 2;
+        QTest::newRow("inside a selection") << "1\n+2\n+3\n+)4\n+5" << 2 << "第4行: 括号不成对" << 3;
+    }
+    void invalidDocumentShowsWhereItFails() {
+        QFETCH(QString, text);
+        QFETCH(int, selectFrom);
+        QFETCH(QString, details);
+        QFETCH(int, block);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.retText->setPlainText(text);
+        if (selectFrom >= 0) {
+            QTextCursor cursor(w.retText->document()->findBlockByNumber(selectFrom));
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            w.retText->setTextCursor(cursor);
+            w.retTextMouseUp();
+        }
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
+        QCOMPARE(f.dialogs.asked.back().start, details);
+        QCOMPARE(w.retText->ErrorBlock(), block);
+        QCOMPARE(w.retText->ErrorReason(), details);
+        QTRY_VERIFY(w.stbLiveResult->text().endsWith(details));
+
+        w.retText->setPlainText(QStringLiteral("1+2"));
+        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 3.000"));
+        QCOMPARE(w.retText->ErrorBlock(), -1);
     }
 };
 

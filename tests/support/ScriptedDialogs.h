@@ -14,7 +14,7 @@ public:
         QString text;  // message text, or the file dialog's filter
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        QString start;  // the file dialog's preselected folder or file
+        QString start;  // the file dialog's preselected folder or file; a message box's details
         QString defaultSuffix;
     };
 
@@ -40,6 +40,15 @@ public:
         for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
             if (buttons.testFlag(b)) return b;
         return QMessageBox::NoButton;
+    }
+
+    // The details are recorded in `start`; the box answers as messageBox does.
+    QMessageBox::StandardButton messageBoxWithDetails(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                      const QString& text, const QString& details,
+                                                      QMessageBox::StandardButtons buttons) override {
+        const auto answer = messageBox(parent, icon, title, text, buttons);
+        asked.back().start = details;
+        return answer;
     }
 
     QString openFileName(QWidget*, const QString& title, const QString& start, const QString& filter,

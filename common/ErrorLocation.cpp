@@ -1,0 +1,170 @@
+// LocateError: a binary search for the first beginning of the document that cannot be completed, then a
+// look at that line for the reason.
+#include "ErrorLocation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string_view>
+
+#include "KelFunctions.h"
+#include "U_CommonFunction.h"
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+
+// Bracket balance of a calculation text; negative once a ")" has no "(" before it.
+int OpenBrackets(std::string_view text) {
+    int open = 0;
+    for (char c : text) {
+        if (c == '(') ++open;
+        if (c == ')' && --open < 0) return -1;
+    }
+    return open;
+}
+
+// Lines 0..count-1 can still be completed to a valid calculation.
+bool CanBeCompleted(const std::vector<std::string>& lines, std::size_t count, TKelParser& parser) {
+    const std::vector<std::string> beginning(lines.begin(), lines.begin() + count);
+    const std::string text = BuildCalculationText(beginning);
+    if (text.empty()) return true;
+    const int open = OpenBrackets(text);
+    if (open < 0) return false;
+    const std::string closing(open, ')');
+    for (const std::string& ending : {closing, "1" + closing, "(1" + closing + ")"})
+        if (ExpressionIsValid(parser, text + ending)) return true;
+    return false;
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+const std::set<std::string>& KnownNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> known = {"A", "B", "C", "D", "E", "T", "X", "Y", "PI", "LE", "DIV", "MOD"};
+        for (const TKelFunctionEntry& f : KelFunctions1()) known.insert(Upper(f.name));
+        for (const TKelFunctionEntry& f : KelFunctions2()) known.insert(Upper(f.name));
+        return known;
+    }();
+    return names;
+}
+
+// The reason a line breaks the document, with the place in the line where it can be told.
+TErrorLocation Reason(const std::string& line, int openBefore) {
+    TErrorLocation where;
+    const std::string code = StripComment(line);
+    for (const std::string_view wide : {"（", "）"}) {
+        const std::size_t at = code.find(wide);
+        if (at != std::string::npos) {
+            where.reason = "全角括号，请改用半角括号";
+            where.column = static_cast<int>(at);
+            where.length = static_cast<int>(wide.size());
+            return where;
+        }
+    }
+    // A name is a run of letters (digits may follow its first letter); numbers such as 1E5 are no names.
+    for (std::size_t k = 0; k < code.size();) {
+        if (!IsLetter(code[k]) ||
+            (k > 0 && (std::isdigit(static_cast<unsigned char>(code[k - 1])) || code[k - 1] == '.'))) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < code.size() && (IsLetter(code[end]) || std::isdigit(static_cast<unsigned char>(code[end])))) ++end;
+        const std::string name = Upper(code.substr(k, end - k));
+        // "2DIV3", "XMOD2": a known name may be glued to another one.
+        bool known = KnownNames().count(name) != 0;
+        for (std::size_t split = 1; !known && split < name.size(); ++split)
+            known = KnownNames().count(name.substr(0, split)) && KnownNames().count(name.substr(split));
+        if (!known) {
+            where.reason = "无法识别的名称 '" + name + "'";
+            where.column = static_cast<int>(k);
+            where.length = static_cast<int>(end - k);
+            return where;
+        }
+        k = end;
+    }
+    int open = openBefore;
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        if (code[k] == '(') ++open;
+        if (code[k] == ')' && --open < 0) {
+            where.reason = "括号不成对";
+            where.column = static_cast<int>(k);
+            where.length = 1;
+            return where;
+        }
+    }
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        if (!IsOperator(code[k])) continue;
+        std::size_t next = k + 1;
+        while (next < code.size() && std::isspace(static_cast<unsigned char>(code[next]))) ++next;
+        const bool signAllowed = code[k] != '-' && next < code.size() && code[next] == '-';
+        if (next < code.size() && (code[next] == '*' || code[next] == '/' || code[next] == '^' || code[next] == ')') &&
+            !signAllowed) {
+            where.reason = "运算符后缺少数字";
+            where.column = static_cast<int>(k);
+            where.length = static_cast<int>(next - k + 1);
+            return where;
+        }
+    }
+    where.reason = "表达式无效";
+    return where;
+}
+
+bool HoldsCode(const std::string& line) {
+    const std::string code = StripComment(line);
+    return std::any_of(code.begin(), code.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::string TErrorLocation::Text() const { return "第" + std::to_string(line + 1) + "行: " + reason; }
+
+std::optional<TErrorLocation> LocateError(const std::vector<std::string>& lines, TKelParser& parser) {
+    if (ExpressionIsValid(parser, BuildCalculationText(lines))) return std::nullopt;
+    // The first count whose beginning cannot be completed; lines.size() + 1 when every one can.
+    std::size_t low = 0, high = lines.size() + 1;  // low can be completed; high cannot (or is past the end)
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (middle <= lines.size() && CanBeCompleted(lines, middle, parser))
+            low = middle;
+        else
+            high = middle;
+    }
+    if (high <= lines.size()) {
+        const int line = static_cast<int>(high - 1);
+        const std::vector<std::string> before(lines.begin(), lines.begin() + line);
+        TErrorLocation where = Reason(lines[line], std::max(0, OpenBrackets(BuildCalculationText(before))));
+        where.line = line;
+        return where;
+    }
+    // Every beginning can be completed: the document stops too early. A bracket left open is shown where
+    // it opens; otherwise the last line with code is the one that stops.
+    TErrorLocation where;
+    std::vector<std::pair<int, int>> open;  // line and column of each "(" not yet closed
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        const std::string code = StripComment(lines[line]);
+        for (int k = 0; k < static_cast<int>(code.size()); ++k) {
+            if (code[k] == '(') open.emplace_back(line, k);
+            if (code[k] == ')' && !open.empty()) open.pop_back();
+        }
+    }
+    if (!open.empty()) {
+        where.line = open.back().first;
+        where.column = open.back().second;
+        where.length = 1;
+        where.reason = "括号不成对";
+        return where;
+    }
+    int last = static_cast<int>(lines.size()) - 1;
+    while (last > 0 && !HoldsCode(lines[last])) --last;
+    where.line = std::max(last, 0);
+    where.reason = BuildCalculationText(lines).empty() ? "没有可计算的内容" : "运算符后缺少数字";
+    return where;
+}
