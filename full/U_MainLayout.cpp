@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "ClickLabel.h"
 #include "Dialogs.h"
+#include "DarkPalette.h"
 #include "DocumentEdit.h"
 #include "ErrorReport.h"
 #include "FindReplace.h"
@@ -39,10 +40,13 @@ QFont pixelFont(int pixels, bool bold = false) {
     return font;
 }
 
+// The design colour, or a light one of the same hue when the desktop's palette is dark (settings that hold
+// colours of their own are applied later and win).
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
+    const QColor readable = ReadableTextColor(palette, color);
+    palette.setColor(QPalette::WindowText, readable);
+    palette.setColor(QPalette::Text, readable);
     widget->setPalette(palette);
 }
 

@@ -4,7 +4,9 @@
 #include "DocumentEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
@@ -264,6 +266,31 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.edtResult->width(), before + 100);
         QCOMPARE(rightGap, 13);
+    }
+
+    // On a dark desktop the first start uses light text of the design's hues; a stored colour still wins.
+    void darkDesktopGetsReadableDesignColours() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x24));
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x34));
+        dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        QApplication::setPalette(dark);
+        {
+            TMainWindowFixture f;
+            TfrmMain& w = f.Open();
+            for (QWidget* widget : std::initializer_list<QWidget*>{w.retText, w.pnlCalcTypeLabel, w.setXsws})
+                QVERIFY2(widget->palette().color(QPalette::Text).lightness() >= 160, qPrintable(widget->objectName()));
+            QVERIFY(w.retText->palette().color(QPalette::Text).blue() > w.retText->palette().color(QPalette::Text).red());
+        }
+        {
+            TMainWindowFixture f;
+            f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontColor=000080")});
+            TfrmMain& w = f.Open();
+            QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0, 0, 0x80));
+        }
+        QApplication::setPalette(before);
     }
 };
 
