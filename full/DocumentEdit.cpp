@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -102,6 +103,12 @@ void TDocumentEdit::changeEvent(QEvent* event) {
 }
 
 void TDocumentEdit::keyPressEvent(QKeyEvent* event) {
+    // Tab types a tab; Ctrl+Tab (and Ctrl+Shift+Tab) leaves the editor for the next (previous) control.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && event->modifiers() & Qt::ControlModifier) {
+        const bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
+        QWidget::focusNextPrevChild(!back);  // the editor's own refuses while Tab types
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
     emit keyPressed();
 }

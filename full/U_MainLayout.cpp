@@ -3,8 +3,8 @@
 
 #include "Artwork.h"
 #include "ClickLabel.h"
-#include "Dialogs.h"
 #include "DarkPalette.h"
+#include "Dialogs.h"
 #include "DocumentEdit.h"
 #include "ErrorReport.h"
 #include "FindReplace.h"

@@ -7,6 +7,7 @@
 #include "FindReplaceDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +368,29 @@ private slots:
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
         QCOMPARE(w.retText->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
         QVERIFY(f.dialogs.asked.empty());
+    }
+
+    // Tab types into the document; Ctrl+Tab leaves it, and Tab then reaches the decimals and auto-copy boxes.
+    void keyboardLeavesTheEditorAndReachesTheBoxes() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.retText->setFocus();
+        QTest::keyClick(w.retText, Qt::Key_Tab);
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("\t"));
+        QTest::keyClick(w.retText, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!w.retText->hasFocus());
+        QCOMPARE(w.retText->toPlainText(), QStringLiteral("\t"));
+        bool decimals = false, autoCopy = false;
+        for (int k = 0; k < 12 && !(decimals && autoCopy); ++k) {
+            QWidget* focused = QApplication::focusWidget();
+            decimals = decimals || focused == w.setXsws || (focused && focused->parentWidget() == w.setXsws);
+            autoCopy = autoCopy || focused == w.chkAutoCopy;
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QVERIFY(decimals);
+        QVERIFY(autoCopy);
     }
 };
 

@@ -282,7 +282,8 @@ private slots:
             TfrmMain& w = f.Open();
             for (QWidget* widget : std::initializer_list<QWidget*>{w.retText, w.pnlCalcTypeLabel, w.setXsws})
                 QVERIFY2(widget->palette().color(QPalette::Text).lightness() >= 160, qPrintable(widget->objectName()));
-            QVERIFY(w.retText->palette().color(QPalette::Text).blue() > w.retText->palette().color(QPalette::Text).red());
+            QVERIFY(w.retText->palette().color(QPalette::Text).blue() >
+                    w.retText->palette().color(QPalette::Text).red());
         }
         {
             TMainWindowFixture f;
