@@ -193,6 +193,7 @@ constexpr TSettingRow<NS> kNumletSTable[] = {
     OptionRow<&NS::AutoCopy>(K::AutoCopy, "1"),
     OptionRow<&NS::FiltrateComma>(K::FiltrateComma, "1"),
     OptionRow<&NS::KeepSpace>(K::KeepSpace, "1"),
+    OptionRow<&NS::KeepHistory>(K::KeepHistory, "0"),
 };
 
 }  // namespace
@@ -216,6 +217,7 @@ std::string_view SettingKeyName(TSettingKey key) {
         case K::AutoCopy: return "AutoCopy";
         case K::FiltrateComma: return "FiltrateComma";
         case K::KeepSpace: return "KeepSpace";
+        case K::KeepHistory: return "KeepHistory";
     }
     return {};
 }

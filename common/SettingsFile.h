@@ -43,6 +43,8 @@ struct TNumletSSettings {
     bool AutoCopy = true;
     bool FiltrateComma = false;
     bool KeepSpace = false;
+    // Our own key after the sixteen: the history is kept across runs (a file without it reads as off).
+    bool KeepHistory = false;
 };
 
 // Every key of the two settings files. Its text is spelt in one place, SettingKeyName.
@@ -63,7 +65,8 @@ enum class TSettingKey {
     AutoAdd,
     AutoCopy,
     FiltrateComma,
-    KeepSpace
+    KeepSpace,
+    KeepHistory
 };
 
 // The key's text in the file, "MainFormWindowState".

@@ -44,11 +44,13 @@ public:
     QCheckBox* chkAutoCopy;
     QCheckBox* chkFiltrateComma;
     QCheckBox* chkKeepSpace;
+    QCheckBox* chkKeepHistory;
     TCaptionPanel* pnlClearInputAndResult;
     TCaptionPanel* pnlAutoAddLabel;
     TCaptionPanel* pnlAutoCopyLabel;
     TCaptionPanel* pnlFiltrateCommaLabel;
     TCaptionPanel* pnlKeepSpace;
+    TCaptionPanel* pnlKeepHistory;
     QPushButton* btnFont;
     QPushButton* btnSaveas;
     QPushButton* btnClear;
@@ -75,6 +77,7 @@ public slots:
     void pnlAutoCopyLabelClick();
     void pnlFiltrateCommaLabelClick();
     void pnlKeepSpaceClick();
+    void pnlKeepHistoryClick();
     void btnSaveasClick();
     void btnClearClick();
     void btnFontClick();
@@ -112,5 +115,8 @@ private:
     // The expressions of this run's history lines: Up, Down and Escape walk them, a double click recalls one.
     TExpressionRecall FRecall;
     bool RecallKey(int key);
+    // The history kept across runs when chkKeepHistory is ticked: read at creation, written at closing.
+    void RestoreKeptHistory();
+    void KeepHistory();
     bool RecallLineAt(const QPoint& position);
 };

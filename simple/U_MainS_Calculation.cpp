@@ -110,3 +110,4 @@ void TfrmMain::pnlAutoAddLabelClick() { chkAutoAdd->toggle(); }
 void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->toggle(); }
 void TfrmMain::pnlFiltrateCommaLabelClick() { chkFiltrateComma->toggle(); }
 void TfrmMain::pnlKeepSpaceClick() { chkKeepSpace->toggle(); }
+void TfrmMain::pnlKeepHistoryClick() { chkKeepHistory->toggle(); }

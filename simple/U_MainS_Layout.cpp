@@ -142,6 +142,8 @@ void TfrmMain::BuildControls() {
            QStringLiteral("自动过滤逗号【，】符号"), false, &TfrmMain::pnlFiltrateCommaLabelClick);
     option(chkKeepSpace, pnlKeepSpace, "chkKeepSpace", "pnlKeepSpace",
            QStringLiteral("历史记录的算式, 等号两侧保留一个空格"), false, &TfrmMain::pnlKeepSpaceClick);
+    option(chkKeepHistory, pnlKeepHistory, "chkKeepHistory", "pnlKeepHistory", QStringLiteral("退出时保留历史记录"),
+           false, &TfrmMain::pnlKeepHistoryClick);
 
     QWidget* historyHeader = Row(central, row, 0, 11);
     row->addWidget(new QLabel(QStringLiteral("    计算历史记录"), historyHeader), 1);

@@ -38,6 +38,8 @@ void TfrmMain::LoadSettings() {
     if (read.Applied(TSettingKey::AutoCopy)) chkAutoCopy->setChecked(v.AutoCopy);
     if (read.Applied(TSettingKey::FiltrateComma)) chkFiltrateComma->setChecked(v.FiltrateComma);
     if (read.Applied(TSettingKey::KeepSpace)) chkKeepSpace->setChecked(v.KeepSpace);
+    if (read.Applied(TSettingKey::KeepHistory)) chkKeepHistory->setChecked(v.KeepHistory);
+    if (chkKeepHistory->isChecked()) RestoreKeptHistory();
 
     if (!read.Ok()) Warn(QString::fromStdString(SettingsReadFailedMessage(read.Error)));
 }
@@ -53,6 +55,8 @@ void TfrmMain::SaveSettings() {
     v.AutoCopy = chkAutoCopy->isChecked();
     v.FiltrateComma = chkFiltrateComma->isChecked();
     v.KeepSpace = chkKeepSpace->isChecked();
+    v.KeepHistory = chkKeepHistory->isChecked();
+    KeepHistory();
     const std::string error =
         WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
     if (!error.empty()) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));

@@ -45,7 +45,7 @@ TEST(SettingsTable, KeyNamesInFileOrder) {
               (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
                                              "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
                                              "FontStyle", "Decimals", "ClearInputAndResult", "AutoAdd", "AutoCopy",
-                                             "FiltrateComma", "KeepSpace"}));
+                                             "FiltrateComma", "KeepSpace", "KeepHistory"}));
 }
 
 TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
@@ -60,7 +60,7 @@ TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
         "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=420\r\n"
         "MainFormHeight=640\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
         "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
-        "KeepSpace=0\r\n");
+        "KeepSpace=0\r\nKeepHistory=0\r\n");
 }
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {
@@ -100,10 +100,12 @@ TEST_F(SettingsFileTest, SectionOnlyGivesEveryKeyDefault) {
     folder.Write("NumletS.ini", "[NumletS]\r\n");
     auto readS = ReadNumletSSettings(simple);
     ASSERT_TRUE(readS.Ok());
-    EXPECT_EQ(readS.AppliedKeys, KeysOf(NumletSSettingsTable(), 0, 16));
-    // Missing option keys tick all five options, the clear and comma options included.
+    EXPECT_EQ(readS.AppliedKeys, KeysOf(NumletSSettingsTable(), 0, 17));
+    // Missing option keys tick all five options, the clear and comma options included; the kept history,
+    // our own key after them, stays off.
     EXPECT_TRUE(readS.Values.ClearInputAndResult && readS.Values.AutoAdd && readS.Values.AutoCopy &&
                 readS.Values.FiltrateComma && readS.Values.KeepSpace);
+    EXPECT_FALSE(readS.Values.KeepHistory);
 }
 
 TEST_F(SettingsFileTest, ValueRules) {
@@ -220,7 +222,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrder) {
         "[NumletS]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=650\r\nMainFormTop=151\r\nMainFormWidth=502\r\n"
         "MainFormHeight=595\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
         "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
-        "KeepSpace=0\r\n");
+        "KeepSpace=0\r\nKeepHistory=0\r\n");
     auto readS = ReadNumletSSettings(simple);
     ASSERT_TRUE(readS.Ok());
     EXPECT_EQ(readS.Values.Width, 502);

@@ -246,6 +246,40 @@ private slots:
         Calculate(QStringLiteral("1+2"));
         QCOMPARE(w->edtExpression->text(), QString());
     }
+
+    // With "退出时保留历史记录" ticked, the history (and its recall) comes back in the next run; unticked,
+    // the kept file goes and nothing comes back.
+    void keptHistoryComesBackInTheNextRun() {
+        w->chkKeepHistory->setChecked(true);
+        Calculate(QStringLiteral("1+2"));
+        Calculate(QStringLiteral("半径"));  // invalid: no history line
+        Calculate(QStringLiteral("2*3"));
+        w->close();
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n2*3=6.00\r\n"));
+
+        w = &f->Open();
+        QVERIFY(w->chkKeepHistory->isChecked());
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+        QTest::keyClick(w->edtExpression, Qt::Key_Up);
+        QTest::keyClick(w->edtExpression, Qt::Key_Up);
+        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+2"));
+
+        w->chkKeepHistory->setChecked(false);
+        w->close();
+        QVERIFY(!QFile::exists(kept));
+        w = &f->Open();
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+    }
+
+    void historyIsNotKeptByDefault() {
+        QVERIFY(!w->chkKeepHistory->isChecked());
+        Calculate(QStringLiteral("1+2"));
+        w->close();
+        QVERIFY(!QFile::exists(f->folder.filePath(QStringLiteral("NumletS.history.txt"))));
+        w = &f->Open();
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+    }
 };
 
 QTEST_MAIN(HistoryWindowTest)

@@ -24,7 +24,8 @@ const QStringList kKeysInOrder = {"MainFormWindowState",
                                   "AutoAdd",
                                   "AutoCopy",
                                   "FiltrateComma",
-                                  "KeepSpace"};
+                                  "KeepSpace",
+                                  "KeepHistory"};
 
 struct TIniContent {
     QStringList keys;
