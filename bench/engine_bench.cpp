@@ -89,6 +89,7 @@ BENCHMARK_CAPTURE(OursCompileOrRaise, plus100000, Chain(100000, "+"))->Unit(benc
 BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000, Chain(40000, "-"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000, Chain(40000, "/"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, leadingMinus40000, std::string(40000, '-') + "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursCompileOrRaise, plus40000Glued, Chain(40000, "+") + "(1)")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000Overflow, ChainAround(40000, "-", "1E5000"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000HugeExponent, ChainAround(40000, "/", "2^(1E19)"))

@@ -97,6 +97,10 @@ TKelSpanTables& AcquireTables(std::unique_ptr<TKelSpanTables>& own) {
 
 }  // namespace
 
+bool TKelRecognisers::OperatorPlus(std::int32_t k) const {
+    return FText[k] == '+' && LooseSign(FText, k, FHexadecimal);
+}
+
 TKelRecognisers::TKelTablesLease::TKelTablesLease() : tables(AcquireTables(own)) {}
 
 TKelRecognisers::TKelTablesLease::~TKelTablesLease() {

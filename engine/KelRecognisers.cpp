@@ -317,6 +317,9 @@ TKelRecognition TKelRecognisers::Operator(TKelForm form, TKelSpan s, bool verdic
         r.second = {p + width, s.end};
         r.wroteFirst = r.wroteSecond = true;
         if (Balanced(r.first) && Balanced(r.second) && Side(form, false, r.first) && Side(form, true, r.second)) break;
+        // A Sum's first piece holds no "+" that stands as an operator: once the split passes one, every
+        // later first piece holds it.
+        if (verdict && form == kfSum && OperatorPlus(p)) return r;
     }
     r.ok = true;
     r.verdictOnly = false;

@@ -107,6 +107,8 @@ private:
     bool SignAfter(std::int32_t start, std::int32_t end) const { return FNextSign[start] < end; }
     bool SignOrFactorAfter(std::int32_t start, std::int32_t end) const { return FNextSignOrFactor[start] < end; }
     bool Blocked(TKelForm form, TKelSpan s) const;
+    // A "+" at k that follows no operator, sign, exponent or white space: a Sum's operator, never a sign.
+    bool OperatorPlus(std::int32_t k) const;
     bool LeftBlocked(TKelForm form, std::int32_t start, std::int32_t end) const;
     // The first position from which a split of s can leave its second piece free of what that side
     // cannot hold; candidates before it need not be tried.

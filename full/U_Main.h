@@ -33,6 +33,7 @@ class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
 class TFindReplace;
+class QThread;
 class QTimer;
 class TKelParser;
 class TShell;
@@ -188,6 +189,14 @@ private:
     // The live result has its own parser: Calculate may be using the other one on a worker thread.
     std::unique_ptr<TKelParser> FLiveParser;
     QTimer* FLiveTimer = nullptr;
+    // A long document's live result is worked out on a worker thread (one at a time); a change while it
+    // runs asks for another round when it ends, and an answer for an older text is dropped.
+    QThread* FLiveWorker = nullptr;
+    bool FLiveRerun = false;
+    int FLiveGeneration = 0;
+    void StartLiveWorker(std::vector<std::string> lines);
+    void ShowLiveOutcome(const std::vector<std::string>& lines, const std::optional<double>& value,
+                         const std::optional<TErrorLocation>& error);
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

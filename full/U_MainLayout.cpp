@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,7 +73,14 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // A live result still being worked out for a long document is waited for: its thread touches nothing of
+    // this window, but it must end before the program does.
+    if (FLiveWorker) {
+        FLiveWorker->wait();
+        delete FLiveWorker;
+    }
+}
 
 void TfrmMain::FormCreate() {
     SkipNextChange = true;

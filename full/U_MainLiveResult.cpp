@@ -8,9 +8,12 @@
 #include "U_CommonFunction.h"
 #include "WithoutFreezing.h"
 
+#include <memory>
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -30,28 +33,80 @@ void TfrmMain::ScheduleLiveResult() {
     FLiveTimer->start();
 }
 
+namespace {
+
+// The value of the lines, or where they fail. Whatever stops it (memory, say) is Calculate's to report: the
+// live field then only says it has no value.
+void Evaluate(const std::vector<std::string>& lines, TKelParser& parser, std::optional<double>& value,
+              std::optional<TErrorLocation>& error) {
+    try {
+        const std::string text = BuildCalculationText(lines);
+        if (ExpressionIsValid(parser, text))
+            value = EvaluateExpression(parser, text);
+        else
+            error = LocateError(lines, parser);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 void TfrmMain::UpdateLiveResult() {
-    const std::vector<std::string> lines = ScopeLines();
+    ++FLiveGeneration;
+    std::vector<std::string> lines = ScopeLines();
     std::size_t length = 0;
     for (const std::string& line : lines) length += line.size();
-    // A long document would hold up typing: it is left to Calculate, which does not freeze the window.
+    // A long document would hold up typing: it is worked out on a worker thread.
     if (length >= static_cast<std::size_t>(kLongCalculationText)) {
-        stbLiveResult->setText(QStringLiteral("实时结果: 文档较长，请按F5计算"));
+        StartLiveWorker(std::move(lines));
         return;
     }
     if (!FLiveParser) FLiveParser = std::make_unique<TKelParser>();
-    const std::string text = BuildCalculationText(lines);
-    QString shown = QStringLiteral("表达式无效");
-    try {
-        if (ExpressionIsValid(*FLiveParser, text)) {
-            shown = QString::fromStdString(
-                FormatResult(EvaluateExpression(*FLiveParser, text), setXsws->text().toStdString()));
-            MarkError(lines, std::nullopt);
-        } else {
-            shown += QStringLiteral(" — ") + MarkError(lines, LocateError(lines, *FLiveParser));
+    std::optional<double> value;
+    std::optional<TErrorLocation> error;
+    Evaluate(lines, *FLiveParser, value, error);
+    ShowLiveOutcome(lines, value, error);
+}
+
+void TfrmMain::StartLiveWorker(std::vector<std::string> lines) {
+    if (FLiveWorker) {
+        FLiveRerun = true;
+        return;
+    }
+    struct TOutcome {
+        std::vector<std::string> lines;
+        std::optional<double> value;
+        std::optional<TErrorLocation> error;
+    };
+    auto outcome = std::make_shared<TOutcome>();
+    outcome->lines = std::move(lines);
+    const int generation = FLiveGeneration;
+    FLiveWorker = QThread::create([outcome] {
+        TKelParser parser;
+        Evaluate(outcome->lines, parser, outcome->value, outcome->error);
+    });
+    connect(FLiveWorker, &QThread::finished, this, [this, outcome, generation] {
+        FLiveWorker->deleteLater();
+        FLiveWorker = nullptr;
+        if (FLiveRerun) {
+            FLiveRerun = false;
+            UpdateLiveResult();
+        } else if (generation == FLiveGeneration) {
+            ShowLiveOutcome(outcome->lines, outcome->value, outcome->error);
         }
-    } catch (const std::exception&) {
-        // Whatever stops it (memory, say) is Calculate's to report; the live field only says it has no value.
+    });
+    FLiveWorker->start();
+}
+
+void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const std::optional<double>& value,
+                               const std::optional<TErrorLocation>& error) {
+    QString shown;
+    if (value) {
+        shown = QString::fromStdString(FormatResult(*value, setXsws->text().toStdString()));
+        MarkError(lines, std::nullopt);
+    } else {
+        shown = QStringLiteral("表达式无效");
+        if (error) shown += QStringLiteral(" — ") + MarkError(lines, error);
     }
     stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
 }

@@ -357,6 +357,12 @@ TEST(CompilerAgainstLiteralReading, ChosenExpressions) {
         "1/1/2^((1E19)+1)/1-",
         "1/1/2^0.1E19/1-",
         "(SIN(1)-MAX(1,2)MOD1DIV2^1E19+)(1)/-E^MAX(1,2)-+(SIN(1)/INF)",
+        // sums that end in something no term can be: the first piece of a Sum never holds an operator "+"
+        "1+2+3(1)",
+        "1+1E+5+2(1)",
+        "2*+5+3(1)",
+        "1-+2+3+4(1)",
+        "1+2-3+4",
     };
     for (const char* text : fixedCases) ExpectSame(text, names, true);
     ExpectSame(std::string("1/1/1-\0\0002^(1E19)/1/1", 20), names, true);

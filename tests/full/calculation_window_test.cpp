@@ -256,8 +256,12 @@ private slots:
         QTest::newRow("whole document") << "1390 'CPU\n+1090 '主板" << -1 << "实时结果: 2480.000";
         QTest::newRow("selection") << "1390 'CPU\n+1090 '主板\n*2" << 1 << "实时结果: 2480.000";
         QTest::newRow("invalid") << "1390 'CPU\n+" << -1 << "实时结果: 表达式无效 — 第2行: 运算符后缺少数字";
-        QTest::newRow("long document") << QStringLiteral("+1").repeated(12000) << -1
-                                       << "实时结果: 文档较长，请按F5计算";
+        // Worked out on a worker thread: groups keep the sum's nesting low.
+        const QString group = QStringLiteral("+(1") + QStringLiteral("+1").repeated(99) + QStringLiteral(")\n");
+        QTest::newRow("long document") << group.repeated(120) << -1 << "实时结果: 12000.000";
+        QTest::newRow("long invalid document")
+            << group.repeated(100) + QStringLiteral("+*2\n") + QStringLiteral("+1\n").repeated(20) << -1
+            << "实时结果: 表达式无效 — 第101行: 运算符后缺少数字";
     }
     void liveResultFollowsTheScope() {
         QFETCH(QString, text);
