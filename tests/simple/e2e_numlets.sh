@@ -59,7 +59,7 @@ app_pid=""
 ini="$work/bin/NumletS.ini"
 [[ -f "$ini" ]] || { echo "no NumletS.ini beside the program"; exit 1; }
 keys="$(tr -d '\r' <"$ini" | sed -n '/^\[NumletS\]$/,/^\[/{/=/s/=.*//p}' | paste -sd' ')"
-expected="MainFormWindowState MainFormLeft MainFormTop MainFormWidth MainFormHeight BgColor FontColor FontSize FontName FontStyle Decimals ClearInputAndResult AutoAdd AutoCopy FiltrateComma KeepSpace"
+expected="MainFormWindowState MainFormLeft MainFormTop MainFormWidth MainFormHeight BgColor FontColor FontSize FontName FontStyle Decimals ClearInputAndResult AutoAdd AutoCopy FiltrateComma KeepSpace KeepHistory"
 if [[ "$keys" != "$expected" ]]; then
   echo "NumletS.ini keys: $keys"; cat "$ini"; exit 1
 fi
