@@ -152,6 +152,8 @@ public slots:
     // Restarts the short wait after which the live result follows the latest change.
     void ScheduleLiveResult();
     void UpdateLiveResult();
+    // A long document's live result is still being worked out.
+    bool LiveResultPending() const { return FLiveWorker != nullptr; }
     // Marks where the scope's lines go wrong in the editor (or clears the mark when where is empty) and
     // returns the reason with the document's line number ("第3行: 运算符后缺少数字").
     QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where);

@@ -1,0 +1,87 @@
+// The window thread's time per keystroke in a 10,000-line Numlet document: the change itself and the live
+// result that follows it (for a document this long its evaluation runs on a worker thread, not counted
+// here; the worker's own time is LiveResultTotal). Runs on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QThread>
+
+#include "DocumentEdit.h"
+#include "RecordingShell.h"
+#include "ScriptedDialogs.h"
+#include "U_Main.h"
+
+namespace {
+
+// 100 bracketed groups of 100 lines with comments, as a long bill is written.
+QString TenThousandLines() {
+    QStringList lines;
+    for (int group = 0; group < 100; ++group)
+        for (int k = 0; k < 100; ++k) {
+            QString line = (group || k) ? QStringLiteral("+") : QString();
+            if (k == 0) line += QLatin1Char('(');
+            line += QString::number((group * 100 + k) % 997 + 1) + QStringLiteral(".25");
+            if (k == 99) line += QLatin1Char(')');
+            lines << line + QStringLiteral("      '项目");
+        }
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct TWindow {
+    QTemporaryDir folder;
+    TScriptedDialogs dialogs;
+    TRecordingShell shell;
+    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
+
+    TWindow() { window.retText->setPlainText(TenThousandLines()); }
+
+    void Type() {
+        QTextCursor cursor = window.retText->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral(" "));
+    }
+
+    void WaitForWorker() {
+        while (window.LiveResultPending()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+};
+
+void BM_LiveResultWindowThread10k(benchmark::State& state) {
+    TWindow w;
+    for (auto _ : state) {
+        w.Type();
+        w.window.UpdateLiveResult();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+    state.SetLabel(w.window.stbLiveResult->text().toStdString());
+}
+BENCHMARK(BM_LiveResultWindowThread10k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LiveResultTotal10k(benchmark::State& state) {
+    TWindow w;
+    for (auto _ : state) {
+        w.Type();
+        w.window.UpdateLiveResult();
+        w.WaitForWorker();
+    }
+}
+BENCHMARK(BM_LiveResultTotal10k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
