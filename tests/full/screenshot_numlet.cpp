@@ -1,8 +1,10 @@
-// Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand). With a
-// skin file, the window takes that skin, and a message box, the File menu and the replace dialog are drawn
-// beside it (OUT-message.png, OUT-menu.png, OUT-replace.png).
+// Draws the Numlet window with the computer-parts demo calculated into a PNG (run offscreen, by hand), and
+// beside it the demo with a mistake, marked where it fails (OUT-error.png). With a skin file, the window
+// takes that skin, and a message box, the File menu and the replace dialog are drawn instead of the mistake
+// (OUT-message.png, OUT-menu.png, OUT-replace.png).
 #include "Artwork.h"
 #include "ChineseUi.h"
+#include "DocumentEdit.h"
 #include "FindReplaceDialog.h"
 #include "IconTheme.h"
 #include "RecordingShell.h"
@@ -19,6 +21,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <cstdio>
 
@@ -59,11 +63,21 @@ int main(int argc, char* argv[]) {
     window.show();
     window.Command("mmiDemo3")->trigger();
     window.Command("mmiCalculate")->trigger();
+    window.UpdateLiveResult();
     QApplication::processEvents();
     const QString out = QString::fromLocal8Bit(argv[1]);
     if (!Save(window, out)) return 1;
+    const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
+    if (argc == 2) {
+        // A price typed with a stray operator on the fourth line.
+        QTextCursor cursor(window.retText->document()->findBlockByNumber(3));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        cursor.insertText(QStringLiteral("*"));
+        window.UpdateLiveResult();
+        QApplication::processEvents();
+        if (!Save(window, stem + QStringLiteral("-error.png"))) return 1;
+    }
     if (argc == 3) {
-        const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
         QMessageBox box(QMessageBox::Question, QStringLiteral("Numlet"),
                         QStringLiteral("确定要清空计算内容和计算结果吗?"), QMessageBox::Yes | QMessageBox::No, &window);
         box.show();
