@@ -93,6 +93,7 @@ void TfrmMain::BuildControls() {
     edtExpression->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
     edtExpression->installEventFilter(this);
     btnCalc = new QPushButton(QStringLiteral("计算"), expressionRow);
+    btnCalc->setToolTip(QStringLiteral("计算 (Enter、F5、F9)"));
     btnCalc->setObjectName(QStringLiteral("btnCalc"));
     row->addWidget(edtExpression, 1);
     row->addWidget(btnCalc);
@@ -149,6 +150,7 @@ void TfrmMain::BuildControls() {
     row->addWidget(new QLabel(QStringLiteral("    计算历史记录"), historyHeader), 1);
     btnFont = new QPushButton(QStringLiteral("字体"), historyHeader);
     btnSaveas = new QPushButton(QStringLiteral("保存"), historyHeader);
+    btnSaveas->setToolTip(QStringLiteral("保存历史记录 (Ctrl+S)"));
     btnClear = new QPushButton(QStringLiteral("清空"), historyHeader);
     btnFont->setObjectName(QStringLiteral("btnFont"));
     btnSaveas->setObjectName(QStringLiteral("btnSaveas"));

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -186,6 +187,11 @@ private slots:
         QVERIFY(timerRan);
         QCOMPARE(w->edtResult->text(), QStringLiteral("70000.00"));
         QCOMPARE(w->memHistory->toPlainText().count(QLatin1Char('\n')), 0);
+    }
+
+    void buttonsNameTheirShortcuts() {
+        QVERIFY(w->btnCalc->toolTip().contains(QStringLiteral("F5")));
+        QVERIFY(w->btnSaveas->toolTip().contains(QStringLiteral("Ctrl+S")));
     }
 };
 
