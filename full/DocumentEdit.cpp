@@ -67,6 +67,18 @@ void TDocumentEdit::resizeEvent(QResizeEvent* event) {
     FGutter->setGeometry(area.left(), area.top(), kGutterWidth, area.height());
 }
 
+// Hovering the line that makes the document invalid tells why, as the gutter's mark does.
+bool TDocumentEdit::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && FErrorBlock >= 0) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (cursorForPosition(help->pos()).blockNumber() == FErrorBlock) {
+            QToolTip::showText(help->globalPos(), FErrorReason, viewport());
+            return true;
+        }
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
 void TDocumentEdit::ShowError(int block, int column, int length, const QString& reason) {
     FErrorBlock = block;
     FErrorReason = reason;

@@ -6,15 +6,18 @@
 #include "DocumentEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 #include <functional>
@@ -320,6 +323,15 @@ private slots:
         QCOMPARE(w.retText->ErrorBlock(), block);
         QCOMPARE(w.retText->ErrorReason(), details);
         QTRY_VERIFY(w.stbLiveResult->text().endsWith(details));
+        // Hovering the line tells the reason too.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QTextBlock marked = w.retText->document()->findBlockByNumber(block);
+        const QPoint onLine = w.retText->cursorRect(QTextCursor(marked)).center();
+        QHelpEvent hover(QEvent::ToolTip, onLine, w.retText->viewport()->mapToGlobal(onLine));
+        QApplication::sendEvent(w.retText->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), details);
+        QToolTip::hideText();
 
         w.retText->setPlainText(QStringLiteral("1+2"));
         QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 3.000"));
