@@ -2,6 +2,8 @@
 // from the click until its result field holds the text (reading the fields, the worker thread, delivery).
 #include <benchmark/benchmark.h>
 
+#include "OffscreenBenchmarks.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -60,11 +62,4 @@ void Window(benchmark::State& state) {
 BENCHMARK(Core)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Window)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

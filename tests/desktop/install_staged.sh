@@ -89,13 +89,7 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window carries no 32 by 32 icon"
 
 xdotool key F5
-result=
-for _ in $(seq 50); do
-    result=$(xclip -o -selection clipboard 2>/dev/null)
-    [ -n "$result" ] && break
-    sleep 0.1
-done
-[ "$result" = "6318.000" ] || fail "clipboard holds '$result', expected 6318.000"
+x_session_clipboard_is 6318.000 "the staged Numlet's F5"
 
 # File, Exit; the settings it writes name the first installed skin, which it could only apply by finding it.
 xdotool key alt+f
@@ -131,13 +125,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 printf '' | xclip -selection clipboard
 xdotool type --delay 40 '1 + 2'
 xdotool key Return
-result=
-for _ in $(seq 50); do
-    result=$(xclip -o -selection clipboard 2>/dev/null)
-    [ -n "$result" ] && break
-    sleep 0.1
-done
-[ "$result" = "3.00" ] || fail "NumletS put '$result' on the clipboard, expected 3.00"
+x_session_clipboard_is 3.00 "the staged NumletS"
 xdotool key alt+f
 sleep 0.5
 xdotool key q
@@ -153,4 +141,4 @@ numlets_ini="$XDG_CONFIG_HOME/NumletS/NumletS.ini"
 
 echo "install_staged: ${#expected[@]} files installed, .qlc is application/x-numlet-document for xdg-mime and Qt," \
     "opened by org.numlet.Numlet.desktop; the staged Numlet calculated the document with its installed skin and" \
-    "wrote $ini; the staged NumletS calculated $result and wrote $numlets_ini"
+    "wrote $ini; the staged NumletS calculated 3.00 and wrote $numlets_ini"

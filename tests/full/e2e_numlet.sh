@@ -131,13 +131,7 @@ wait_for_menu_bar FAFBFC "first start"
 
 # F5 calculates; auto-copy puts the result on the clipboard.
 xdotool key F5
-result=
-for _ in $(seq 50); do
-    result=$(xclip -o -selection clipboard 2>/dev/null)
-    [ -n "$result" ] && break
-    sleep 0.1
-done
-[ "$result" = "6318.000" ] || fail "clipboard holds '$result', expected 6318.000"
+x_session_clipboard_is 6318.000 "Numlet's F5"
 
 # The skins menu by keyboard: 界面(&S), then 蓝色(&C).
 xdotool key alt+s
@@ -160,4 +154,4 @@ start_numlet
 wait_for_menu_bar 2F5E9E "second start"
 close_numlet
 [ "$(form_skin)" = "蓝色" ] || fail "FormSkin after the second run is '$(form_skin)'"
-echo "e2e_numlet: splash painted, result $result, Numlet.ini with 13 keys, skin 蓝色 chosen and applied again at the next start"
+echo "e2e_numlet: splash painted, result 6318.000, Numlet.ini with 13 keys, skin 蓝色 chosen and applied again at the next start"

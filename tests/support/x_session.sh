@@ -102,3 +102,15 @@ x_session_wait_for_numlet() {
     sleep 0.5
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
+
+# x_session_clipboard_is EXPECTED WHAT: waits up to five seconds for text on the clipboard, which must then be
+# EXPECTED, or fails the test naming WHAT put it there.
+x_session_clipboard_is() {
+    local result=
+    for _ in $(seq 50); do
+        result=$(xclip -o -selection clipboard 2>/dev/null)
+        [ -n "$result" ] && break
+        sleep 0.1
+    done
+    [ "$result" = "$1" ] || fail "$2 put '$result' on the clipboard, expected $1"
+}
