@@ -126,8 +126,22 @@ bool HoldsCode(const std::string& line) {
 
 std::string TErrorLocation::Text() const { return "第" + std::to_string(line + 1) + "行: " + reason; }
 
+TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser) {
+    TLinesOutcome outcome;
+    const std::string text = BuildCalculationText(lines);
+    if (ExpressionIsValid(parser, text))
+        outcome.value = EvaluateExpression(parser, text);
+    else
+        outcome.error = LocateErrorOfInvalid(lines, parser);
+    return outcome;
+}
+
 std::optional<TErrorLocation> LocateError(const std::vector<std::string>& lines, TKelParser& parser) {
     if (ExpressionIsValid(parser, BuildCalculationText(lines))) return std::nullopt;
+    return LocateErrorOfInvalid(lines, parser);
+}
+
+TErrorLocation LocateErrorOfInvalid(const std::vector<std::string>& lines, TKelParser& parser) {
     // The first count whose beginning cannot be completed; lines.size() + 1 when every one can.
     std::size_t low = 0, high = lines.size() + 1;  // low can be completed; high cannot (or is past the end)
     while (high - low > 1) {

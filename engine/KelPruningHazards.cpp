@@ -1,4 +1,5 @@
 #include "KelPruningHazards.h"
+#include "KelCharacters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +15,18 @@ namespace {
 // reach 2^63; only longer ones are read to find out.
 constexpr std::int32_t kOverflowDigits = 4900, kHugeExponentDigits = 19;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 bool EndsWord(const std::string& t, std::int32_t k) {
     return k >= 3 && (t.compare(k - 3, 3, "DIV") == 0 || t.compare(k - 3, 3, "MOD") == 0);
 }
 
 bool BeginsWord(const std::string& t, std::int32_t k) {
     return t.compare(k, 3, "DIV") == 0 || t.compare(k, 3, "MOD") == 0;
+}
+
+// The C library's own number syntax (infinities, NaNs, hexadecimal numbers) may be in the text.
+bool HoldsLibraryNumber(const std::string& text) {
+    return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos ||
+           text.find("0X") != std::string::npos;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ TKelPruningHazards::TKelPruningHazards(const std::string& text, bool fixedNumber
         CheckNumbersFrom(k);
         if (libraryNumbers) CheckLibraryNumberFrom(k);
     }
-    if (FNone) return;
+    if (FEarliestEnd.empty()) return;
     // Least end among the hazards beginning at or after each position.
     for (std::int32_t k = n - 1; k >= 0; --k) FEarliestEnd[k] = std::min(FEarliestEnd[k], FEarliestEnd[k + 1]);
 }
@@ -77,15 +78,15 @@ void TKelPruningHazards::CheckNumbersFrom(std::int32_t start) {
     const auto n = static_cast<std::int32_t>(FText.size());
     std::int32_t k = start;
     if (!FFixed)
-        while (k < n && IsWhiteSpace(FText[k])) ++k;
+        while (k < n && KelIsWhiteSpace(FText[k])) ++k;
     if (k < n && (FText[k] == '+' || FText[k] == '-')) ++k;
     const std::int32_t digitsStart = k;
-    while (k < n && IsDigit(FText[k])) ++k;
+    while (k < n && KelIsDigit(FText[k])) ++k;
     if (k < n && FText[k] == FPoint) {
         // A "," point may also end the piece before it.
         if (k > start && PieceMayEnd(k)) CheckCandidate(start, k, k - digitsStart);
         ++k;
-        while (k < n && IsDigit(FText[k])) ++k;
+        while (k < n && KelIsDigit(FText[k])) ++k;
     }
     const std::int32_t mantissaEnd = k;
     const std::int32_t digits = mantissaEnd - digitsStart;  // a point counted as a digit does no harm
@@ -96,7 +97,7 @@ void TKelPruningHazards::CheckNumbersFrom(std::int32_t start) {
     if (k < n && (FText[k] == '+' || FText[k] == '-')) negative = FText[k++] == '-';
     const std::int32_t exponentStart = k;
     std::int32_t exponent = 0;
-    for (; k < n && IsDigit(FText[k]); ++k)
+    for (; k < n && KelIsDigit(FText[k]); ++k)
         if (exponent < kOverflowDigits) exponent = exponent * 10 + (FText[k] - '0');
     if (k == exponentStart || !PieceMayEnd(k)) return;
     CheckCandidate(start, k, negative ? digits : digits + exponent);
@@ -121,8 +122,7 @@ void TKelPruningHazards::CheckCandidate(std::int32_t begin, std::int32_t end, st
         from = begin;
     }
     if (from < 0) return;
-    if (FNone) FEarliestEnd.assign(FText.size() + 1, static_cast<std::int32_t>(FText.size()) + 1);
-    FNone = false;
+    if (FEarliestEnd.empty()) FEarliestEnd.assign(FText.size() + 1, static_cast<std::int32_t>(FText.size()) + 1);
     FEarliestEnd[from] = std::min(FEarliestEnd[from], end);
 }
 
@@ -134,7 +134,7 @@ bool TKelPruningHazards::CaretHasOperand(std::int32_t caret) const {
     if (FText[caret - 1] == ')') return true;
     std::int32_t k = caret;
     auto operandCharacter = [this](char c) {
-        return IsLetter(c) || IsDigit(c) || c == '_' || c == '.' || c == FPoint || IsWhiteSpace(c);
+        return KelIsLetter(c) || KelIsDigit(c) || c == '_' || c == '.' || c == FPoint || KelIsWhiteSpace(c);
     };
     for (; k > 0 && operandCharacter(FText[k - 1]); --k)
         if (k < caret && EndsWord(FText, k)) return true;
@@ -150,9 +150,4 @@ void TKelPruningHazards::CheckLibraryNumberFrom(std::int32_t start) {
     static_cast<void>(std::strtold(from, &end));
     const auto stop = static_cast<std::int32_t>(end - FText.c_str());
     if (stop > start && PieceMayEnd(stop)) CheckCandidate(start, stop, kOverflowDigits);
-}
-
-bool HoldsLibraryNumber(const std::string& text) {
-    return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos ||
-           text.find("0X") != std::string::npos;
 }

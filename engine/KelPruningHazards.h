@@ -16,7 +16,9 @@ public:
     TKelPruningHazards(const std::string& text, bool fixedNumberFormat, char point);
 
     // True when the span [begin, end) may not be pruned.
-    bool Touches(std::int32_t begin, std::int32_t end) const { return !FNone && FEarliestEnd[begin] <= end; }
+    bool Touches(std::int32_t begin, std::int32_t end) const {
+        return !FEarliestEnd.empty() && FEarliestEnd[begin] <= end;
+    }
 
 private:
     // The numbers the recognisers could read as a whole piece from start: pieces begin where one can begin
@@ -32,9 +34,6 @@ private:
     const std::string& FText;
     const bool FFixed;
     const char FPoint;
-    bool FNone = true;
-    std::vector<std::int32_t> FEarliestEnd;  // least end of a hazard that begins at or after k
+    // Least end of a hazard that begins at or after k; empty when the text holds none.
+    std::vector<std::int32_t> FEarliestEnd;
 };
-
-// The C library's own number syntax (infinities, NaNs, hexadecimal numbers) may be in the text.
-bool HoldsLibraryNumber(const std::string& text);

@@ -1,5 +1,6 @@
 // Number syntax, conversion to Extended and the power kind of a numeric exponent.
 #include "KelRecogniseNumber.h"
+#include "KelCharacters.h"
 
 #include <locale.h>
 #include <cerrno>
@@ -11,8 +12,6 @@
 #include "KelExceptions.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 locale_t ClassicLocale() {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -39,12 +38,12 @@ bool ReadFixed(std::string_view t, Extended& value) {
         if (++k == n) return false;
     }
     const std::size_t intStart = k;
-    while (k < n && IsDigit(t[k])) ++k;
+    while (k < n && KelIsDigit(t[k])) ++k;
     const std::size_t intEnd = k;
     std::size_t fracStart = k, fracEnd = k;
     if (k < n && t[k] == '.') {
         fracStart = ++k;
-        while (k < n && IsDigit(t[k])) ++k;
+        while (k < n && KelIsDigit(t[k])) ++k;
         fracEnd = k;
     }
     std::size_t expStart = k, expEnd = k;
@@ -52,7 +51,7 @@ bool ReadFixed(std::string_view t, Extended& value) {
         expStart = ++k;
         if (k < n && (t[k] == '+' || t[k] == '-')) ++k;
         const std::size_t digits = k;
-        while (k < n && IsDigit(t[k])) ++k;
+        while (k < n && KelIsDigit(t[k])) ++k;
         if (k == digits) return false;
         expEnd = k;
     }

@@ -1,5 +1,6 @@
 // The position tables of the recognisers (bracket depths, operator positions, split candidates, blocking
 // signs) and the test whether validation may prune spans.
+#include "KelCharacters.h"
 #include "KelRecognisers.h"
 
 #include <pthread.h>
@@ -15,15 +16,11 @@ constexpr std::ptrdiff_t kStackReserve = 512 << 10;
 // What the recognisers may use when the thread's stack cannot be measured.
 constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
 bool PlainNames(const auto& names) {
     for (const auto& entry : names)
         for (char c : entry.first)
-            if (!(IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
+            if (!(KelIsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
     return true;
 }
 
@@ -45,7 +42,7 @@ bool LooseSign(const std::string& t, std::size_t k, bool hexadecimal) {
         case 'D':
         case '+':
         case '-': return false;
-        default: return !IsWhiteSpace(t[k - 1]);
+        default: return !KelIsWhiteSpace(t[k - 1]);
     }
 }
 

@@ -1,6 +1,7 @@
 // Memoised term recognisers: each (span, form) is decided once per compilation, in the order the
 // grammar tries them, so the same texts are accepted and split at the same places as a literal reading.
 #include "KelRecognisers.h"
+#include "KelCharacters.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +10,6 @@
 #include "KelRecogniseNumber.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 int OperatorTable(TKelForm form) {
     switch (form) {
@@ -99,7 +96,7 @@ bool TKelRecognisers::Number(TKelSpan s, Extended& value) const {
     if (FFixedNumberFormat) {
         // Cheap rejection before any conversion: a number starts with a sign, digit, point, E or PI.
         const char c = FText[s.begin];
-        if (!(IsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == 'P')) return false;
+        if (!(KelIsDigit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == 'P')) return false;
     }
     return KelReadNumberWithin(Text(s), FFixedNumberFormat, value);
 }
@@ -256,7 +253,7 @@ std::int32_t TKelRecognisers::FirstUnblocked(TKelForm form, std::int32_t width, 
             // one-character operator only after the whole word.
             if (width == 1)
                 from = std::max(from, word + 3);
-            else if (word - 2 > s.begin && IsLetter(FText[word - 2]) && IsLetter(FText[word - 1]))
+            else if (word - 2 > s.begin && KelIsLetter(FText[word - 2]) && KelIsLetter(FText[word - 1]))
                 from = std::max(from, word - 2);
             else
                 from = std::max(from, word);

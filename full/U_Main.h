@@ -197,8 +197,7 @@ private:
     bool FLiveRerun = false;
     int FLiveGeneration = 0;
     void StartLiveWorker(std::vector<std::string> lines);
-    void ShowLiveOutcome(const std::vector<std::string>& lines, const std::optional<double>& value,
-                         const std::optional<TErrorLocation>& error);
+    void ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

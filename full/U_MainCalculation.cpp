@@ -46,29 +46,20 @@ void TfrmMain::mmiCalculateClick() {
     if (FCalculating) return;
     const std::vector<std::string> lines = ScopeLines();
 
-    // The value, or nothing for an invalid text. A long document is calculated without freezing the window.
-    std::size_t length = 0;
-    for (const std::string& line : lines) length += line.size();
-    std::optional<double> value;
-    std::optional<TErrorLocation> error;
-    auto calculate = [this, &lines, &value, &error] {
-        const std::string text = BuildCalculationText(lines);
-        if (ExpressionIsValid(*FParser, text))
-            value = EvaluateExpression(*FParser, text);
-        else
-            error = LocateError(lines, *FParser);
-    };
-    if (length < static_cast<std::size_t>(kLongCalculationText))
+    // A long document is calculated without freezing the window.
+    TLinesOutcome outcome;
+    auto calculate = [this, &lines, &outcome] { outcome = CalculateLines(lines, *FParser); };
+    if (!IsLongCalculation(lines))
         calculate();
     else if (!RunForWindow(this, FCalculating, calculate))
         return;
-    if (value) {
-        const QString result = QString::fromStdString(FormatResult(*value, setXsws->text().toStdString()));
+    if (outcome.value) {
+        const QString result = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         edtResult->setText(result);
         if (chkAutoCopy->isChecked()) CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
-        const QString where = MarkError(lines, error);
+        const QString where = MarkError(lines, outcome.error);
         FDialogs.messageBoxWithDetails(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                                        QStringLiteral("表达式无效,无法计算结果!"), where, QMessageBox::Ok);
     }

@@ -35,17 +35,13 @@ void TfrmMain::ScheduleLiveResult() {
 
 namespace {
 
-// The value of the lines, or where they fail. Whatever stops it (memory, say) is Calculate's to report: the
-// live field then only says it has no value.
-void Evaluate(const std::vector<std::string>& lines, TKelParser& parser, std::optional<double>& value,
-              std::optional<TErrorLocation>& error) {
+// CalculateLines, where whatever stops it (memory, say) is Calculate's to report: the live field then only
+// says it has no value.
+TLinesOutcome LiveOutcome(const std::vector<std::string>& lines, TKelParser& parser) {
     try {
-        const std::string text = BuildCalculationText(lines);
-        if (ExpressionIsValid(parser, text))
-            value = EvaluateExpression(parser, text);
-        else
-            error = LocateError(lines, parser);
+        return CalculateLines(lines, parser);
     } catch (const std::exception&) {
+        return {};
     }
 }
 
@@ -54,18 +50,13 @@ void Evaluate(const std::vector<std::string>& lines, TKelParser& parser, std::op
 void TfrmMain::UpdateLiveResult() {
     ++FLiveGeneration;
     std::vector<std::string> lines = ScopeLines();
-    std::size_t length = 0;
-    for (const std::string& line : lines) length += line.size();
     // A long document would hold up typing: it is worked out on a worker thread.
-    if (length >= static_cast<std::size_t>(kLongCalculationText)) {
+    if (IsLongCalculation(lines)) {
         StartLiveWorker(std::move(lines));
         return;
     }
     if (!FLiveParser) FLiveParser = std::make_unique<TKelParser>();
-    std::optional<double> value;
-    std::optional<TErrorLocation> error;
-    Evaluate(lines, *FLiveParser, value, error);
-    ShowLiveOutcome(lines, value, error);
+    ShowLiveOutcome(lines, LiveOutcome(lines, *FLiveParser));
 }
 
 void TfrmMain::StartLiveWorker(std::vector<std::string> lines) {
@@ -73,40 +64,38 @@ void TfrmMain::StartLiveWorker(std::vector<std::string> lines) {
         FLiveRerun = true;
         return;
     }
-    struct TOutcome {
+    struct TWork {
         std::vector<std::string> lines;
-        std::optional<double> value;
-        std::optional<TErrorLocation> error;
+        TLinesOutcome outcome;
     };
-    auto outcome = std::make_shared<TOutcome>();
-    outcome->lines = std::move(lines);
+    auto work = std::make_shared<TWork>();
+    work->lines = std::move(lines);
     const int generation = FLiveGeneration;
-    FLiveWorker = QThread::create([outcome] {
+    FLiveWorker = QThread::create([work] {
         TKelParser parser;
-        Evaluate(outcome->lines, parser, outcome->value, outcome->error);
+        work->outcome = LiveOutcome(work->lines, parser);
     });
-    connect(FLiveWorker, &QThread::finished, this, [this, outcome, generation] {
+    connect(FLiveWorker, &QThread::finished, this, [this, work, generation] {
         FLiveWorker->deleteLater();
         FLiveWorker = nullptr;
         if (FLiveRerun) {
             FLiveRerun = false;
             UpdateLiveResult();
         } else if (generation == FLiveGeneration) {
-            ShowLiveOutcome(outcome->lines, outcome->value, outcome->error);
+            ShowLiveOutcome(work->lines, work->outcome);
         }
     });
     FLiveWorker->start();
 }
 
-void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const std::optional<double>& value,
-                               const std::optional<TErrorLocation>& error) {
+void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome) {
     QString shown;
-    if (value) {
-        shown = QString::fromStdString(FormatResult(*value, setXsws->text().toStdString()));
+    if (outcome.value) {
+        shown = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         MarkError(lines, std::nullopt);
     } else {
         shown = QStringLiteral("表达式无效");
-        if (error) shown += QStringLiteral(" — ") + MarkError(lines, error);
+        if (outcome.error) shown += QStringLiteral(" — ") + MarkError(lines, outcome.error);
     }
     stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
 }
@@ -125,14 +114,13 @@ QString TfrmMain::MarkError(const std::vector<std::string>& lines, const std::op
         firstColumn = start - block.position();
     }
     const int block = firstBlock + where->line;
-    int column = 0;
-    if (where->column >= 0 && where->line < static_cast<int>(lines.size()))
-        column = static_cast<int>(QString::fromStdString(lines[where->line].substr(0, where->column)).size());
-    if (where->line == 0) column += firstColumn;
-    const int length =
-        where->column >= 0 && where->line < static_cast<int>(lines.size())
-            ? static_cast<int>(QString::fromStdString(lines[where->line].substr(where->column, where->length)).size())
-            : 0;
+    // The location counts UTF-8 bytes of the line; the editor counts UTF-16 units.
+    int column = where->line == 0 ? firstColumn : 0, length = 0;
+    if (where->column >= 0 && where->line < static_cast<int>(lines.size())) {
+        const std::string& line = lines[where->line];
+        column += static_cast<int>(QString::fromStdString(line.substr(0, where->column)).size());
+        length = static_cast<int>(QString::fromStdString(line.substr(where->column, where->length)).size());
+    }
     const QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
     retText->ShowError(block, column, length, reason);
     return reason;

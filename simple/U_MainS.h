@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -118,5 +119,7 @@ private:
     // The history kept across runs when chkKeepHistory is ticked: read at creation, written at closing.
     void RestoreKeptHistory();
     void KeepHistory();
+    // The history list's lines; none when it is empty.
+    QStringList HistoryLines() const;
     bool RecallLineAt(const QPoint& position);
 };

@@ -16,10 +16,13 @@ void TfrmMain::btnSaveasClick() {
     if (QFileInfo::exists(path) &&
         !AskYesNo(QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?")))
         return;
-    const QString text = memHistory->toPlainText();
-    const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-    const QString failure = WriteHistoryFile(path, lines);
+    const QString failure = WriteHistoryFile(path, HistoryLines());
     if (!failure.isEmpty()) ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
+}
+
+QStringList TfrmMain::HistoryLines() const {
+    const QString text = memHistory->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void TfrmMain::btnClearClick() {

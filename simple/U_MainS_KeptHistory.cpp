@@ -50,7 +50,6 @@ void TfrmMain::KeepHistory() {
         QFile::remove(path);
         return;
     }
-    const QString text = memHistory->toPlainText();
-    const QString failure = WriteHistoryFile(path, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+    const QString failure = WriteHistoryFile(path, HistoryLines());
     if (!failure.isEmpty()) ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
 }

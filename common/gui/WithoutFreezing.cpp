@@ -14,6 +14,12 @@ constexpr int kBusyCursorDelayMs = 150;
 
 }  // namespace
 
+bool IsLongCalculation(const std::vector<std::string>& lines) {
+    std::size_t length = 0;
+    for (const std::string& line : lines) length += line.size();
+    return length >= static_cast<std::size_t>(kLongCalculationText);
+}
+
 void RunWithoutFreezing(const std::function<void()>& work) {
     std::exception_ptr error;
     QThread* thread = QThread::create([&] {

@@ -5,9 +5,14 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Texts shorter than this are calculated on the window's thread: they take well under a millisecond.
 constexpr qsizetype kLongCalculationText = 20000;
+
+// The document's lines together reach kLongCalculationText.
+bool IsLongCalculation(const std::vector<std::string>& lines);
 
 // Runs work on a worker thread and waits for it in a local event loop, so that the windows keep painting
 // and can be moved or closed; once the work takes longer than a moment the busy cursor shows until it ends.
