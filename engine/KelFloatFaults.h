@@ -21,6 +21,15 @@ inline unsigned KelPendingFloatFaults() {
     return (status | csr) & kKelFaultMask;
 }
 
+// The fault flags of the x87 unit alone, for work that calls no library routine.
+inline unsigned KelPendingX87Faults() {
+    std::uint16_t status;
+    __asm__ volatile("fnstsw %0" : "=m"(status) : : "memory");
+    return status & kKelFaultMask;
+}
+
+inline void KelClearX87Faults() { __asm__ volatile("fnclex" : : : "memory"); }
+
 // Clears the sticky flags of both units; writing MXCSR is slow, so only when a fault flag is up.
 inline void KelClearFloatFaults() {
     if (!KelPendingFloatFaults()) return;

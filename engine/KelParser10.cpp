@@ -9,6 +9,7 @@
 TKelCustomParser::TKelCustomParser() = default;
 
 TKelCustomParser::~TKelCustomParser() {
+    FFast.reset();
     if (FList) FreeOperationList(FList, FVariables);
     FVariables.Clear();
     FExpression.clear();
@@ -16,10 +17,14 @@ TKelCustomParser::~TKelCustomParser() {
 
 Extended TKelCustomParser::Value() {
     if (!FList) return 0;
+    Extended value;
+    if (FFast && FFast->Run(value, FCalcError)) return value;
+    // A fault: the checked loop raises it at the operation that caused it.
     return EvaluateOperationList(FList.get(), FCalcError);
 }
 
 void TKelCustomParser::SetExpression(const std::string& text) {
+    FFast.reset();
     if (FList) FreeOperationList(FList, FVariables);
     FExpression = text;
     if (text.empty()) return;
@@ -48,6 +53,7 @@ void TKelCustomParser::AssignRoutines() {
         TKelRoutine routine = KelOperatorRoutine(op->kind);
         op->routine = routine ? routine : SimpleOperatorRoutine(op->kind);
     }
+    if (FList->OperationCount() > 0) FFast = std::make_unique<TKelFastEvaluation>(*FList);
 }
 
 TKelParser::TKelParser() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KelExceptions.h"
+#include "KelFastEvaluation.h"
 #include "KelOperationList.h"
 #include "KelTypes.h"
 
@@ -53,6 +54,7 @@ private:
     bool FFixedNumberFormat = true;
     std::string FExpression;
     std::unique_ptr<TKelOperationList> FList;
+    std::unique_ptr<TKelFastEvaluation> FFast;  // decoded from FList, rebuilt with it
 };
 
 // The component the programs use: the eight variables and the 38 functions registered.
