@@ -74,6 +74,8 @@ BENCHMARK_CAPTURE(OursCompile, sum2049, Chain(2049, "+"))->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(OursCompile, balanced8192, BalancedSum(8192))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursEvaluate, short, kShort, false);
 BENCHMARK_CAPTURE(OursEvaluate, polynomial, kPolynomial, true);
+// With X fixed: the difference to the row above is the caller's 80-bit store of X, read back at once.
+BENCHMARK_CAPTURE(OursEvaluate, polynomialFixed, kPolynomial, false);
 BENCHMARK_CAPTURE(OursEvaluate, sum2049, Chain(2049, "+"), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OursEvaluate, balanced8192, BalancedSum(8192), false)->Unit(benchmark::kMicrosecond);
 
@@ -135,6 +137,7 @@ BENCHMARK_CAPTURE(MuCompile, sum2049, Chain(2049, "+"))->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(MuCompile, balanced8192, BalancedSum(8192))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MuEvaluate, short, kShort, false);
 BENCHMARK_CAPTURE(MuEvaluate, polynomial, kPolynomial, true);
+BENCHMARK_CAPTURE(MuEvaluate, polynomialFixed, kPolynomial, false);
 BENCHMARK_CAPTURE(MuEvaluate, sum2049, Chain(2049, "+"), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MuEvaluate, balanced8192, BalancedSum(8192), false)->Unit(benchmark::kMicrosecond);
 #endif

@@ -1,96 +1,126 @@
 // The quick evaluation loop. Each record becomes a step whose code names its arithmetic and where its
-// operands come from: a slot, or the accumulator holding the previous step's result, which saves
-// reloading an 80-bit value just stored. Every result slot is still written. Faults are not tested per
-// step: a fault flag up at the end sends the caller to the checked loop, which raises the same fault
-// at the same operation as always.
+// operands come from: a slot; the accumulator, which holds the previous step's result and saves
+// reloading an 80-bit value just stored; or a constant that is exact as a double, which loads faster
+// than an 80-bit one. Every result slot is still written. Faults are not tested per step: a sign of one
+// at the end sends the caller to the checked loop, which raises the same fault at the same operation as
+// always.
 #include "KelFastEvaluation.h"
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "KelFloatFaults.h"
+#include "KelFunctions.h"
 #include "KelRandom.h"
 
 namespace {
 
-// Operand places of a binary step: S a slot, A the accumulator; first letter for the first operand.
-enum TKelStepCode : std::uint32_t {
-    kscNothing,  // a pass-through writes nothing
-    kscCall,     // the record's own routine, which writes its result slot in memory
-    kscNegateS,
-    kscNegateA,
-    kscSquareS,
-    kscSquareA,
-    kscCubeS,
-    kscCubeA,
-    kscFourthS,
-    kscFourthA,
-    kscAddSS,
-    kscAddAS,
-    kscAddSA,
-    kscAddAA,
-    kscSubtractSS,
-    kscSubtractAS,
-    kscSubtractSA,
-    kscSubtractAA,
-    kscMultiplySS,
-    kscMultiplyAS,
-    kscMultiplySA,
-    kscMultiplyAA,
-    kscDivideSS,
-    kscDivideAS,
-    kscDivideSA,
-    kscDivideAA,
-};
+// Where an operand comes from: a slot, the accumulator (the previous step's result), the register that
+// holds the result of the step before that, or a constant held as a double. A step's code is its form's
+// base plus the first operand's place, plus kPlaces times the second's for binary forms.
+constexpr std::uint32_t kopSlot = 0, kopAccumulator = 1, kopPrevious = 2, kopConstant = 3;
+constexpr std::uint32_t kPlaces = 4;
 
-// The first code of each inline kind; binary kinds have four, unary ones two.
-std::uint32_t InlineBase(std::uint8_t kind) {
-    switch (kind) {
-        case kkNegation: return kscNegateS;
-        case kkSquare: return kscSquareS;
-        case kkCube: return kscCubeS;
-        case kkFourthPower: return kscFourthS;
-        case kkSum: return kscAddSS;
-        case kkDifference: return kscSubtractSS;
-        case kkProduct: return kscMultiplySS;
-        case kkQuotient: return kscDivideSS;
+constexpr std::uint32_t kscNothing = 0;  // a pass-through writes nothing
+constexpr std::uint32_t kscCall = 1;     // the record's own routine, which writes its result slot in memory
+constexpr std::uint32_t kscNegate = 2;   // unary forms take a code per place
+constexpr std::uint32_t kscSqrt = kscNegate + kPlaces;
+constexpr std::uint32_t kscSquare = kscSqrt + kPlaces;
+constexpr std::uint32_t kscCube = kscSquare + kPlaces;
+constexpr std::uint32_t kscFourth = kscCube + kPlaces;
+constexpr std::uint32_t kscAdd = kscFourth + kPlaces;  // binary forms one per pair of places
+constexpr std::uint32_t kscSubtract = kscAdd + kPlaces * kPlaces;
+constexpr std::uint32_t kscMultiply = kscSubtract + kPlaces * kPlaces;
+constexpr std::uint32_t kscDivide = kscMultiply + kPlaces * kPlaces;
+
+// The first code of a record's inline form, kscCall when it has none. A product of a slot with itself
+// is a square (the same arithmetic, one load less); SQRT is the one library routine run inline, as its
+// only fault (a signalling NaN) leaves a NaN, which the run watches for like the arithmetic's faults.
+std::uint32_t InlineBase(const TKelOperation& op) {
+    if (op.kind == kkFunction1 && op.routine == KelSqrtRoutine()) return kscSqrt;
+    if (!op.routine || op.routine != SimpleOperatorRoutine(op.kind)) return kscCall;
+    switch (op.kind) {
+        case kkPassThrough: return kscNothing;
+        case kkNegation: return kscNegate;
+        case kkSquare: return kscSquare;
+        case kkCube: return kscCube;
+        case kkFourthPower: return kscFourth;
+        case kkSum: return kscAdd;
+        case kkDifference: return kscSubtract;
+        case kkProduct: return op.first == op.second ? kscSquare : kscMultiply;
+        case kkQuotient: return kscDivide;
         default: return kscCall;
     }
 }
 
-bool IsBinary(std::uint8_t kind) {
-    return kind == kkSum || kind == kkDifference || kind == kkProduct || kind == kkQuotient;
+bool IsBinary(std::uint32_t base) { return base >= kscAdd; }
+
+// An 80-bit constant that a double holds exactly, bit for bit.
+bool FitsDouble(Extended value) {
+    const Extended widened = static_cast<double>(value);
+    return std::memcmp(&widened, &value, 10) == 0;
 }
 
 }  // namespace
 
 struct TKelFastEvaluation::TStep {
-    const Extended* first;
-    const Extended* second;
+    union TOperand {
+        const Extended* slot;
+        double constant;
+    };
+    TOperand first, second;
     Extended* result;
     std::uint32_t code;
 };
 
 TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
     : FRecords(list.Operations()), FSteps(new TStep[list.OperationCount()]), FStepCount(list.OperationCount()) {
+    // Owned slots that no record writes are constants: their values never change.
+    const Extended* slots = list.Slots();
+    std::vector<bool> written(list.SlotCount());
+    for (std::size_t k = 0; k < FStepCount; ++k) {
+        const Extended* result = FRecords[k].result;
+        if (result >= slots && result < slots + list.SlotCount()) written[result - slots] = true;
+    }
+    // The slots whose values the two registers hold, if any.
+    const Extended* accumulator = nullptr;
+    const Extended* previous = nullptr;
+    auto operand = [&](const Extended* slot, TStep::TOperand& place) -> std::uint32_t {
+        if (accumulator && slot == accumulator) return kopAccumulator;
+        if (previous && slot == previous) return kopPrevious;
+        const bool owned = slot >= slots && slot < slots + list.SlotCount();
+        if (owned && !written[slot - slots] && FitsDouble(*slot)) {
+            place.constant = static_cast<double>(*slot);
+            return kopConstant;
+        }
+        place.slot = slot;
+        return kopSlot;
+    };
     std::vector<std::uint32_t> stoppable;
-    const Extended* accumulator = nullptr;  // the slot whose value the accumulator holds, if any
     for (std::size_t k = 0; k < FStepCount; ++k) {
         const TKelOperation& op = FRecords[k];
         TStep& step = FSteps[k];
-        step = {op.first, op.second, op.result, kscCall};
-        const bool simple = op.routine && op.routine == SimpleOperatorRoutine(op.kind);
-        if (simple && op.kind == kkPassThrough) {
-            step.code = kscNothing;
-        } else if (simple) {
-            const bool firstFromAccumulator = accumulator && op.first == accumulator;
-            const bool secondFromAccumulator = accumulator && op.second == accumulator;
-            step.code = InlineBase(op.kind) +
-                        (IsBinary(op.kind) ? firstFromAccumulator + 2 * secondFromAccumulator : firstFromAccumulator);
+        const std::uint32_t base = InlineBase(op);
+        step.first.slot = op.first;
+        step.second.slot = op.second;
+        step.result = op.result;
+        step.code = base;
+        if (base != kscCall && base != kscNothing) {
+            step.code += operand(op.first, step.first);
+            if (IsBinary(base)) step.code += kPlaces * operand(op.second, step.second);
         }
-        if (step.code == kscCall) FCallsRoutines = true;
-        if (step.code == kscCall || op.kind == kkQuotient) stoppable.push_back(static_cast<std::uint32_t>(k));
-        accumulator = step.code == kscCall || step.code == kscNothing ? nullptr : op.result;
+        if (base == kscCall) FCallsRoutines = true;
+        if (base == kscCall || base == kscDivide || base == kscSqrt) stoppable.push_back(static_cast<std::uint32_t>(k));
+        // A pass-through leaves both registers alone; a call may change what they hold.
+        if (base == kscCall) accumulator = previous = nullptr;
+        if (base == kscCall || base == kscNothing) continue;
+        previous = accumulator;
+        accumulator = op.result;
     }
+    // Long lists read the status word once instead of watching each result.
+    FWatchValues = !FCallsRoutines && FStepCount <= kWatchedStepsAtMost;
     // A stop returns the slot of the record after the one that stopped (its own when it is the last).
     FStoppableCount = stoppable.size();
     FStopErrors.reset(new std::uint8_t*[FStoppableCount]);
@@ -100,7 +130,7 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         FStopErrors[k] = &FRecords[index].error;
         FStopSlots[k] = FRecords[index + 1 < FStepCount ? index + 1 : index].result;
     }
-    FSavedSlots.reset(new Extended[FStoppableCount]);
+    FSavedSlots.reset(new TSlotBytes[FStoppableCount]);
     FSavedErrors.reset(new std::uint8_t[FStoppableCount]);
 }
 
@@ -109,7 +139,7 @@ TKelFastEvaluation::~TKelFastEvaluation() = default;
 void TKelFastEvaluation::Save() {
     if (FCallsRoutines) FSavedRandomState = KelRandomState();
     for (std::size_t k = 0; k < FStoppableCount; ++k) {
-        FSavedSlots[k] = *FStopSlots[k];
+        std::memcpy(FSavedSlots[k].bytes, FStopSlots[k], sizeof(TSlotBytes));
         FSavedErrors[k] = *FStopErrors[k];
     }
 }
@@ -117,63 +147,72 @@ void TKelFastEvaluation::Save() {
 void TKelFastEvaluation::Restore() {
     if (FCallsRoutines) KelSetRandomState(FSavedRandomState);
     for (std::size_t k = 0; k < FStoppableCount; ++k) {
-        *FStopSlots[k] = FSavedSlots[k];
+        std::memcpy(FStopSlots[k], FSavedSlots[k].bytes, sizeof(TSlotBytes));
         *FStopErrors[k] = FSavedErrors[k];
     }
 }
 
-bool TKelFastEvaluation::Run(Extended& value, bool& calcError) {
-    Save();
-    const TStep* steps = FSteps.get();
-    TKelOperation* records = FRecords;
-    const std::size_t count = FStepCount;
-    Extended accumulator = 0;
+namespace {
+
+// Runs the steps from the first; gives the value the run reads and whether it stopped on a domain error.
+// With kWatchValues it also notes any result that is not finite: every fault of the inline arithmetic
+// leaves one (an overflow an infinity, an invalid operation a NaN), so a list without routine calls needs
+// no status word, which costs more to read than a short list to run.
+template <bool kWatchValues>
+[[gnu::always_inline]] inline Extended RunSteps(const TKelFastEvaluation::TStep* steps, TKelOperation* records,
+                                                std::size_t count, bool& stopped, bool& suspect) {
+    constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+    Extended accumulator = 0, previous = 0;
+    bool notFinite = false;
     std::size_t k = 0;
 
 // Each inline step leaves its result in the accumulator and stores it.
-#define KEL_BINARY_STEP(NAME, EXPRESSION, CHECK)          \
-    case ksc##NAME##SS: {                                 \
-        const Extended a = *step.first, b = *step.second; \
-        CHECK accumulator = EXPRESSION;                   \
-        break;                                            \
-    }                                                     \
-    case ksc##NAME##AS: {                                 \
-        const Extended a = accumulator, b = *step.second; \
-        CHECK accumulator = EXPRESSION;                   \
-        break;                                            \
-    }                                                     \
-    case ksc##NAME##SA: {                                 \
-        const Extended a = *step.first, b = accumulator;  \
-        CHECK accumulator = EXPRESSION;                   \
-        break;                                            \
-    }                                                     \
-    case ksc##NAME##AA: {                                 \
-        const Extended a = accumulator, b = accumulator;  \
-        CHECK accumulator = EXPRESSION;                   \
-        break;                                            \
+#define KEL_OPERAND(PLACE, WHICH)                   \
+    ((PLACE) == kopSlot          ? *step.WHICH.slot \
+     : (PLACE) == kopAccumulator ? accumulator      \
+     : (PLACE) == kopPrevious    ? previous         \
+                                 : static_cast<Extended>(step.WHICH.constant))
+#define KEL_BINARY_CASE(BASE, FIRST, SECOND, EXPRESSION, CHECK)                        \
+    case BASE + FIRST + kPlaces* SECOND: {                                             \
+        const Extended a = KEL_OPERAND(FIRST, first), b = KEL_OPERAND(SECOND, second); \
+        CHECK previous = accumulator;                                                  \
+        accumulator = EXPRESSION;                                                      \
+        break;                                                                         \
     }
-#define KEL_UNARY_STEP(NAME, EXPRESSION) \
-    case ksc##NAME##S: {                 \
-        const Extended a = *step.first;  \
-        accumulator = EXPRESSION;        \
-        break;                           \
-    }                                    \
-    case ksc##NAME##A: {                 \
-        const Extended a = accumulator;  \
-        accumulator = EXPRESSION;        \
-        break;                           \
+#define KEL_BINARY_ROW(BASE, FIRST, EXPRESSION, CHECK)              \
+    KEL_BINARY_CASE(BASE, FIRST, kopSlot, EXPRESSION, CHECK)        \
+    KEL_BINARY_CASE(BASE, FIRST, kopAccumulator, EXPRESSION, CHECK) \
+    KEL_BINARY_CASE(BASE, FIRST, kopPrevious, EXPRESSION, CHECK)    \
+    KEL_BINARY_CASE(BASE, FIRST, kopConstant, EXPRESSION, CHECK)
+#define KEL_BINARY_STEP(BASE, EXPRESSION, CHECK)            \
+    KEL_BINARY_ROW(BASE, kopSlot, EXPRESSION, CHECK)        \
+    KEL_BINARY_ROW(BASE, kopAccumulator, EXPRESSION, CHECK) \
+    KEL_BINARY_ROW(BASE, kopPrevious, EXPRESSION, CHECK)    \
+    KEL_BINARY_ROW(BASE, kopConstant, EXPRESSION, CHECK)
+#define KEL_UNARY_CASE(BASE, PLACE, EXPRESSION, CHECK) \
+    case BASE + PLACE: {                               \
+        const Extended a = KEL_OPERAND(PLACE, first);  \
+        CHECK previous = accumulator;                  \
+        accumulator = EXPRESSION;                      \
+        break;                                         \
     }
+#define KEL_UNARY_STEP(BASE, EXPRESSION, CHECK)             \
+    KEL_UNARY_CASE(BASE, kopSlot, EXPRESSION, CHECK)        \
+    KEL_UNARY_CASE(BASE, kopAccumulator, EXPRESSION, CHECK) \
+    KEL_UNARY_CASE(BASE, kopPrevious, EXPRESSION, CHECK)    \
+    KEL_UNARY_CASE(BASE, kopConstant, EXPRESSION, CHECK)
 #define KEL_NO_CHECK
-// A division by zero stops the run with the domain flag; its result slot keeps what it held.
-#define KEL_DIVISOR_CHECK     \
-    if (b == 0) {             \
-        records[k].error = 1; \
-        goto stopped;         \
-    }                         \
+// A division by zero or the root of a negative number stops the run with the domain flag, as their
+// routines do; the result slot keeps what it held.
+#define KEL_STOP_IF(CONDITION) \
+    if (CONDITION) {           \
+        records[k].error = 1;  \
+        goto stopped;          \
+    }                          \
     records[k].error = 0;
 
     for (; k < count; ++k) {
-        const TStep& step = steps[k];
+        const TKelFastEvaluation::TStep& step = steps[k];
         switch (step.code) {
             case kscNothing: continue;
             case kscCall: {
@@ -183,40 +222,63 @@ bool TKelFastEvaluation::Run(Extended& value, bool& calcError) {
                 if (op.error) goto stopped;
                 continue;
             }
-                KEL_UNARY_STEP(Negate, -a)
-                KEL_UNARY_STEP(Square, a * a)
-                KEL_UNARY_STEP(Cube, (a * a) * a)
-                KEL_UNARY_STEP(Fourth, (a * a) * (a * a))
-                KEL_BINARY_STEP(Add, a + b, KEL_NO_CHECK)
-                KEL_BINARY_STEP(Subtract, a - b, KEL_NO_CHECK)
-                KEL_BINARY_STEP(Multiply, a * b, KEL_NO_CHECK)
-                KEL_BINARY_STEP(Divide, a / b, KEL_DIVISOR_CHECK)
+                KEL_UNARY_STEP(kscNegate, -a, KEL_NO_CHECK)
+                KEL_UNARY_STEP(kscSqrt, sqrtl(a), KEL_STOP_IF(a < 0))
+                KEL_UNARY_STEP(kscSquare, a * a, KEL_NO_CHECK)
+                KEL_UNARY_STEP(kscCube, (a * a) * a, KEL_NO_CHECK)
+                KEL_UNARY_STEP(kscFourth, (a * a) * (a * a), KEL_NO_CHECK)
+                KEL_BINARY_STEP(kscAdd, a + b, KEL_NO_CHECK)
+                KEL_BINARY_STEP(kscSubtract, a - b, KEL_NO_CHECK)
+                KEL_BINARY_STEP(kscMultiply, a * b, KEL_NO_CHECK)
+                KEL_BINARY_STEP(kscDivide, a / b, KEL_STOP_IF(b == 0))
             default: __builtin_unreachable();
         }
+        // A NaN compares false, so it counts as not finite as well.
+        if constexpr (kWatchValues) notFinite |= !(__builtin_fabsl(accumulator) <= kLargest);
         *step.result = accumulator;
     }
+#undef KEL_OPERAND
+#undef KEL_BINARY_CASE
+#undef KEL_BINARY_ROW
 #undef KEL_BINARY_STEP
+#undef KEL_UNARY_CASE
 #undef KEL_UNARY_STEP
 #undef KEL_NO_CHECK
-#undef KEL_DIVISOR_CHECK
+#undef KEL_STOP_IF
+    stopped = false;
+    suspect = notFinite;
     // The last result is read back from its slot only where the accumulator does not hold it: reading
     // an 80-bit value just stored waits for the store.
-    if (steps[count - 1].code == kscNothing || steps[count - 1].code == kscCall)
-        accumulator = *records[count - 1].result;
-    return Finish(accumulator, false, value, calcError);
+    if (steps[count - 1].code == kscNothing || steps[count - 1].code == kscCall) return *records[count - 1].result;
+    return accumulator;
 stopped:
-    return Finish(*records[k + 1 < count ? k + 1 : k].result, true, value, calcError);
+    stopped = true;
+    suspect = notFinite;
+    // Like the checked loop, a stop reads the slot of the record after the one that stopped.
+    return *records[k + 1 < count ? k + 1 : k].result;
 }
 
-bool TKelFastEvaluation::Finish(Extended last, bool stopped, Extended& value, bool& calcError) {
-    // The flags are not cleared before a run, as that costs more than the run: a flag left up by earlier
-    // work sends this run to the checked loop once, and is cleared here for the next.
-    if (FCallsRoutines ? KelPendingFloatFaults() : KelPendingX87Faults()) {
+}  // namespace
+
+Extended TKelFastEvaluation::Run(bool& calcError, bool& faulted) {
+    Save();
+    bool stopped, suspect;
+    Extended value;
+    if (FWatchValues) {
+        value = RunSteps<true>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
+    } else {
+        // Routines fault in either unit and may do so with a finite result: only the flags tell. They are
+        // not cleared before a run, as that costs more than a short run: a flag left up by earlier work
+        // sends one run to the checked loop and is cleared then.
+        value = RunSteps<false>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
+        suspect = (FCallsRoutines ? KelPendingFloatFaults() : KelPendingX87Faults()) != 0;
+    }
+    faulted = suspect;
+    if (suspect) {
         Restore();
         KelClearFloatFaults();
-        return false;
+        return 0;
     }
-    value = last;
     calcError = stopped;
-    return true;
+    return value;
 }

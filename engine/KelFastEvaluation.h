@@ -17,10 +17,11 @@ public:
     TKelFastEvaluation& operator=(const TKelFastEvaluation&) = delete;
 
     // Evaluates as EvaluateOperationList does, with the same values, slots, error bytes, random draws
-    // and stopping rule. Gives false when a fault flag is up at the end: everything a later read could
-    // see (the random state, the error bytes, the slots a stop returns) has then been put back, and the
-    // caller runs the checked loop to raise exactly the fault it raises.
-    bool Run(Extended& value, bool& calcError);
+    // and stopping rule. Sets faulted when a fault flag is up at the end: everything a later read could
+    // see (the random state, the error bytes, the slots a stop returns) has then been put back, the
+    // value means nothing, and the caller runs the checked loop to raise exactly the fault it raises.
+    // The value is returned rather than stored: reading back an 80-bit value just stored is slow.
+    Extended Run(bool& calcError, bool& faulted);
 
     struct TStep;
 
@@ -28,8 +29,6 @@ private:
     // The state a fallback puts back, taken before each run.
     void Save();
     void Restore();
-    // Reads the fault flags and gives the run's outcome, or puts everything back on a fault.
-    bool Finish(Extended last, bool stopped, Extended& value, bool& calcError);
 
     TKelOperation* FRecords;
     std::unique_ptr<TStep[]> FSteps;
@@ -37,9 +36,16 @@ private:
     // For each record that can stop the run: its error byte and the slot a stop there returns.
     std::unique_ptr<std::uint8_t*[]> FStopErrors;
     std::unique_ptr<Extended*[]> FStopSlots;
-    std::unique_ptr<Extended[]> FSavedSlots;
+    // Copied as bytes: an 80-bit load and store pair costs several times a plain copy.
+    struct TSlotBytes {
+        unsigned char bytes[10];
+    };
+    std::unique_ptr<TSlotBytes[]> FSavedSlots;
     std::unique_ptr<std::uint8_t[]> FSavedErrors;
     std::size_t FStoppableCount = 0;
     std::uint32_t FSavedRandomState = 0;
     bool FCallsRoutines = false;
+    // Whether the run watches each result for a fault, rather than reading the status words at the end.
+    bool FWatchValues = false;
+    static constexpr std::size_t kWatchedStepsAtMost = 64;
 };

@@ -332,6 +332,8 @@ Extended KelIntPower(Extended a, std::int32_t n) {
     return n < 0 ? 1 / result : result;
 }
 
+TKelRoutine KelSqrtRoutine() { return Sqrt; }
+
 std::span<const TKelFunctionEntry> KelFunctions1() { return kFunctions1; }
 std::span<const TKelFunctionEntry> KelFunctions2() { return kFunctions2; }
 

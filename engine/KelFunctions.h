@@ -22,6 +22,9 @@ std::span<const TKelFunctionEntry> KelFunctions2();
 // nullptr for every other kind.
 TKelRoutine KelOperatorRoutine(std::uint8_t kind);
 
+// The routine of SQRT, which the quick evaluation loop runs inline.
+TKelRoutine KelSqrtRoutine();
+
 // Shared operations of the routines, exposed for tests.
 // Trunc: cut toward zero to a signed 64-bit integer. A value of magnitude 2^63 or more (or NaN) raises
 // the invalid-operation fault and gives nothing; the caller then stops without writing its result.

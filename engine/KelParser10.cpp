@@ -17,8 +17,11 @@ TKelCustomParser::~TKelCustomParser() {
 
 Extended TKelCustomParser::Value() {
     if (!FList) return 0;
-    Extended value;
-    if (FFast && FFast->Run(value, FCalcError)) return value;
+    if (FFast) {
+        bool faulted;
+        const Extended value = FFast->Run(FCalcError, faulted);
+        if (!faulted) return value;
+    }
     // A fault: the checked loop raises it at the operation that caused it.
     return EvaluateOperationList(FList.get(), FCalcError);
 }

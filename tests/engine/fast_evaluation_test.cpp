@@ -73,8 +73,10 @@ std::unique_ptr<TKelOperationList> Compile(const std::string& text, const TKelPa
 Outcome Evaluate(TKelOperationList& list, TKelFastEvaluation* fast, bool& calcError, bool* finished = nullptr) {
     Outcome outcome;
     try {
-        Extended value;
-        const bool quick = fast && fast->Run(value, calcError);
+        Extended value = 0;
+        bool faulted = true;
+        if (fast) value = fast->Run(calcError, faulted);
+        const bool quick = !faulted;
         if (finished) *finished = quick;
         if (!quick) value = EvaluateOperationList(&list, calcError);
         outcome.value = Bits(value);
@@ -99,19 +101,30 @@ class Generator {
 public:
     explicit Generator(unsigned seed) : FRandom(seed) {}
 
+    // Every tenth expression is long plain arithmetic, for which the loop reads the status word at the end
+    // instead of watching each value.
     std::string Expression() {
+        if (Pick(10) == 0) {
+            std::string text = Leaf();
+            for (std::size_t k = 40 + Pick(60); k > 0; --k) text += "+-*/"[Pick(4)] + Leaf();
+            return text;
+        }
         std::string text = Term(3);
-        for (int k = Pick(3); k > 0; --k) text += Operator() + Term(2);
+        for (std::size_t k = Pick(3); k > 0; --k) text += Operator() + Term(2);
         return text;
     }
 
 private:
-    std::string Term(int depth) {
+    std::string Leaf() {
         static const char* const leaves[] = {"X", "Y", "A", "0", "1", "2", "0.5", "3", "1E4000", "1E-4000", "7"};
+        return leaves[Pick(std::size(leaves))];
+    }
+
+    std::string Term(int depth) {
         static const char* const functions1[] = {"SIN", "COS",   "TAN", "LN",    "SQRT",  "EXP",    "SQR",
                                                  "RND", "TRUNC", "INT", "COTAN", "LOG10", "RANDOM", "ARCSIN"};
         static const char* const functions2[] = {"MAX", "MIN", "POWER", "LOGN", "INTPOWER"};
-        if (depth == 0 || Pick(4) == 0) return leaves[Pick(std::size(leaves))];
+        if (depth == 0 || Pick(4) == 0) return Leaf();
         switch (Pick(6)) {
             case 0: return "(" + Term(depth - 1) + Operator() + Term(depth - 1) + ")";
             case 1: return "(" + Term(depth - 1) + ")^" + std::to_string(2 + Pick(3));
@@ -212,6 +225,78 @@ TEST(FastEvaluation, AgreesWithTheCheckedLoopOnGeneratedLists) {
     EXPECT_GT(compiled, 5000);
     EXPECT_GT(finishedQuickly, 5000);
     EXPECT_GT(fellBack, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a read finished in the quick loop, and its value when it did.
+struct QuickRead {
+    bool finished;
+    Extended value;
+};
+
+QuickRead ReadQuickly(TKelFastEvaluation& fast) {
+    bool calcError = false, faulted = true;
+    const Extended value = fast.Run(calcError, faulted);
+    return {!faulted, value};
+}
+
+TEST(FastEvaluation, FinishesOnItsOwnUnlessSomethingLooksLikeAFault) {
+    TKelParser names;
+    names.SetX(3);
+    const struct {
+        const char* text;
+        bool finished;
+        Extended value;
+    } cases[] = {
+        {"X*X+2*X+1", true, 16},         {"SQRT(X*X+16)", true, 5},
+        {"(1+X)*(2+X)-(3+X)", true, 14},                    // a result taken from two steps back
+        {"SIN(0)+X", true, 3},                              // a routine call: the status words decide
+        {"1/(1E4000*1E4000)", false, 0},                    // the overflow vanished from the value but not from the run
+        {"(1E4000*X)^2*0", false, 0},    {"1/0", true, 0},  // a domain stop is no fault
+    };
+    for (const auto& c : cases) {
+        auto list = Compile(c.text, names);
+        TKelFastEvaluation fast(*list);
+        const QuickRead read = ReadQuickly(fast);
+        EXPECT_EQ(read.finished, c.finished) << c.text;
+        if (c.finished) EXPECT_EQ(read.value, c.value) << c.text;
+    }
+    KelClearFloatFaults();
+}
+
+TEST(FastEvaluation, FlagsLeftUpCostOneCheckedReadAtMost) {
+    TKelParser names;
+    names.SetX(2);
+    auto arithmetic = Compile("X*X+1", names);
+    auto calls = Compile("COS(0)+X", names);
+    TKelFastEvaluation quickArithmetic(*arithmetic), quickCalls(*calls);
+
+    RaiseX87Invalid();
+    RaiseSseOverflow();
+    // Plain arithmetic watches its values and never reads the flags.
+    EXPECT_TRUE(ReadQuickly(quickArithmetic).finished);
+    // A list with calls cannot tell the flags from a fault of its own once, and clears them for the next read.
+    EXPECT_FALSE(ReadQuickly(quickCalls).finished);
+    const QuickRead again = ReadQuickly(quickCalls);
+    EXPECT_TRUE(again.finished);
+    EXPECT_EQ(again.value, 3);
+}
+
+TEST(FastEvaluation, TheComponentRaisesTheCheckedLoopsFault) {
+    TKelParser parser;
+    parser.SetExpression("X*X+1/Y");
+    parser.SetX(1E3000L);
+    parser.SetY(2);
+    EXPECT_THROW(parser.Value(), EOverflow);
+    EXPECT_FALSE(parser.CalcError());
+    parser.SetX(3);
+    EXPECT_EQ(parser.Value(), 9.5L);
+    parser.SetY(0);  // stops at the quotient and reads the sum's slot from the previous read
+    EXPECT_EQ(parser.Value(), 9.5L);
+    EXPECT_TRUE(parser.CalcError());
 }
 
 }  // namespace
