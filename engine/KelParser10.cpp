@@ -39,7 +39,8 @@ void TKelCustomParser::SetExpression(const std::string& text) {
         OnParserError(*this, e);
         return;
     }
-    AssignRoutines();
+    KelAssignOperatorRoutines(*FList);
+    if (FList->OperationCount() > 0) FFast = std::make_unique<TKelFastEvaluation>(*FList);
 }
 
 std::unique_ptr<TKelOperationList> TKelCustomParser::Compile(const std::string& text) const {
@@ -50,13 +51,12 @@ std::unique_ptr<TKelOperationList> TKelCustomParser::Compile(const std::string& 
     }
 }
 
-void TKelCustomParser::AssignRoutines() {
-    for (TKelOperation* op = FList->Head(); op; op = op->next) {
+void KelAssignOperatorRoutines(TKelOperationList& list) {
+    for (TKelOperation* op = list.Head(); op; op = op->next) {
         if (op->kind == kkFunction1 || op->kind == kkFunction2) continue;
         TKelRoutine routine = KelOperatorRoutine(op->kind);
         op->routine = routine ? routine : SimpleOperatorRoutine(op->kind);
     }
-    if (FList->OperationCount() > 0) FFast = std::make_unique<TKelFastEvaluation>(*FList);
 }
 
 TKelParser::TKelParser() {

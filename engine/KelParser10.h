@@ -10,6 +10,9 @@
 #include "KelOperationList.h"
 #include "KelTypes.h"
 
+// Gives kinds 0 to 13 their routines after compilation; calls keep the one from the function table.
+void KelAssignOperatorRoutines(TKelOperationList& list);
+
 class TKelCustomParser;
 // Receives compilation failures instead of the writer of Expression; must not keep the exception.
 using TKelParserExceptionEvent = std::function<void(TKelCustomParser& sender, const Exception& e)>;
@@ -47,8 +50,6 @@ protected:
 private:
     // BuildOperationList with a failed allocation reported as EOutOfMemory.
     std::unique_ptr<TKelOperationList> Compile(const std::string& text) const;
-    // Kinds 0 to 13 get their routine after compilation; calls keep the one from the function table.
-    void AssignRoutines();
 
     bool FCalcError = false;
     bool FFixedNumberFormat = true;

@@ -1,11 +1,18 @@
 // Compiles and evaluates arbitrary bytes as an expression through the parser component, with both
-// number formats; the engine's own exceptions are the expected way for bad input to end.
+// number formats; the engine's own exceptions are the expected way for bad input to end. Each read is
+// repeated with the checked loop on a second copy of the list: the component's quick loop must give the
+// same value bit for bit, the same CalcError, the same exception and the same random state.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
+#include "KelP10Build.h"
 #include "KelParser10.h"
 #include "KelPruningHazards.h"
+#include "KelRandom.h"
 
 namespace {
 
@@ -20,6 +27,38 @@ bool HoldsHazard(const std::string& text, bool fixedNumberFormat) {
     return hazards.Touches(0, static_cast<std::int32_t>(upper.size()));
 }
 
+// What one read gave: the exception's class or the value's bits, then CalcError and the random state.
+std::string ReadOutcome(const std::function<Extended(bool&)>& read, bool& calcError) {
+    std::string outcome;
+    try {
+        const Extended value = read(calcError);
+        outcome.assign(reinterpret_cast<const char*>(&value), 10);
+    } catch (const Exception& e) {
+        outcome = e.ClassName();
+    }
+    outcome += calcError ? "+error" : "+ok";
+    const std::uint32_t state = KelRandomState();
+    outcome.append(reinterpret_cast<const char*>(&state), sizeof state);
+    return outcome;
+}
+
+// Reads the component and the checked loop on its twin from the same random state; aborts on a difference.
+void CompareReads(TKelParser& parser, TKelOperationList& twin, bool& twinCalcError) {
+    const std::uint32_t state = KelRandomState();
+    bool parserCalcError = parser.CalcError();
+    const std::string quick = ReadOutcome(
+        [&](bool& calcError) {
+            const Extended value = parser.Value();
+            calcError = parser.CalcError();
+            return value;
+        },
+        parserCalcError);
+    KelSetRandomState(state);
+    const std::string checked =
+        ReadOutcome([&](bool& calcError) { return EvaluateOperationList(&twin, calcError); }, twinCalcError);
+    if (quick != checked) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,12 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TKelParser parser;
     parser.SetFixedNumberFormat(fixedNumberFormat);
     parser.SetX(static_cast<Extended>(static_cast<int>(control >> 1) - 64) / 4);
+    std::unique_ptr<TKelOperationList> twin;
     try {
         parser.SetExpression(text);
-        parser.Value();
-        parser.SetY(1E4000L);  // a second read with other variables must behave as well
-        parser.Value();
+        twin = BuildOperationList(text, TKelNameTables{parser.Variables(), parser.Functions1(), parser.Functions2()},
+                                  fixedNumberFormat);
     } catch (const Exception&) {
+        return 0;
     }
+    KelAssignOperatorRoutines(*twin);
+    bool twinCalcError = false;
+    CompareReads(parser, *twin, twinCalcError);
+    parser.SetY(1E4000L);  // a second read with other variables must behave as well
+    CompareReads(parser, *twin, twinCalcError);
     return 0;
 }

@@ -61,11 +61,7 @@ bool CanStop(const TKelOperation& op) { return op.kind == kkQuotient || op.routi
 // A list as the component compiles it, with its names from a TKelParser.
 std::unique_ptr<TKelOperationList> Compile(const std::string& text, const TKelParser& names) {
     auto list = BuildOperationList(text, {names.Variables(), names.Functions1(), names.Functions2()}, true);
-    for (TKelOperation* op = list->Head(); op; op = op->next) {
-        if (op->kind == kkFunction1 || op->kind == kkFunction2) continue;
-        TKelRoutine routine = KelOperatorRoutine(op->kind);
-        op->routine = routine ? routine : SimpleOperatorRoutine(op->kind);
-    }
+    KelAssignOperatorRoutines(*list);
     return list;
 }
 
