@@ -16,14 +16,6 @@ constexpr std::ptrdiff_t kStackReserve = 512 << 10;
 // What the recognisers may use when the thread's stack cannot be measured.
 constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
 
-// Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
-bool PlainNames(const auto& names) {
-    for (const auto& entry : names)
-        for (char c : entry.first)
-            if (!(KelIsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')) return false;
-    return true;
-}
-
 // A "+" or "-" that can stand at the top level of a factor only as a leading sign, after an operator,
 // after the "E" of an exponent, after another sign or after the white space that the C library's
 // numbers may begin with.
@@ -51,20 +43,6 @@ bool LooseSign(const std::string& t, std::size_t k, bool hexadecimal) {
 bool MayEndTerm(char c) { return c != '+' && c != '-' && c != '*' && c != '/' && c != '^' && c != '('; }
 
 bool MayBeginTerm(char c) { return c != '*' && c != '/' && c != '^' && c != ')'; }
-
-bool HoldsWord(const auto& names) {
-    for (const auto& entry : names) {
-        const std::string upper = KelUpperName(entry.first);
-        if (upper.find("DIV") != std::string::npos || upper.find("MOD") != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::size_t LongestName(const auto& names) {
-    std::size_t longest = 0;
-    for (const auto& entry : names) longest = std::max(longest, entry.first.size());
-    return longest;
-}
 
 // The lowest address the recognisers may reach on this thread's stack, or nullptr when unknown.
 // Measured once per thread: for the main thread the C library reads the process's memory map.
@@ -132,18 +110,20 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     // Spans are packed into 64-bit memo keys.
     if (FText.size() >= (std::size_t{1} << 28)) throw EExpressionTooComplex();
     const auto n = static_cast<std::int32_t>(FText.size());
-    FPrune = PlainNames(tables.variables.Names()) && PlainNames(tables.functions1.Names()) &&
-             PlainNames(tables.functions2.Names());
+    const TKelNameFacts& variables = tables.variables.Facts();
+    const TKelNameFacts& functions1 = tables.functions1.Facts();
+    const TKelNameFacts& functions2 = tables.functions2.Facts();
+    // Names made of letters, digits and "_" hold no bracket, sign or operator, which the pruning relies on.
+    FPrune = variables.plain && functions1.plain && functions2.plain;
     FHexadecimal = !fixedNumberFormat && FText.find("0X") != std::string::npos;
     if (FPrune) {
         const char* localePoint = std::localeconv()->decimal_point;
         FHazards.emplace(FText, fixedNumberFormat, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
     }
-    FLongestVariable = LongestName(tables.variables.Names());
-    FLongestFunction1 = LongestName(tables.functions1.Names());
-    FLongestFunction2 = LongestName(tables.functions2.Names());
-    FWordsBlock = !HoldsWord(tables.variables.Names()) && !HoldsWord(tables.functions1.Names()) &&
-                  !HoldsWord(tables.functions2.Names());
+    FLongestVariable = variables.longest;
+    FLongestFunction1 = functions1.longest;
+    FLongestFunction2 = functions2.longest;
+    FWordsBlock = !variables.holdsWord && !functions1.holdsWord && !functions2.holdsWord;
 
     FDepth.assign(n + 1, 0);
     for (std::int32_t k = 0; k < n; ++k) FDepth[k + 1] = FDepth[k] + (FText[k] == '(') - (FText[k] == ')');

@@ -1,7 +1,10 @@
 // Name tables of the engine.
 #include "KelTypes.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "KelCharacters.h"
 
 std::string KelUpperName(std::string_view name) {
     std::string upper(name);
@@ -10,10 +13,33 @@ std::string KelUpperName(std::string_view name) {
     return upper;
 }
 
-void TKelVariableTable::Add(std::string_view name, Extended* slot) { FNames.emplace(KelUpperName(name), slot); }
+namespace {
+
+// Looks a name up without copying it when it is upper case already, as the compiler's prepared text is.
+template <class Map>
+auto FindCaseBlind(const Map& names, std::string_view name) {
+    for (char c : name)
+        if (c >= 'a' && c <= 'z') return names.find(KelUpperName(name));
+    return names.find(name);
+}
+
+}  // namespace
+
+void TKelNameFacts::Note(std::string_view upperName) {
+    longest = std::max(longest, upperName.size());
+    for (char c : upperName)
+        if (!(KelIsDigit(c) || (c >= 'A' && c <= 'Z') || c == '_')) plain = false;
+    holdsWord =
+        holdsWord || upperName.find("DIV") != std::string_view::npos || upperName.find("MOD") != std::string_view::npos;
+}
+
+void TKelVariableTable::Add(std::string_view name, Extended* slot) {
+    const auto [entry, added] = FNames.emplace(KelUpperName(name), slot);
+    if (added) FFacts.Note(entry->first);
+}
 
 Extended* TKelVariableTable::Find(std::string_view name) const {
-    auto it = FNames.find(KelUpperName(name));
+    auto it = FindCaseBlind(FNames, name);
     return it == FNames.end() ? nullptr : it->second;
 }
 
@@ -24,12 +50,13 @@ bool TKelVariableTable::IsVariableSlot(const Extended* slot) const {
 }
 
 void TKelFunctionTable::Add(std::string_view name, TKelRoutine routine) {
-    if (!FNames.emplace(KelUpperName(name), routine).second)
-        throw std::invalid_argument("function registered twice: " + std::string(name));
+    const auto [entry, added] = FNames.emplace(KelUpperName(name), routine);
+    if (!added) throw std::invalid_argument("function registered twice: " + std::string(name));
+    FFacts.Note(entry->first);
 }
 
 TKelRoutine TKelFunctionTable::Find(std::string_view name) const {
-    auto it = FNames.find(KelUpperName(name));
+    auto it = FindCaseBlind(FNames, name);
     return it == FNames.end() ? nullptr : it->second;
 }
 

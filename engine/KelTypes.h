@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,17 +51,31 @@ struct TKelOperation {
 // Upper-case key for the case-blind name tables.
 std::string KelUpperName(std::string_view name);
 
+// What the compiler needs to know about all names of a table, kept up to date as names are added so that
+// a compilation need not walk the table.
+struct TKelNameFacts {
+    std::size_t longest = 0;  // characters in the longest name
+    bool plain = true;        // every name is made of letters, digits and "_"
+    bool holdsWord = false;   // some name holds "DIV" or "MOD"
+    void Note(std::string_view upperName);
+};
+
 // Variable name -> the component's own storage of that variable. A duplicate name is ignored.
 class TKelVariableTable {
 public:
     void Add(std::string_view name, Extended* slot);
     Extended* Find(std::string_view name) const;  // nullptr when unknown; case-blind
     bool IsVariableSlot(const Extended* slot) const;
-    void Clear() { FNames.clear(); }
-    const std::map<std::string, Extended*>& Names() const { return FNames; }
+    void Clear() {
+        FNames.clear();
+        FFacts = {};
+    }
+    const std::map<std::string, Extended*, std::less<>>& Names() const { return FNames; }
+    const TKelNameFacts& Facts() const { return FFacts; }
 
 private:
-    std::map<std::string, Extended*> FNames;
+    std::map<std::string, Extended*, std::less<>> FNames;
+    TKelNameFacts FFacts;
 };
 
 // Function name -> routine. Registering a name twice is an error (std::invalid_argument).
@@ -69,11 +84,16 @@ public:
     void Add(std::string_view name, TKelRoutine routine);
     TKelRoutine Find(std::string_view name) const;  // nullptr when unknown; case-blind
     std::string NameOf(TKelRoutine routine) const;  // upper-case name, "" when not registered
-    void Clear() { FNames.clear(); }
-    const std::map<std::string, TKelRoutine>& Names() const { return FNames; }
+    void Clear() {
+        FNames.clear();
+        FFacts = {};
+    }
+    const std::map<std::string, TKelRoutine, std::less<>>& Names() const { return FNames; }
+    const TKelNameFacts& Facts() const { return FFacts; }
 
 private:
-    std::map<std::string, TKelRoutine> FNames;
+    std::map<std::string, TKelRoutine, std::less<>> FNames;
+    TKelNameFacts FFacts;
 };
 
 // The three tables a compilation looks names up in.
