@@ -96,6 +96,9 @@ BENCHMARK_CAPTURE(OursCompileOrRaise, minus40000Overflow, ChainAround(40000, "-"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursCompileOrRaise, slash40000HugeExponent, ChainAround(40000, "/", "2^(1E19)"))
     ->Unit(benchmark::kMillisecond);
+// About 1 MB whose overflowing middle would take cubic work to reach: refused as too complex.
+BENCHMARK_CAPTURE(OursCompileOrRaise, costlyOverflow1MB, ChainAround(150000, "-1MOD-", "1E5000"))
+    ->Unit(benchmark::kMillisecond);
 
 #ifdef NUMLET_HAVE_MUPARSER
 void MuCompile(benchmark::State& state, const std::string& text) {

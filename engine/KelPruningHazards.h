@@ -15,6 +15,9 @@ public:
     // text must be prepared (upper case, no blank); point is the decimal point of the number syntax in use.
     TKelPruningHazards(const std::string& text, bool fixedNumberFormat, char point);
 
+    // True when the text holds a number whose reading could raise.
+    bool Any() const { return !FEarliestEnd.empty(); }
+
     // True when the span [begin, end) may not be pruned.
     bool Touches(std::int32_t begin, std::int32_t end) const {
         return !FEarliestEnd.empty() && FEarliestEnd[begin] <= end;

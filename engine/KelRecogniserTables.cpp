@@ -15,6 +15,11 @@ namespace {
 constexpr std::ptrdiff_t kStackReserve = 512 << 10;
 // What the recognisers may use when the thread's stack cannot be measured.
 constexpr std::ptrdiff_t kFallbackStackBudget = 4 << 20;
+// Spans reaching a raising number are read without pruning, which some texts turn into a cubic amount of
+// work. A text holding such a number may ask for this many recognitions: five times and more what compiling
+// a long text takes, and about a second's worth for a text of 1 MB.
+constexpr std::int64_t kWorkBase = std::int64_t{1} << 21;
+constexpr std::int64_t kWorkPerCharacter = 8;
 
 // A "+" or "-" that can stand at the top level of a factor only as a leading sign, after an operator,
 // after the "E" of an exponent, after another sign or after the white space that the C library's
@@ -119,6 +124,7 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     if (FPrune) {
         const char* localePoint = std::localeconv()->decimal_point;
         FHazards.emplace(FText, fixedNumberFormat, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
+        if (FHazards->Any()) FWorkBudget = kWorkBase + kWorkPerCharacter * std::int64_t{n};
     }
     FLongestVariable = variables.longest;
     FLongestFunction1 = functions1.longest;

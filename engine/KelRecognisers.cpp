@@ -154,6 +154,7 @@ bool TKelRecognisers::MayHold(TKelForm form, TKelSpan s) const {
 
 TKelRecognition TKelRecognisers::Recognise(TKelForm form, TKelSpan s, bool classify) {
     if (!MayHold(form, s)) return {};
+    ChargeWork();
     const std::uint64_t key = MemoKey(form, s);
     TKelRecognition found;
     if (LookUp(key, found) && !(classify && found.verdictOnly)) return found;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "KelExceptions.h"
 #include "KelPositionTables.h"
 #include "KelPruningHazards.h"
 #include "KelTypes.h"
@@ -120,6 +121,11 @@ private:
     void Store(std::uint64_t key, const TKelRecognition& r);
     // Deeply nested input recurses once per level; it ends in the engine's exception, not a crash.
     void GuardStack() const;
+    // Counts the recognitions asked for in a text that holds a raising number, where spans reaching it are
+    // read without pruning; past the budget the text is refused as too complex rather than read for minutes.
+    void ChargeWork() {
+        if (++FWork > FWorkBudget) throw EExpressionTooComplex();
+    }
 
     std::string FText;
     std::int32_t FSize;            // of the text
@@ -164,4 +170,6 @@ private:
     std::vector<std::uint32_t>& FSlots;
     std::vector<TKelRecognition>& FResults;
     const char* FStackFloor;  // recursing below this address raises ETooManyNestings
+    std::int64_t FWork = 0;
+    std::int64_t FWorkBudget = INT64_MAX;  // finite only in a text holding a raising number
 };

@@ -11,21 +11,9 @@
 
 #include "KelP10Build.h"
 #include "KelParser10.h"
-#include "KelPruningHazards.h"
 #include "KelRandom.h"
 
 namespace {
-
-// A long text with a number that raises when read (an overflow, a huge exponent) still compiles in
-// quadratic time when the reading reaches that number late; such texts are kept to this length, so that
-// the time limit catches anything slower.
-constexpr std::size_t kLongestHazardText = 1024;
-
-bool HoldsHazard(const std::string& text, bool fixedNumberFormat) {
-    const std::string upper = KelUpperName(text);
-    const TKelPruningHazards hazards(upper, fixedNumberFormat, '.');
-    return hazards.Touches(0, static_cast<std::int32_t>(upper.size()));
-}
 
 // What one read gave: the exception's class or the value's bits, then CalcError and the random state.
 std::string ReadOutcome(const std::function<Extended(bool&)>& read, bool& calcError) {
@@ -67,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[0];
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const bool fixedNumberFormat = (control & 1) == 0;
-    if (text.size() > kLongestHazardText && HoldsHazard(text, fixedNumberFormat)) text.resize(kLongestHazardText);
     TKelParser parser;
     parser.SetFixedNumberFormat(fixedNumberFormat);
     parser.SetX(static_cast<Extended>(static_cast<int>(control >> 1) - 64) / 4);

@@ -181,3 +181,27 @@ TEST_F(CompilerLists, LongChainsCompile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spans that reach a number which raises when read are read without pruning. Around such a number some
+// texts need work that grows with the cube of their length; they are refused as too complex instead, while
+// texts needing ordinary work still end in the exception the literal reading gives.
+TEST_F(CompilerLists, RaisingNumbersInTextsTooCostlyToReadAreRefusedAsTooComplex) {
+    auto around = [](const std::string& body, int times, const std::string& middle) {
+        std::string half;
+        for (int k = 0; k < times; ++k) half += body;
+        return half + middle + "-" + half + "1";
+    };
+    const std::string complex = "EExpressionTooComplex: Expression is too complex";
+    // Small enough for the literal reading, which reaches the overflow only after the syntax is refused.
+    EXPECT_EQ(Failure(around("-1MOD--1*-", 100, "1E5000")).substr(0, 12), "ESyntaxError");
+    EXPECT_EQ(Failure(around("-1MOD--1*-", 800, "1E5000")), complex);
+    // The same text without the raising number is pruned as usual and refused for its syntax.
+    EXPECT_EQ(Failure(around("-1MOD--1*-", 800, "1E500")).substr(0, 12), "ESyntaxError");
+    // Long texts whose raising number costs ordinary work keep their own answer.
+    EXPECT_EQ(Failure(around("1-", 1000, "1E5000")), "EOverflow: Floating point overflow");
+    EXPECT_EQ(Failure(around("1/", 1000, "2^(1E19)")).substr(0, 10), "EInvalidOp");
+}
+
+}  // namespace
