@@ -261,7 +261,7 @@ stopped:
 }  // namespace
 
 Extended TKelFastEvaluation::Run(bool& calcError, bool& faulted) {
-    Save();
+    if (FStoppableCount || FCallsRoutines) Save();
     bool stopped, suspect;
     Extended value;
     if (FWatchValues) {

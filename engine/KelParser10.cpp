@@ -15,13 +15,8 @@ TKelCustomParser::~TKelCustomParser() {
     FExpression.clear();
 }
 
-Extended TKelCustomParser::Value() {
+Extended TKelCustomParser::CheckedValue() {
     if (!FList) return 0;
-    if (FFast) {
-        bool faulted;
-        const Extended value = FFast->Run(FCalcError, faulted);
-        if (!faulted) return value;
-    }
     // A fault: the checked loop raises it at the operation that caused it.
     return EvaluateOperationList(FList.get(), FCalcError);
 }

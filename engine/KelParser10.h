@@ -25,8 +25,16 @@ public:
     TKelCustomParser& operator=(const TKelCustomParser&) = delete;
 
     bool CalcError() const { return FCalcError; }
-    // Evaluates the compiled list on every read; 0 without a list.
-    Extended Value();
+    // Evaluates the compiled list on every read; 0 without a list. The quick loop is tried first, in line
+    // with the caller; on a fault the checked loop raises it.
+    Extended Value() {
+        if (FFast) {
+            bool faulted;
+            const Extended value = FFast->Run(FCalcError, faulted);
+            if (!faulted) return value;
+        }
+        return CheckedValue();
+    }
     const std::string& Expression() const { return FExpression; }
     // Release, store, stop on empty, compile, hand a failure to OnParserError or raise, assign routines.
     void SetExpression(const std::string& text);
@@ -48,6 +56,7 @@ protected:
     TKelFunctionTable FFunctions2;
 
 private:
+    Extended CheckedValue();
     // BuildOperationList with a failed allocation reported as EOutOfMemory.
     std::unique_ptr<TKelOperationList> Compile(const std::string& text) const;
 
