@@ -16,13 +16,29 @@ TKelCustomParser::~TKelCustomParser() {
 }
 
 Extended TKelCustomParser::CheckedValue() {
-    if (!FList) return 0;
     // A fault: the checked loop raises it at the operation that caused it.
     return EvaluateOperationList(FList.get(), FCalcError);
 }
 
+// A list read once, as a document's calculation is, is not worth decoding: the first read runs the checked
+// loop, and only a second one decodes the list for the quick loop.
+Extended TKelCustomParser::FirstValue() {
+    if (!FList) return 0;
+    if (!FReadOnce || FList->OperationCount() == 0) {
+        FReadOnce = true;
+        return CheckedValue();
+    }
+    try {
+        FFast = std::make_unique<TKelFastEvaluation>(*FList);
+    } catch (const std::bad_alloc&) {
+        return CheckedValue();  // too large to decode: the checked loop serves every read
+    }
+    return Value();
+}
+
 void TKelCustomParser::SetExpression(const std::string& text) {
     FFast.reset();
+    FReadOnce = false;
     if (FList) FreeOperationList(FList, FVariables);
     FExpression = text;
     if (text.empty()) return;
@@ -35,7 +51,6 @@ void TKelCustomParser::SetExpression(const std::string& text) {
         return;
     }
     KelAssignOperatorRoutines(*FList);
-    if (FList->OperationCount() > 0) FFast = std::make_unique<TKelFastEvaluation>(*FList);
 }
 
 std::unique_ptr<TKelOperationList> TKelCustomParser::Compile(const std::string& text) const {

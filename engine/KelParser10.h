@@ -25,15 +25,16 @@ public:
     TKelCustomParser& operator=(const TKelCustomParser&) = delete;
 
     bool CalcError() const { return FCalcError; }
-    // Evaluates the compiled list on every read; 0 without a list. The quick loop is tried first, in line
-    // with the caller; on a fault the checked loop raises it.
+    // Evaluates the compiled list on every read; 0 without a list. From the second read of a list on, the
+    // quick loop runs in line with the reader; on a fault the checked loop raises it.
     Extended Value() {
         if (FFast) {
             bool faulted;
             const Extended value = FFast->Run(FCalcError, faulted);
             if (!faulted) return value;
+            return CheckedValue();
         }
-        return CheckedValue();
+        return FirstValue();
     }
     const std::string& Expression() const { return FExpression; }
     // Release, store, stop on empty, compile, hand a failure to OnParserError or raise, assign routines.
@@ -57,6 +58,7 @@ protected:
 
 private:
     Extended CheckedValue();
+    Extended FirstValue();
     // BuildOperationList with a failed allocation reported as EOutOfMemory.
     std::unique_ptr<TKelOperationList> Compile(const std::string& text) const;
 
@@ -64,7 +66,8 @@ private:
     bool FFixedNumberFormat = true;
     std::string FExpression;
     std::unique_ptr<TKelOperationList> FList;
-    std::unique_ptr<TKelFastEvaluation> FFast;  // decoded from FList, rebuilt with it
+    std::unique_ptr<TKelFastEvaluation> FFast;  // decoded from FList on its second read
+    bool FReadOnce = false;                     // FList has been read
 };
 
 // The component the programs use: the eight variables and the 38 functions registered.
