@@ -98,7 +98,6 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         place.slot = slot;
         return kopSlot;
     };
-    std::vector<std::uint32_t> stoppable;
     for (std::size_t k = 0; k < FStepCount; ++k) {
         const TKelOperation& op = FRecords[k];
         TStep& step = FSteps[k];
@@ -112,7 +111,9 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
             if (IsBinary(base)) step.code += kPlaces * operand(op.second, step.second);
         }
         if (base == kscCall) FCallsRoutines = true;
-        if (base == kscCall || base == kscDivide || base == kscSqrt) stoppable.push_back(static_cast<std::uint32_t>(k));
+        // A stop returns the slot of the record after the one that stopped (its own when it is the last).
+        if (base == kscCall || base == kscDivide || base == kscSqrt)
+            FStops.push_back({&FRecords[k].error, FRecords[k + 1 < FStepCount ? k + 1 : k].result, 0, {}});
         // A pass-through leaves both registers alone; a call may change what they hold.
         if (base == kscCall) accumulator = previous = nullptr;
         if (base == kscCall || base == kscNothing) continue;
@@ -121,34 +122,23 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
     }
     // Long lists read the status word once instead of watching each result.
     FWatchValues = !FCallsRoutines && FStepCount <= kWatchedStepsAtMost;
-    // A stop returns the slot of the record after the one that stopped (its own when it is the last).
-    FStoppableCount = stoppable.size();
-    FStopErrors.reset(new std::uint8_t*[FStoppableCount]);
-    FStopSlots.reset(new Extended*[FStoppableCount]);
-    for (std::size_t k = 0; k < FStoppableCount; ++k) {
-        const std::uint32_t index = stoppable[k];
-        FStopErrors[k] = &FRecords[index].error;
-        FStopSlots[k] = FRecords[index + 1 < FStepCount ? index + 1 : index].result;
-    }
-    FSavedSlots.reset(new TSlotBytes[FStoppableCount]);
-    FSavedErrors.reset(new std::uint8_t[FStoppableCount]);
 }
 
 TKelFastEvaluation::~TKelFastEvaluation() = default;
 
 void TKelFastEvaluation::Save() {
     if (FCallsRoutines) FSavedRandomState = KelRandomState();
-    for (std::size_t k = 0; k < FStoppableCount; ++k) {
-        std::memcpy(FSavedSlots[k].bytes, FStopSlots[k], sizeof(TSlotBytes));
-        FSavedErrors[k] = *FStopErrors[k];
+    for (TStopPoint& stop : FStops) {
+        std::memcpy(stop.savedSlot, stop.slot, sizeof stop.savedSlot);
+        stop.savedError = *stop.error;
     }
 }
 
 void TKelFastEvaluation::Restore() {
     if (FCallsRoutines) KelSetRandomState(FSavedRandomState);
-    for (std::size_t k = 0; k < FStoppableCount; ++k) {
-        std::memcpy(FStopSlots[k], FSavedSlots[k].bytes, sizeof(TSlotBytes));
-        *FStopErrors[k] = FSavedErrors[k];
+    for (const TStopPoint& stop : FStops) {
+        std::memcpy(stop.slot, stop.savedSlot, sizeof stop.savedSlot);
+        *stop.error = stop.savedError;
     }
 }
 
@@ -261,7 +251,7 @@ stopped:
 }  // namespace
 
 Extended TKelFastEvaluation::Run(bool& calcError, bool& faulted) {
-    if (FStoppableCount || FCallsRoutines) Save();
+    if (!FStops.empty() || FCallsRoutines) Save();
     bool stopped, suspect;
     Extended value;
     if (FWatchValues) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "KelOperationList.h"
 
@@ -34,16 +35,15 @@ private:
     TKelOperation* FRecords;
     std::unique_ptr<TStep[]> FSteps;
     std::size_t FStepCount;
-    // For each record that can stop the run: its error byte and the slot a stop there returns.
-    std::unique_ptr<std::uint8_t*[]> FStopErrors;
-    std::unique_ptr<Extended*[]> FStopSlots;
-    // Copied as bytes: an 80-bit load and store pair costs several times a plain copy.
-    struct TSlotBytes {
-        unsigned char bytes[10];
+    // Each record that can stop the run: its error byte and the slot a stop there returns, with the values
+    // saved before a run. Slots are copied as bytes: an 80-bit load and store pair costs more.
+    struct TStopPoint {
+        std::uint8_t* error;
+        Extended* slot;
+        std::uint8_t savedError;
+        unsigned char savedSlot[10];
     };
-    std::unique_ptr<TSlotBytes[]> FSavedSlots;
-    std::unique_ptr<std::uint8_t[]> FSavedErrors;
-    std::size_t FStoppableCount = 0;
+    std::vector<TStopPoint> FStops;
     std::uint32_t FSavedRandomState = 0;
     bool FCallsRoutines = false;
     // Whether the run watches each result for a fault, rather than reading the status words at the end.

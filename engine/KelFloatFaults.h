@@ -28,8 +28,6 @@ inline unsigned KelPendingX87Faults() {
     return status & kKelFaultMask;
 }
 
-inline void KelClearX87Faults() { __asm__ volatile("fnclex" : : : "memory"); }
-
 // Clears the sticky flags of both units; writing MXCSR is slow, so only when a fault flag is up.
 inline void KelClearFloatFaults() {
     if (!KelPendingFloatFaults()) return;

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "KelP10Build.h"
@@ -15,16 +14,17 @@
 
 namespace {
 
-// What one read gave: the exception's class or the value's bits, then CalcError and the random state.
-std::string ReadOutcome(const std::function<Extended(bool&)>& read, bool& calcError) {
+// What one read gave: the value's bits or the exception's class, then CalcError and the random state.
+template <class Read, class CalcError>
+std::string ReadOutcome(Read read, CalcError calcError) {
     std::string outcome;
     try {
-        const Extended value = read(calcError);
+        const Extended value = read();
         outcome.assign(reinterpret_cast<const char*>(&value), 10);
     } catch (const Exception& e) {
         outcome = e.ClassName();
     }
-    outcome += calcError ? "+error" : "+ok";
+    outcome += calcError() ? "+error" : "+ok";
     const std::uint32_t state = KelRandomState();
     outcome.append(reinterpret_cast<const char*>(&state), sizeof state);
     return outcome;
@@ -33,17 +33,10 @@ std::string ReadOutcome(const std::function<Extended(bool&)>& read, bool& calcEr
 // Reads the component and the checked loop on its twin from the same random state; aborts on a difference.
 void CompareReads(TKelParser& parser, TKelOperationList& twin, bool& twinCalcError) {
     const std::uint32_t state = KelRandomState();
-    bool parserCalcError = parser.CalcError();
-    const std::string quick = ReadOutcome(
-        [&](bool& calcError) {
-            const Extended value = parser.Value();
-            calcError = parser.CalcError();
-            return value;
-        },
-        parserCalcError);
+    const std::string quick = ReadOutcome([&] { return parser.Value(); }, [&] { return parser.CalcError(); });
     KelSetRandomState(state);
     const std::string checked =
-        ReadOutcome([&](bool& calcError) { return EvaluateOperationList(&twin, calcError); }, twinCalcError);
+        ReadOutcome([&] { return EvaluateOperationList(&twin, twinCalcError); }, [&] { return twinCalcError; });
     if (quick != checked) std::abort();
 }
 
