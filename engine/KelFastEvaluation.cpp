@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "KelFloatFaults.h"
@@ -23,9 +22,13 @@ namespace {
 constexpr std::uint32_t kopSlot = 0, kopAccumulator = 1, kopPrevious = 2, kopConstant = 3;
 constexpr std::uint32_t kPlaces = 4;
 
-constexpr std::uint32_t kscNothing = 0;  // a pass-through writes nothing
-constexpr std::uint32_t kscCall = 1;     // the record's own routine, which writes its result slot in memory
-constexpr std::uint32_t kscNegate = 2;   // unary forms take a code per place
+// The step after the last reads the value: from the accumulator, or from the slot its first operand
+// names where the last record wrote its result in memory.
+constexpr std::uint32_t kscEndInAccumulator = 0;
+constexpr std::uint32_t kscEndInSlot = 1;
+constexpr std::uint32_t kscNothing = 2;  // a pass-through writes nothing
+constexpr std::uint32_t kscCall = 3;     // the record's own routine, which writes its result slot in memory
+constexpr std::uint32_t kscNegate = 4;   // unary forms take a code per place
 constexpr std::uint32_t kscSqrt = kscNegate + kPlaces;
 constexpr std::uint32_t kscSquare = kscSqrt + kPlaces;
 constexpr std::uint32_t kscCube = kscSquare + kPlaces;
@@ -73,10 +76,11 @@ struct TKelFastEvaluation::TStep {
     TOperand first, second;
     Extended* result;
     std::uint32_t code;
+    std::uint32_t record;  // the index of the record decoded
 };
 
 TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
-    : FRecords(list.Operations()), FSteps(new TStep[list.OperationCount()]), FStepCount(list.OperationCount()) {
+    : FRecords(list.Operations()), FSteps(new TStep[list.OperationCount() + 1]), FStepCount(list.OperationCount()) {
     // Owned slots that no record writes are constants: their values never change.
     const Extended* slots = list.Slots();
     std::vector<bool> written(list.SlotCount());
@@ -106,6 +110,7 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         step.second.slot = op.second;
         step.result = op.result;
         step.code = base;
+        step.record = static_cast<std::uint32_t>(k);
         if (base != kscCall && base != kscNothing) {
             step.code += operand(op.first, step.first);
             if (IsBinary(base)) step.code += kPlaces * operand(op.second, step.second);
@@ -120,6 +125,12 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         previous = accumulator;
         accumulator = op.result;
     }
+    TStep& end = FSteps[FStepCount];
+    const bool lastInMemory =
+        FStepCount == 0 || FSteps[FStepCount - 1].code == kscNothing || FSteps[FStepCount - 1].code == kscCall;
+    end.code = lastInMemory ? kscEndInSlot : kscEndInAccumulator;
+    end.first.slot = FStepCount ? FRecords[FStepCount - 1].result : nullptr;
+    end.record = static_cast<std::uint32_t>(FStepCount);
     // Long lists read the status word once instead of watching each result.
     FWatchValues = !FCallsRoutines && FStepCount <= kWatchedStepsAtMost;
 }
@@ -147,21 +158,22 @@ namespace {
 // Runs the steps from the first; gives the value the run reads and whether it stopped on a domain error.
 // With kWatchValues it also notes any result that is not finite: every fault of the inline arithmetic
 // leaves one (an overflow an infinity, an invalid operation a NaN), so a list without routine calls needs
-// no status word, which costs more to read than a short list to run.
+// no status word, which costs more to read than a short list to run. The results are summed for that, one
+// addition a step: a sum that met an infinity or a NaN never turns finite again. A sum that overflows on
+// finite results only sends the run to the checked loop, which gives the same value.
 template <bool kWatchValues>
 [[gnu::always_inline]] inline Extended RunSteps(const TKelFastEvaluation::TStep* steps, TKelOperation* records,
                                                 std::size_t count, bool& stopped, bool& suspect) {
-    constexpr Extended kLargest = std::numeric_limits<Extended>::max();
     Extended accumulator = 0, previous = 0;
-    bool notFinite = false;
-    std::size_t k = 0;
+    Extended watched = 0;
+    const TKelFastEvaluation::TStep* step = steps;
 
 // Each inline step leaves its result in the accumulator and stores it.
-#define KEL_OPERAND(PLACE, WHICH)                   \
-    ((PLACE) == kopSlot          ? *step.WHICH.slot \
-     : (PLACE) == kopAccumulator ? accumulator      \
-     : (PLACE) == kopPrevious    ? previous         \
-                                 : static_cast<Extended>(step.WHICH.constant))
+#define KEL_OPERAND(PLACE, WHICH)                    \
+    ((PLACE) == kopSlot          ? *step->WHICH.slot \
+     : (PLACE) == kopAccumulator ? accumulator       \
+     : (PLACE) == kopPrevious    ? previous          \
+                                 : static_cast<Extended>(step->WHICH.constant))
 #define KEL_BINARY_CASE(BASE, FIRST, SECOND, EXPRESSION, CHECK)                        \
     case BASE + FIRST + kPlaces* SECOND: {                                             \
         const Extended a = KEL_OPERAND(FIRST, first), b = KEL_OPERAND(SECOND, second); \
@@ -194,19 +206,20 @@ template <bool kWatchValues>
 #define KEL_NO_CHECK
 // A division by zero or the root of a negative number stops the run with the domain flag, as their
 // routines do; the result slot keeps what it held.
-#define KEL_STOP_IF(CONDITION) \
-    if (CONDITION) {           \
-        records[k].error = 1;  \
-        goto stopped;          \
-    }                          \
-    records[k].error = 0;
+#define KEL_STOP_IF(CONDITION)           \
+    if (CONDITION) {                     \
+        records[step->record].error = 1; \
+        goto stopped;                    \
+    }                                    \
+    records[step->record].error = 0;
 
-    for (; k < count; ++k) {
-        const TKelFastEvaluation::TStep& step = steps[k];
-        switch (step.code) {
+    for (;; ++step) {
+        switch (step->code) {
+            case kscEndInAccumulator: goto finished;
+            case kscEndInSlot: accumulator = *step->first.slot; goto finished;
             case kscNothing: continue;
             case kscCall: {
-                TKelOperation& op = records[k];
+                TKelOperation& op = records[step->record];
                 op.error = 0;
                 op.routine(op);
                 if (op.error) goto stopped;
@@ -223,9 +236,8 @@ template <bool kWatchValues>
                 KEL_BINARY_STEP(kscDivide, a / b, KEL_STOP_IF(b == 0))
             default: __builtin_unreachable();
         }
-        // A NaN compares false, so it counts as not finite as well.
-        if constexpr (kWatchValues) notFinite |= !(__builtin_fabsl(accumulator) <= kLargest);
-        *step.result = accumulator;
+        if constexpr (kWatchValues) watched += accumulator;
+        *step->result = accumulator;
     }
 #undef KEL_OPERAND
 #undef KEL_BINARY_CASE
@@ -235,36 +247,32 @@ template <bool kWatchValues>
 #undef KEL_UNARY_STEP
 #undef KEL_NO_CHECK
 #undef KEL_STOP_IF
+finished:
     stopped = false;
-    suspect = notFinite;
-    // The last result is read back from its slot only where the accumulator does not hold it: reading
-    // an 80-bit value just stored waits for the store.
-    if (steps[count - 1].code == kscNothing || steps[count - 1].code == kscCall) return *records[count - 1].result;
+    // Only a finite sum less itself is zero.
+    suspect = kWatchValues && !(watched - watched == 0);
     return accumulator;
 stopped:
     stopped = true;
-    suspect = notFinite;
+    suspect = kWatchValues && !(watched - watched == 0);
     // Like the checked loop, a stop reads the slot of the record after the one that stopped.
+    const std::size_t k = step->record;
     return *records[k + 1 < count ? k + 1 : k].result;
 }
 
 }  // namespace
 
-Extended TKelFastEvaluation::Run(bool& calcError, bool& faulted) {
+template <bool kWatchValues>
+Extended TKelFastEvaluation::RunAs(bool& calcError, bool& faulted) {
     if (!FStops.empty() || FCallsRoutines) Save();
     bool stopped, suspect;
-    Extended value;
-    if (FWatchValues) {
-        value = RunSteps<true>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
-    } else {
-        // Routines fault in either unit and may do so with a finite result: only the flags tell. They are
-        // not cleared before a run, as that costs more than a short run: a flag left up by earlier work
-        // sends one run to the checked loop and is cleared then.
-        value = RunSteps<false>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
-        suspect = (FCallsRoutines ? KelPendingFloatFaults() : KelPendingX87Faults()) != 0;
-    }
+    const Extended value = RunSteps<kWatchValues>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
+    // Routines fault in either unit and may do so with a finite result: only the flags tell. They are
+    // not cleared before a run, as that costs more than a short run: a flag left up by earlier work
+    // sends one run to the checked loop and is cleared then.
+    if constexpr (!kWatchValues) suspect = (FCallsRoutines ? KelPendingFloatFaults() : KelPendingX87Faults()) != 0;
     faulted = suspect;
-    if (suspect) {
+    if (suspect) [[unlikely]] {
         Restore();
         KelClearFloatFaults();
         return 0;
@@ -272,3 +280,6 @@ Extended TKelFastEvaluation::Run(bool& calcError, bool& faulted) {
     calcError = stopped;
     return value;
 }
+
+template Extended TKelFastEvaluation::RunAs<true>(bool&, bool&);
+template Extended TKelFastEvaluation::RunAs<false>(bool&, bool&);

@@ -23,14 +23,18 @@ public:
     // the error bytes, the slots a stop returns) has then been put back, the value means nothing, and the
     // caller runs the checked loop to raise exactly the fault it raises, or none.
     // The value is returned rather than stored: reading back an 80-bit value just stored is slow.
-    Extended Run(bool& calcError, bool& faulted);
+    Extended Run(bool& calcError, bool& faulted) {
+        return FWatchValues ? RunAs<true>(calcError, faulted) : RunAs<false>(calcError, faulted);
+    }
 
     struct TStep;
 
 private:
+    template <bool kWatchValues>
+    Extended RunAs(bool& calcError, bool& faulted);
     // The state a fallback puts back, taken before each run.
     void Save();
-    void Restore();
+    [[gnu::cold]] void Restore();
 
     TKelOperation* FRecords;
     std::unique_ptr<TStep[]> FSteps;

@@ -252,6 +252,7 @@ TEST(FastEvaluation, FinishesOnItsOwnUnlessSomethingLooksLikeAFault) {
         {"SIN(0)+X", true, 3},                              // a routine call: the status words decide
         {"1/(1E4000*1E4000)", false, 0},                    // the overflow vanished from the value but not from the run
         {"(1E4000*X)^2*0", false, 0},    {"1/0", true, 0},  // a domain stop is no fault
+        {"3E4931*X-5E4931", false, 0},  // finite results near the largest value: the check cannot tell
     };
     for (const auto& c : cases) {
         auto list = Compile(c.text, names);
@@ -293,6 +294,12 @@ TEST(FastEvaluation, TheComponentRaisesTheCheckedLoopsFault) {
     parser.SetY(0);  // stops at the quotient and reads the sum's slot from the previous read
     EXPECT_EQ(parser.Value(), 9.5L);
     EXPECT_TRUE(parser.CalcError());
+
+    // Results near the largest value send every read to the checked loop, which finds no fault.
+    parser.SetExpression("3E4931*X-5E4931");
+    parser.SetX(3);
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(parser.Value(), 3E4931L * 3 - 5E4931L);
+    EXPECT_FALSE(parser.CalcError());
 }
 
 }  // namespace
