@@ -155,6 +155,12 @@ void TKelFastEvaluation::Restore() {
 
 namespace {
 
+// What sqrtl computes, without its call for setting errno.
+inline Extended SquareRoot(Extended a) {
+    __asm__("fsqrt" : "+t"(a));
+    return a;
+}
+
 // Runs the steps from the first; gives the value the run reads and whether it stopped on a domain error.
 // With kWatchValues it also notes any result that is not finite: every fault of the inline arithmetic
 // leaves one (an overflow an infinity, an invalid operation a NaN), so a list without routine calls needs
@@ -219,6 +225,8 @@ template <bool kWatchValues>
             case kscEndInSlot: accumulator = *step->first.slot; goto finished;
             case kscNothing: continue;
             case kscCall: {
+                // Never in a watched run, which then calls nothing and needs no registers saved.
+                if constexpr (kWatchValues) __builtin_unreachable();
                 TKelOperation& op = records[step->record];
                 op.error = 0;
                 op.routine(op);
@@ -226,7 +234,7 @@ template <bool kWatchValues>
                 continue;
             }
                 KEL_UNARY_STEP(kscNegate, -a, KEL_NO_CHECK)
-                KEL_UNARY_STEP(kscSqrt, sqrtl(a), KEL_STOP_IF(a < 0))
+                KEL_UNARY_STEP(kscSqrt, SquareRoot(a), KEL_STOP_IF(a < 0))
                 KEL_UNARY_STEP(kscSquare, a * a, KEL_NO_CHECK)
                 KEL_UNARY_STEP(kscCube, (a * a) * a, KEL_NO_CHECK)
                 KEL_UNARY_STEP(kscFourth, (a * a) * (a * a), KEL_NO_CHECK)
@@ -272,13 +280,16 @@ Extended TKelFastEvaluation::RunAs(bool& calcError, bool& faulted) {
     // sends one run to the checked loop and is cleared then.
     if constexpr (!kWatchValues) suspect = (FCallsRoutines ? KelPendingFloatFaults() : KelPendingX87Faults()) != 0;
     faulted = suspect;
-    if (suspect) [[unlikely]] {
-        Restore();
-        KelClearFloatFaults();
-        return 0;
-    }
+    if (suspect) [[unlikely]]
+        return Recover();
     calcError = stopped;
     return value;
+}
+
+Extended TKelFastEvaluation::Recover() {
+    Restore();
+    KelClearFloatFaults();
+    return 0;
 }
 
 template Extended TKelFastEvaluation::RunAs<true>(bool&, bool&);

@@ -34,7 +34,9 @@ private:
     Extended RunAs(bool& calcError, bool& faulted);
     // The state a fallback puts back, taken before each run.
     void Save();
-    [[gnu::cold]] void Restore();
+    void Restore();
+    // After a sign of a fault: the saved state put back and the flags cleared.
+    [[gnu::cold, gnu::noinline]] Extended Recover();
 
     TKelOperation* FRecords;
     std::unique_ptr<TStep[]> FSteps;
