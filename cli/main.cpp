@@ -1,4 +1,6 @@
 // numlet-cli: the window-free core on the command line.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -66,6 +68,11 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A calculation builds and drops several buffers the size of its document in turn. Freed memory is
+    // kept for the next one instead of going back to the system, which would fault it in again page by
+    // page: a tenth of the time of a large document.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     if (argc < 2) {
         PrintUsage(stderr);
         return kExitUsage;
