@@ -18,9 +18,9 @@ public:
     TKelFastEvaluation& operator=(const TKelFastEvaluation&) = delete;
 
     // Evaluates as EvaluateOperationList does, with the same values, slots, error bytes, random draws
-    // and stopping rule. Sets faulted at any sign of a fault (a result that is not finite in plain
-    // arithmetic, else a fault flag up at the end): everything a later read could see (the random state,
-    // the error bytes, the slots a stop returns) has then been put back, the value means nothing, and the
+    // and stopping rule. Sets faulted at any sign of a fault (in plain arithmetic a result that is not
+    // finite, or results too large to sum; else a fault flag up at the end): everything a later read could see (the
+    // random state, the error bytes, the slots a stop returns) has then been put back, the value means nothing, and the
     // caller runs the checked loop to raise exactly the fault it raises, or none.
     // The value is returned rather than stored: reading back an 80-bit value just stored is slow.
     Extended Run(bool& calcError, bool& faulted) {
