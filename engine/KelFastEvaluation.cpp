@@ -161,6 +161,9 @@ inline Extended SquareRoot(Extended a) {
     return a;
 }
 
+// Only a finite value less itself is zero.
+inline bool IsFinite(Extended value) { return value - value == 0; }
+
 // Runs the steps from the first; gives the value the run reads and whether it stopped on a domain error.
 // With kWatchValues it also notes any result that is not finite: every fault of the inline arithmetic
 // leaves one (an overflow an infinity, an invalid operation a NaN), so a list without routine calls needs
@@ -257,12 +260,11 @@ template <bool kWatchValues>
 #undef KEL_STOP_IF
 finished:
     stopped = false;
-    // Only a finite sum less itself is zero.
-    suspect = kWatchValues && !(watched - watched == 0);
+    suspect = kWatchValues && !IsFinite(watched);
     return accumulator;
 stopped:
     stopped = true;
-    suspect = kWatchValues && !(watched - watched == 0);
+    suspect = kWatchValues && !IsFinite(watched);
     // Like the checked loop, a stop reads the slot of the record after the one that stopped.
     const std::size_t k = step->record;
     return *records[k + 1 < count ? k + 1 : k].result;
