@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFile.h"
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
+#include "full/core/DocumentFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "KelParser10.h"
+#include "engine/KelParser10.h"
 
 #ifdef NUMLET_HAVE_MUPARSER
 #include <muParser.h>

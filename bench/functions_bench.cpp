@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "KelParser10.h"
+#include "engine/KelParser10.h"
 
 #ifdef NUMLET_HAVE_MUPARSER
 #include <muParser.h>

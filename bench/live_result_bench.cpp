@@ -3,7 +3,7 @@
 // here; the worker's own time is LiveResultTotal). Runs on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include "OffscreenBenchmarks.h"
+#include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,10 +11,10 @@
 #include <QTextCursor>
 #include <QThread>
 
-#include "DocumentEdit.h"
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "U_Main.h"
+#include "full/DocumentEdit.h"
+#include "full/U_Main.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

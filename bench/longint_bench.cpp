@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../tests/tools/LongIntReference.h"
-#include "RandomDigits.h"
-#include "qlLongIntCalc.h"
+#include "bench/RandomDigits.h"
+#include "tests/tools/LongIntReference.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace {
 

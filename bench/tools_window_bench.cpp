@@ -2,7 +2,7 @@
 // from the click until its result field holds the text (reading the fields, the worker thread, delivery).
 #include <benchmark/benchmark.h>
 
-#include "OffscreenBenchmarks.h"
+#include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,12 +15,12 @@
 #include <random>
 #include <string>
 
-#include "BackgroundWork.h"
-#include "Dialogs.h"
-#include "LongTextView.h"
-#include "RandomDigits.h"
-#include "U_ToolLongIntCalc.h"
-#include "qlLongIntCalc.h"
+#include "bench/RandomDigits.h"
+#include "common/gui/Dialogs.h"
+#include "tools/core/qlLongIntCalc.h"
+#include "tools/ui/BackgroundWork.h"
+#include "tools/ui/LongTextView.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "DocumentFile.h"
-#include "InputText.h"
-#include "KelParser10.h"
-#include "SimpleCalculation.h"
-#include "SystemErrorText.h"
-#include "U_CommonFunction.h"
+#include "cli/Commands.h"
+#include "cli/InputText.h"
+#include "common/SimpleCalculation.h"
+#include "common/SystemErrorText.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
+#include "full/core/DocumentFile.h"
 
 namespace {
 

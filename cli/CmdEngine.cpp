@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Commands.h"
-#include "InputText.h"
-#include "KelFunctions.h"
-#include "KelParser10.h"
+#include "cli/Commands.h"
+#include "cli/InputText.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "BaseConversion.h"
-#include "Commands.h"
-#include "DecimalFormat.h"
-#include "Exception.h"
-#include "FloatText.h"
-#include "InputText.h"
-#include "LoanSchedule.h"
-#include "Measurement.h"
-#include "PermComb.h"
-#include "qlLongIntCalc.h"
+#include "base/Exception.h"
+#include "cli/Commands.h"
+#include "cli/InputText.h"
+#include "tools/core/BaseConversion.h"
+#include "tools/core/DecimalFormat.h"
+#include "tools/core/FloatText.h"
+#include "tools/core/LoanSchedule.h"
+#include "tools/core/Measurement.h"
+#include "tools/core/PermComb.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Reading numlet-cli's documents, operands and expressions from files and standard input.
-#include "InputText.h"
+#include "cli/InputText.h"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "Commands.h"
-#include "SystemErrorText.h"
+#include "cli/Commands.h"
+#include "common/SystemErrorText.h"
 
 namespace {
 

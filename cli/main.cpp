@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "Commands.h"
-#include "InputText.h"
-#include "KelParser10.h"
+#include "cli/Commands.h"
+#include "cli/InputText.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

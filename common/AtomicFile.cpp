@@ -1,5 +1,5 @@
 // WriteFileAtomically: temporary file, flush, rename; the target of a link; in place where no temporary fits.
-#include "AtomicFile.h"
+#include "common/AtomicFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TextHelpers.h"
-#include "U_CommonFunction.h"
+#include "common/TextHelpers.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The decimal expansion of a double to 18 significant digits, cut or rounded.
-#include "DecimalExpansion.h"
+#include "common/DecimalExpansion.h"
 
 #include <charconv>
 #include <cmath>

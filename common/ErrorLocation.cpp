@@ -1,14 +1,14 @@
 // LocateError: a binary search for the first beginning of the document that cannot be completed, then a
 // look at that line for the reason.
-#include "ErrorLocation.h"
+#include "common/ErrorLocation.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 #include <string_view>
 
-#include "KelFunctions.h"
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelFunctions.h"
 
 namespace {
 
@@ -125,16 +125,6 @@ bool HoldsCode(const std::string& line) {
 }  // namespace
 
 std::string TErrorLocation::Text() const { return "第" + std::to_string(line + 1) + "行: " + reason; }
-
-TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser) {
-    TLinesOutcome outcome;
-    const std::string text = BuildCalculationText(lines);
-    if (ExpressionIsValid(parser, text))
-        outcome.value = EvaluateExpression(parser, text);
-    else
-        outcome.error = LocateErrorOfInvalid(lines, parser);
-    return outcome;
-}
 
 std::optional<TErrorLocation> LocateError(const std::vector<std::string>& lines, TKelParser& parser) {
     if (ExpressionIsValid(parser, BuildCalculationText(lines))) return std::nullopt;

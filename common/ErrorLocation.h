@@ -22,14 +22,6 @@ struct TErrorLocation {
     std::string Text() const;
 };
 
-// What the document calculation gives for lines: their value, or where they fail.
-struct TLinesOutcome {
-    std::optional<double> value;
-    std::optional<TErrorLocation> error;  // set exactly when value is not
-};
-// Raises EOutOfMemory as the calculation does.
-TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser);
-
 // Nothing when the lines calculate. Raises EOutOfMemory as the calculation does.
 std::optional<TErrorLocation> LocateError(const std::vector<std::string>& lines, TKelParser& parser);
 // The same for lines already found invalid (the calculation has just said so), without calculating them again.

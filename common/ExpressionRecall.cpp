@@ -1,5 +1,5 @@
 // TExpressionRecall: the walk through the history's expressions.
-#include "ExpressionRecall.h"
+#include "common/ExpressionRecall.h"
 
 void TExpressionRecall::Add(std::string expression) {
     FExpressions.push_back(std::move(expression));

@@ -1,5 +1,5 @@
 // Whole-file reading of regular files.
-#include "FileBytes.h"
+#include "common/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 TReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     bytes.clear();

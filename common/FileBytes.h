@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "AtomicFile.h"
+#include "common/AtomicFile.h"
 
 enum class TReadOutcome { Read, Missing, Failed };
 

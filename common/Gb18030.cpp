@@ -1,5 +1,5 @@
 // UTF-8 <-> GB18030 through glibc's iconv.
-#include "Gb18030.h"
+#include "common/Gb18030.h"
 
 #include <iconv.h>
 

@@ -1,7 +1,7 @@
 // An ini file as its lines.
-#include "IniFile.h"
+#include "common/IniFile.h"
 
-#include "Gb18030.h"
+#include "common/Gb18030.h"
 
 namespace {
 

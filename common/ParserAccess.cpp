@@ -4,9 +4,9 @@
 #include <new>
 #include <utility>
 
-#include "KelParser10.h"
-#include "TextHelpers.h"
-#include "U_CommonFunction.h"
+#include "common/TextHelpers.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "DecimalExpansion.h"
-#include "TextHelpers.h"
-#include "U_CommonFunction.h"
+#include "common/DecimalExpansion.h"
+#include "common/TextHelpers.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 constexpr int kDefaultDecimals = 2;

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 

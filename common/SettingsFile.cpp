@@ -1,10 +1,10 @@
 // The key tables of the sections "Numlet" and "NumletS", and the reading and writing that run over them.
-#include "SettingsFile.h"
+#include "common/SettingsFile.h"
 
 #include <climits>
 
-#include "FileBytes.h"
-#include "IniFile.h"
+#include "common/FileBytes.h"
+#include "common/IniFile.h"
 
 namespace {
 

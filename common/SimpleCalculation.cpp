@@ -1,12 +1,12 @@
 // The simple edition's one-line calculation.
-#include "SimpleCalculation.h"
+#include "common/SimpleCalculation.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "DecimalExpansion.h"
-#include "TextHelpers.h"
-#include "U_CommonFunction.h"
+#include "common/DecimalExpansion.h"
+#include "common/TextHelpers.h"
+#include "common/U_CommonFunction.h"
 
 std::string SimpleEchoText(std::string_view typed) {
     std::string s = ReplaceAll(TrimControlsAndSpaces(typed), "=", "");

@@ -1,5 +1,5 @@
 // Chinese texts for the system's error numbers and for file errors that name their file.
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 #include <cerrno>
 

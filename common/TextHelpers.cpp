@@ -1,5 +1,5 @@
 // Small text helpers of the text rules.
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 namespace {
 

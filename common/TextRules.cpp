@@ -1,8 +1,8 @@
 // The document text rules: comments, joining, the leading sign and the replacements.
 #include <string>
 
-#include "TextHelpers.h"
-#include "U_CommonFunction.h"
+#include "common/TextHelpers.h"
+#include "common/U_CommonFunction.h"
 
 std::string StripComment(std::string_view line) { return std::string(line.substr(0, line.find('\''))); }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 class TKelParser;
 

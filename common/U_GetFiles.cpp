@@ -1,7 +1,7 @@
 // U_GetFiles: GetFiles, SearchFiles and NormaliseFolder over std::filesystem.
-#include "U_GetFiles.h"
+#include "common/U_GetFiles.h"
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 #include <filesystem>
 #include <system_error>

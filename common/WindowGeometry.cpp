@@ -1,5 +1,5 @@
 // The arithmetic of restoring a window's placement and font size from a settings file.
-#include "WindowGeometry.h"
+#include "common/WindowGeometry.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 // The engine's exception tree: the compiler's errors, below the program's one root in Exception.h.
 #pragma once
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 // The compiler's own errors.
 NUMLET_DECLARE_EXCEPTION(EMathParserError, Exception, "")

@@ -4,15 +4,15 @@
 // than an 80-bit one. Every result slot is still written. Faults are not tested per step: a sign of one
 // at the end sends the caller to the checked loop, which raises the same fault at the same operation as
 // always.
-#include "KelFastEvaluation.h"
+#include "engine/KelFastEvaluation.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "KelFloatFaults.h"
-#include "KelFunctions.h"
-#include "KelRandom.h"
+#include "engine/KelFloatFaults.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "KelOperationList.h"
+#include "engine/KelOperationList.h"
 
 // Decoded from a list whose routines are assigned; refers to the list's records and slots, so it is
 // rebuilt whenever the list is, and the list must outlive it. One evaluation at a time.

@@ -1,7 +1,7 @@
 // Turning the sticky floating-point flags into the engine's exceptions.
-#include "KelFloatFaults.h"
+#include "engine/KelFloatFaults.h"
 
-#include "KelExceptions.h"
+#include "engine/KelExceptions.h"
 
 void KelRaiseFloatFault(unsigned faults) {
     KelClearFloatFaults();

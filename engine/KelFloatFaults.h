@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 // The sticky flag bits, at the same places in the x87 status word and in MXCSR.
 constexpr unsigned kKelFaultInvalid = 0x01;

@@ -1,12 +1,12 @@
 // The built-in functions and the operator routines MOD, DIV, integer power and power, in Extended.
 // Floating-point faults come from the arithmetic itself: the evaluation loop reads the status flags
 // after every routine, so a routine only has to perform the faulting operation.
-#include "KelFunctions.h"
+#include "engine/KelFunctions.h"
 
 #include <cmath>
 #include <limits>
 
-#include "KelRandom.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

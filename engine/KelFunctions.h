@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 // One registered function: its upper-case name and the routine its operations run.
 struct TKelFunctionEntry {

@@ -1,7 +1,7 @@
 // Evaluation and release of operation lists, and the routines of the single-step operators.
-#include "KelOperationList.h"
+#include "engine/KelOperationList.h"
 
-#include "KelFloatFaults.h"
+#include "engine/KelFloatFaults.h"
 
 TKelOperationList::TKelOperationList(std::size_t operationCount, std::size_t slotCount)
     : FOperationCount(operationCount),

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 // Owns its records and its constant and result slots, each in one array, so evaluation walks
 // memory front to back; variable slots belong to the component and are only referenced.

@@ -1,12 +1,12 @@
 // The expression compiler: preparation, the walk over terms, the level table and the linking of the list.
-#include "KelP10Build.h"
+#include "engine/KelP10Build.h"
 
 #include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "KelRecognisers.h"
+#include "engine/KelRecognisers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "KelExceptions.h"
-#include "KelOperationList.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelOperationList.h"
 
 // Compiles text into an operation list in evaluation order. Kinds 14 and 15 receive their routine
 // from the function tables; the other kinds get theirs from the component afterwards.

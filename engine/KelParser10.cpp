@@ -1,10 +1,10 @@
 // The parser component: compiling on every write of Expression, evaluating on every read of Value.
-#include "KelParser10.h"
+#include "engine/KelParser10.h"
 
 #include <new>
 
-#include "KelFunctions.h"
-#include "KelP10Build.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelP10Build.h"
 
 TKelCustomParser::TKelCustomParser() = default;
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "KelExceptions.h"
-#include "KelFastEvaluation.h"
-#include "KelOperationList.h"
-#include "KelTypes.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelFastEvaluation.h"
+#include "engine/KelOperationList.h"
+#include "engine/KelTypes.h"
 
 // Gives kinds 0 to 13 their routines after compilation; calls keep the one from the function table.
 void KelAssignOperatorRoutines(TKelOperationList& list);

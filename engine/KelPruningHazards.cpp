@@ -1,13 +1,13 @@
-#include "KelPruningHazards.h"
-#include "KelCharacters.h"
+#include "engine/KelPruningHazards.h"
+#include "engine/KelCharacters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-#include "KelExceptions.h"
-#include "KelRecogniseNumber.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelRecogniseNumber.h"
 
 namespace {
 

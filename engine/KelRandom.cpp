@@ -1,5 +1,5 @@
 // The program-wide random generator: one linear congruential state shared by every component.
-#include "KelRandom.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

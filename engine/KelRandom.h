@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 // Advances the shared 32-bit state (state * 134775813 + 1 mod 2^32) and gives state / 2^32, in [0, 1).
 // The state starts at 0 with the program and is never reseeded.

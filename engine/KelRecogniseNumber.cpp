@@ -1,6 +1,6 @@
 // Number syntax, conversion to Extended and the power kind of a numeric exponent.
-#include "KelRecogniseNumber.h"
-#include "KelCharacters.h"
+#include "engine/KelRecogniseNumber.h"
+#include "engine/KelCharacters.h"
 
 #include <locale.h>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "KelExceptions.h"
+#include "engine/KelExceptions.h"
 
 namespace {
 

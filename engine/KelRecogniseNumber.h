@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 // π rounded to Extended.
 constexpr Extended kKelPi = 3.14159265358979323846264338327950288L;

@@ -1,13 +1,13 @@
 // The position tables of the recognisers (bracket depths, operator positions, split candidates, blocking
 // signs) and the test whether validation may prune spans.
-#include "KelCharacters.h"
-#include "KelRecognisers.h"
+#include "engine/KelCharacters.h"
+#include "engine/KelRecognisers.h"
 
 #include <pthread.h>
 #include <algorithm>
 #include <clocale>
 
-#include "KelExceptions.h"
+#include "engine/KelExceptions.h"
 
 namespace {
 

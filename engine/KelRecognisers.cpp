@@ -1,13 +1,13 @@
 // Memoised term recognisers: each (span, form) is decided once per compilation, in the order the
 // grammar tries them, so the same texts are accepted and split at the same places as a literal reading.
-#include "KelRecognisers.h"
-#include "KelCharacters.h"
+#include "engine/KelRecognisers.h"
+#include "engine/KelCharacters.h"
 
 #include <algorithm>
 #include <array>
 
-#include "KelExceptions.h"
-#include "KelRecogniseNumber.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelRecogniseNumber.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "KelExceptions.h"
-#include "KelPositionTables.h"
-#include "KelPruningHazards.h"
-#include "KelTypes.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelPositionTables.h"
+#include "engine/KelPruningHazards.h"
+#include "engine/KelTypes.h"
 
 // A half-open range of positions in the prepared text. An unset piece (the single space a term's piece
 // fields start with) has begin < 0.

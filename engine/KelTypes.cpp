@@ -1,10 +1,10 @@
 // Name tables of the engine.
-#include "KelTypes.h"
+#include "engine/KelTypes.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "KelCharacters.h"
+#include "engine/KelCharacters.h"
 
 std::string KelUpperName(std::string_view name) {
     std::string upper(name);

@@ -1,7 +1,7 @@
 // Pictures drawn with QPainter (command-icon fallbacks, the splash), and the program icon from its SVG.
-#include "Artwork.h"
+#include "full/Artwork.h"
 
-#include "SvgIcon.h"
+#include "common/gui/SvgIcon.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,5 +1,5 @@
 // TDocumentEdit: event notifications and file drops of the document editor.
-#include "DocumentEdit.h"
+#include "full/DocumentEdit.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -2,7 +2,7 @@
 // (eight lower-case letters or digits), else the default key.
 #pragma once
 
-#include "DocumentFile.h"
+#include "full/core/DocumentFile.h"
 
 #include <string_view>
 

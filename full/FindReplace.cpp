@@ -1,10 +1,10 @@
 // TFindReplace: Find Next, Replace and Replace All on the document through the window-free search rules.
 // The document's positions count UTF-16 units, the search's count UTF-8 bytes; both are converted here.
-#include "FindReplace.h"
+#include "full/FindReplace.h"
 
-#include "Dialogs.h"
-#include "FindReplaceDialog.h"
-#include "TextSearch.h"
+#include "common/gui/Dialogs.h"
+#include "full/FindReplaceDialog.h"
+#include "full/core/TextSearch.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

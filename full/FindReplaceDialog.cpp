@@ -1,5 +1,5 @@
 // TFindReplaceDialog: the controls of the find and replace dialogs.
-#include "FindReplaceDialog.h"
+#include "full/FindReplaceDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "TextSearch.h"
+#include "full/core/TextSearch.h"
 
 class QCheckBox;
 class QLineEdit;

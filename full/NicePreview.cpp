@@ -1,7 +1,7 @@
 // TNicePreview: recorded pages in a graphics view, zoomed and panned, and printed page by page.
-#include "NicePreview.h"
+#include "full/NicePreview.h"
 
-#include "PageLayout.h"
+#include "full/core/PageLayout.h"
 
 #include <QFontMetrics>
 #include <QGraphicsItem>

@@ -2,10 +2,9 @@
 file(GLOB NUMLET_FULL_UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
 list(REMOVE_ITEM NUMLET_FULL_UI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 add_library(numlet_full_ui STATIC ${NUMLET_FULL_UI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/NumletIcon.qrc)
-target_include_directories(numlet_full_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_options(numlet_full_ui PRIVATE -Wall -Wextra)
 target_compile_definitions(numlet_full_ui PRIVATE NUMLET_DOCUMENT_KEY="${NUMLET_DOCUMENT_KEY}")
-target_link_libraries(numlet_full_ui PUBLIC numlet_document numlet_common_gui numlet_tools_ui Qt6::Widgets)
+target_link_libraries(numlet_full_ui PUBLIC numlet_full_core numlet_common_gui numlet_tools_ui Qt6::Widgets)
 
 add_executable(Numlet ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(Numlet PRIVATE numlet_full_ui)

@@ -1,11 +1,11 @@
 // TQuillonPreviewForm: the print-preview window (zoom list, print, close, printer choice, PDF export) and
 // RenderLinesToPreview, which lays the document's lines out as preview pages.
-#include "QuillonPreviewUnit.h"
+#include "full/QuillonPreviewUnit.h"
 
-#include "Dialogs.h"
-#include "NicePreview.h"
-#include "PageLayout.h"
-#include "Printers.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/Printers.h"
+#include "full/NicePreview.h"
+#include "full/core/PageLayout.h"
 
 #include <QComboBox>
 #include <QFile>

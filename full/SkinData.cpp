@@ -1,7 +1,7 @@
 // TSkinData: reading, checking and applying a skin's style sheet.
-#include "SkinData.h"
+#include "full/SkinData.h"
 
-#include "StyleSheetCheck.h"
+#include "full/core/StyleSheetCheck.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 // A skin file that cannot be read or is not a style sheet; the message says which and where.
 NUMLET_DECLARE_EXCEPTION(ESkinFileError, Exception, "")

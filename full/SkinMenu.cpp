@@ -1,10 +1,10 @@
 // TSkinMenu: building the skins menu and applying the chosen skin.
-#include "SkinMenu.h"
+#include "full/SkinMenu.h"
 
-#include "Dialogs.h"
-#include "SkinList.h"
-#include "TextHelpers.h"
-#include "U_GetFiles.h"
+#include "common/TextHelpers.h"
+#include "common/U_GetFiles.h"
+#include "common/gui/Dialogs.h"
+#include "full/core/SkinList.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "SkinData.h"
+#include "full/SkinData.h"
 
 class QAction;
 class QMenu;

@@ -8,9 +8,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "ErrorLocation.h"
-#include "SettingsLocation.h"
-#include "ToolWindows.h"
+#include "common/ErrorLocation.h"
+#include "common/gui/SettingsLocation.h"
+#include "tools/ui/ToolWindows.h"
 
 #include <map>
 #include <memory>

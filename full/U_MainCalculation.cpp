@@ -1,14 +1,14 @@
 // TfrmMain: the Calculate command and the editor notifications that keep the labels and result current.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "ClickLabel.h"
-#include "Clipboard.h"
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "ErrorLocation.h"
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
-#include "WithoutFreezing.h"
+#include "common/DocumentCalculation.h"
+#include "common/U_CommonFunction.h"
+#include "common/gui/ClickLabel.h"
+#include "common/gui/Clipboard.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/WithoutFreezing.h"
+#include "engine/KelParser10.h"
+#include "full/DocumentEdit.h"
 
 #include <QAction>
 #include <QCheckBox>

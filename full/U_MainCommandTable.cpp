@@ -1,7 +1,7 @@
 // The rows of the full edition's command table. A new command is one row here plus its handler.
-#include "U_MainCommandTable.h"
+#include "full/U_MainCommandTable.h"
 
-#include "U_Main.h"
+#include "full/U_Main.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // TfrmMain: the Help menu (help page, web site, demos, splash, About), the Tools menu, Exit and closing the window.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "U_ToolCombination.h"
-#include "U_ToolDigitallyConvert.h"
-#include "U_ToolLoanCalc.h"
-#include "U_ToolLongIntCalc.h"
-#include "U_ToolMeasurementConvert.h"
-#include "U_ToolPermutation.h"
+#include "tools/ui/U_ToolCombination.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolLoanCalc.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
+#include "tools/ui/U_ToolPermutation.h"
 
-#include "DemoDocuments.h"
-#include "DocumentEdit.h"
-#include "ProgramInfo.h"
-#include "Shell.h"
-#include "U_About.h"
-#include "U_Startup.h"
+#include "common/gui/ProgramInfo.h"
+#include "common/gui/Shell.h"
+#include "common/gui/U_About.h"
+#include "full/DocumentEdit.h"
+#include "full/U_Startup.h"
+#include "full/core/DemoDocuments.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,11 +1,11 @@
 // TfrmMain: the Edit menu: copy and paste for the document or the result box, font, background colour, find,
 // replace, select all and clear.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "Clipboard.h"
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "FindReplace.h"
+#include "common/gui/Clipboard.h"
+#include "common/gui/Dialogs.h"
+#include "full/DocumentEdit.h"
+#include "full/FindReplace.h"
 
 #include <QLineEdit>
 #include <QTextCursor>

@@ -1,12 +1,12 @@
 // TfrmMain: document files: New, Open, Save, Save As, the save question, the command line and dropped files.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "DocumentFile.h"
-#include "DocumentKey.h"
-#include "ErrorReport.h"
-#include "qlEncode.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
+#include "full/DocumentEdit.h"
+#include "full/DocumentKey.h"
+#include "full/core/DocumentFile.h"
+#include "full/core/qlEncode.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,17 +1,17 @@
 // TfrmMain: creation of the window, its controls and its command table (menus and tool bar).
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "Artwork.h"
-#include "ClickLabel.h"
-#include "DarkPalette.h"
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "ErrorReport.h"
-#include "FindReplace.h"
-#include "KelParser10.h"
-#include "SkinMenu.h"
-#include "SystemMenu.h"
-#include "U_MainCommandTable.h"
+#include "common/gui/ClickLabel.h"
+#include "common/gui/DarkPalette.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
+#include "common/gui/SystemMenu.h"
+#include "engine/KelParser10.h"
+#include "full/Artwork.h"
+#include "full/DocumentEdit.h"
+#include "full/FindReplace.h"
+#include "full/SkinMenu.h"
+#include "full/U_MainCommandTable.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // TfrmMain: the live result in the status bar, what Calculate would show for the current scope, worked
 // out a moment after the last change. It never touches the result box, the clipboard or the document.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "DocumentEdit.h"
-#include "ErrorLocation.h"
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
-#include "WithoutFreezing.h"
+#include "common/DocumentCalculation.h"
+#include "common/U_CommonFunction.h"
+#include "common/gui/WithoutFreezing.h"
+#include "engine/KelParser10.h"
+#include "full/DocumentEdit.h"
 
 #include <memory>
 

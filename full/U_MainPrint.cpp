@@ -1,11 +1,11 @@
 // TfrmMain: the print command, which lays the document out in the preview window and shows it.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "NicePreview.h"
-#include "QuillonPreviewUnit.h"
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
+#include "common/gui/Dialogs.h"
+#include "full/DocumentEdit.h"
+#include "full/NicePreview.h"
+#include "full/QuillonPreviewUnit.h"
 
 void TfrmMain::mmiPrintClick() {
     const QString text = retText->toPlainText();

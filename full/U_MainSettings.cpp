@@ -1,11 +1,11 @@
 // TfrmMain: Numlet.ini: window placement, editor look, skin, decimals and auto-copy, read once and written at closing.
-#include "U_Main.h"
+#include "full/U_Main.h"
 
-#include "Dialogs.h"
-#include "DocumentEdit.h"
-#include "SettingsApply.h"
-#include "SettingsFile.h"
-#include "SkinMenu.h"
+#include "common/SettingsFile.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/SettingsApply.h"
+#include "full/DocumentEdit.h"
+#include "full/SkinMenu.h"
 
 #include <QCheckBox>
 #include <QFile>

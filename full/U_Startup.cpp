@@ -1,8 +1,8 @@
 // TfrmStartup: a borderless 400 by 300 picture, centred; clicking it closes it once closing is allowed.
-#include "U_Startup.h"
+#include "full/U_Startup.h"
 
-#include "Artwork.h"
-#include "ClickLabel.h"
+#include "common/gui/ClickLabel.h"
+#include "full/Artwork.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

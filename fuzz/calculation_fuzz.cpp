@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "KelParser10.h"
-#include "SimpleCalculation.h"
-#include "U_CommonFunction.h"
+#include "common/SimpleCalculation.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The engine's own speed on long texts is fuzzed by engine_fuzz; short documents keep every input well under the

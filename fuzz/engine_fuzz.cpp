@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "KelP10Build.h"
-#include "KelParser10.h"
-#include "KelRandom.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

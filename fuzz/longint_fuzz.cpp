@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "../tests/tools/LongIntReference.h"
-#include "BaseConversion.h"
-#include "Exception.h"
-#include "FloatText.h"
-#include "Measurement.h"
-#include "qlLongIntCalc.h"
+#include "base/Exception.h"
+#include "tests/tools/LongIntReference.h"
+#include "tools/core/BaseConversion.h"
+#include "tools/core/FloatText.h"
+#include "tools/core/Measurement.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace {
 

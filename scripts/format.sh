@@ -3,7 +3,7 @@
 # scripts/format.sh --check  changes nothing; fails and lists the files that are not in that style
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -d '' sources < <(find engine common full tools simple cli tests bench fuzz \
+mapfile -d '' sources < <(find base engine common full tools simple cli tests bench fuzz \
   -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 if [[ "${1:-}" == "--check" ]]; then
   unformatted=()

@@ -1,5 +1,5 @@
 // A label that reports a left click released over it.
-#include "CaptionPanel.h"
+#include "simple/CaptionPanel.h"
 
 #include <QMouseEvent>
 

@@ -1,11 +1,11 @@
 // Naming and writing the history text file.
-#include "HistoryFile.h"
+#include "simple/HistoryFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "AtomicFile.h"
-#include "Gb18030.h"
+#include "common/AtomicFile.h"
+#include "common/Gb18030.h"
 
 QString HistoryFilePath(const QString& chosenPath) {
     // The extension starts at the last dot of the file name, not of a folder name.

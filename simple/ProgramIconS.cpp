@@ -1,7 +1,7 @@
 // NumletS's own icon, rendered from the SVG in the program's resources.
-#include "ProgramIconS.h"
+#include "simple/ProgramIconS.h"
 
-#include "SvgIcon.h"
+#include "common/gui/SvgIcon.h"
 
 QIcon NumletSIcon() {
     // The resource lives in a static library: it is registered on first use.

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "ExpressionRecall.h"
-#include "SettingsLocation.h"
+#include "common/ExpressionRecall.h"
+#include "common/gui/SettingsLocation.h"
 
 class QAction;
 class QCheckBox;

@@ -1,5 +1,5 @@
 // TfrmMain of NumletS: the calculation command, Enter in the expression box and the option panels.
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -10,11 +10,11 @@
 
 #include <optional>
 
-#include "Clipboard.h"
-#include "ErrorReport.h"
-#include "KelParser10.h"
-#include "SimpleCalculation.h"
-#include "WithoutFreezing.h"
+#include "common/SimpleCalculation.h"
+#include "common/gui/Clipboard.h"
+#include "common/gui/ErrorReport.h"
+#include "common/gui/WithoutFreezing.h"
+#include "engine/KelParser10.h"
 
 void TfrmMain::btnCalcClick() {
     // Running out of memory reaches the general error report instead of ending the program.

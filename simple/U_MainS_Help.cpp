@@ -1,13 +1,13 @@
 // TfrmMain of NumletS: the Help menu (help page, web site, About window).
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "ProgramInfo.h"
-#include "Shell.h"
-#include "U_About.h"
+#include "common/gui/ProgramInfo.h"
+#include "common/gui/Shell.h"
+#include "common/gui/U_About.h"
 
 void TfrmMain::mmiHelpDocumentClick() {
     // The page beside the program; without one the command does nothing.

@@ -1,12 +1,12 @@
 // TfrmMain of NumletS: saving and clearing the history, and its font.
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-#include "Dialogs.h"
-#include "ErrorReport.h"
-#include "HistoryFile.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
+#include "simple/HistoryFile.h"
 
 void TfrmMain::btnSaveasClick() {
     const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),

@@ -1,6 +1,6 @@
 // TfrmMain of NumletS: the history kept across runs, in NumletS.history.txt beside NumletS.ini (code page
 // 936, the lines of the history list, written atomically at closing when the option is ticked).
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
-#include "ErrorReport.h"
-#include "Gb18030.h"
-#include "HistoryFile.h"
+#include "common/Gb18030.h"
+#include "common/gui/ErrorReport.h"
+#include "simple/HistoryFile.h"
 
 namespace {
 

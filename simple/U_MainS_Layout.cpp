@@ -1,5 +1,5 @@
 // TfrmMain of NumletS: creation, controls and menu.
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,10 +13,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "CaptionPanel.h"
-#include "KelParser10.h"
-#include "ProgramIconS.h"
-#include "SystemMenu.h"
+#include "common/gui/SystemMenu.h"
+#include "engine/KelParser10.h"
+#include "simple/CaptionPanel.h"
+#include "simple/ProgramIconS.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // TfrmMain of NumletS: NumletS.ini, read at creation and written at every close.
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#include "Dialogs.h"
-#include "SettingsApply.h"
-#include "SettingsFile.h"
+#include "common/SettingsFile.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/SettingsApply.h"
 
 namespace {
 

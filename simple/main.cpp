@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QFile>
 
-#include "ChineseUi.h"
-#include "DataFolder.h"
-#include "Dialogs.h"
-#include "ProgramIconS.h"
-#include "SettingsLocation.h"
-#include "Shell.h"
-#include "U_About.h"
-#include "U_MainS.h"
+#include "common/gui/ChineseUi.h"
+#include "common/gui/DataFolder.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/SettingsLocation.h"
+#include "common/gui/Shell.h"
+#include "common/gui/U_About.h"
+#include "simple/ProgramIconS.h"
+#include "simple/U_MainS.h"
 
 namespace {
 

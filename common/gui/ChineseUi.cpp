@@ -1,5 +1,5 @@
 // Qt's Chinese translations and a CJK-capable default font.
-#include "ChineseUi.h"
+#include "common/gui/ChineseUi.h"
 
 #include <QApplication>
 #include <QFont>

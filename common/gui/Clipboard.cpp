@@ -1,5 +1,5 @@
 // Clipboard access through the application's clipboard object.
-#include "Clipboard.h"
+#include "common/gui/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

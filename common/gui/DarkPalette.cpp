@@ -1,5 +1,5 @@
 // PaletteIsDark and ReadableTextColor.
-#include "DarkPalette.h"
+#include "common/gui/DarkPalette.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // ProgramDataFolder: picks the folder of help.html and Skin/ for both programs.
-#include "DataFolder.h"
+#include "common/gui/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

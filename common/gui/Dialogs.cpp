@@ -1,5 +1,5 @@
 // The real standard dialogs behind TDialogs.
-#include "Dialogs.h"
+#include "common/gui/Dialogs.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // The general error report of both programs.
-#include "ErrorReport.h"
+#include "common/gui/ErrorReport.h"
 
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
 
 QString OutOfMemoryText() {
     return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));

@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-#include "Dialogs.h"
+#include "common/gui/Dialogs.h"
 
 class QWidget;
 

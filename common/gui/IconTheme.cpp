@@ -1,5 +1,5 @@
 // UseBundledIconTheme: registers the theme in the resources and chooses it where the platform has no theme.
-#include "IconTheme.h"
+#include "common/gui/IconTheme.h"
 
 #include <QIcon>
 #include <QStandardPaths>

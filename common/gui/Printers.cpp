@@ -1,5 +1,5 @@
 // The system's printers behind TPrinters.
-#include "Printers.h"
+#include "common/gui/Printers.h"
 
 #include <QPageSize>
 #include <QPrintDialog>

@@ -1,5 +1,5 @@
 // The maker's particulars shown by the About window and the system-menu items.
-#include "ProgramInfo.h"
+#include "common/gui/ProgramInfo.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // TReportingApplication: the general error report around every event the application delivers.
-#include "ReportingApplication.h"
+#include "common/gui/ReportingApplication.h"
 
-#include "ErrorReport.h"
+#include "common/gui/ErrorReport.h"
 
 #include <exception>
 #include <new>

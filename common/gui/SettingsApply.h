@@ -7,10 +7,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "SettingsFile.h"
-#include "U_CommonFunction.h"
-#include "WindowGeometry.h"
-#include "WindowPlacement.h"
+#include "common/SettingsFile.h"
+#include "common/U_CommonFunction.h"
+#include "common/WindowGeometry.h"
+#include "common/gui/WindowPlacement.h"
 
 inline QColor ToQColor(TRgbColor c) { return QColor(c.Red, c.Green, c.Blue); }
 

@@ -1,6 +1,6 @@
 // The settings-file location rule: read beside the program unless the user's own file is newer; write
 // beside the program if it can be written, else in the user's configuration folder.
-#include "SettingsLocation.h"
+#include "common/gui/SettingsLocation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // TDesktopShell: files and addresses handed to the desktop's default applications.
-#include "Shell.h"
+#include "common/gui/Shell.h"
 
 #include <QDesktopServices>
 

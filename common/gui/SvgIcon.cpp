@@ -1,5 +1,5 @@
 // IconFromSvg: pixmaps rendered ahead, so the icon does not depend on Qt's SVG icon plug-in being installed.
-#include "SvgIcon.h"
+#include "common/gui/SvgIcon.h"
 
 #include <QPainter>
 #include <QPixmap>

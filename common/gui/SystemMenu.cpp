@@ -1,7 +1,7 @@
 // The informational system-menu items, on the real system menu where the platform has one.
-#include "SystemMenu.h"
+#include "common/gui/SystemMenu.h"
 
-#include "ProgramInfo.h"
+#include "common/gui/ProgramInfo.h"
 
 #include <QMenu>
 #include <QWidget>

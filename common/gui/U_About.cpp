@@ -1,9 +1,9 @@
 // TfrmAbout: fixed-size About window with the program's icon, texts and the web-site link.
-#include "U_About.h"
+#include "common/gui/U_About.h"
 
-#include "ClickLabel.h"
-#include "ProgramInfo.h"
-#include "Shell.h"
+#include "common/gui/ClickLabel.h"
+#include "common/gui/ProgramInfo.h"
+#include "common/gui/Shell.h"
 
 #include <QApplication>
 #include <QGridLayout>

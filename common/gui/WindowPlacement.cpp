@@ -1,5 +1,5 @@
 // Placing a window from a rectangle read out of a settings file, kept on its screen's free area.
-#include "WindowPlacement.h"
+#include "common/gui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // Placing a window from a rectangle read out of a settings file, kept on its screen's free area.
 #pragma once
 
-#include "WindowGeometry.h"
+#include "common/WindowGeometry.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // RunWithoutFreezing: one worker thread per long calculation, a local event loop and a delayed busy cursor.
-#include "WithoutFreezing.h"
+#include "common/gui/WithoutFreezing.h"
 
 #include <QApplication>
 #include <QEventLoop>

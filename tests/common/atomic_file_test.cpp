@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "AtomicFile.h"
-#include "DocumentFile.h"
-#include "FileBytes.h"
-#include "ScratchMount.h"
-#include "SettingsFile.h"
-#include "TempFolder.h"
+#include "common/AtomicFile.h"
+#include "common/FileBytes.h"
+#include "common/SettingsFile.h"
+#include "full/core/DocumentFile.h"
+#include "tests/support/ScratchMount.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

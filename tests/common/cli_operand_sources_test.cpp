@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CliRunner.h"
-#include "TempFolder.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

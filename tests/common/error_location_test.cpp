@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ErrorLocation.h"
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
+#include "common/ErrorLocation.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
 #include <random>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpressionRecall.h"
+#include "common/ExpressionRecall.h"
 
 namespace {
 

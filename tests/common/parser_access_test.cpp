@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "SimpleCalculation.h"
-#include "U_CommonFunction.h"
+#include "common/SimpleCalculation.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 

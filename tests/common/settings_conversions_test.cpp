@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "SettingsFile.h"
-#include "TempFolder.h"
+#include "common/SettingsFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "KelParser10.h"
-#include "SimpleCalculation.h"
+#include "common/SimpleCalculation.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "SettingsFile.h"
-#include "WindowGeometry.h"
+#include "common/SettingsFile.h"
+#include "common/WindowGeometry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CliRunner.h"
+#include "tests/support/CliRunner.h"
 
 namespace {
 

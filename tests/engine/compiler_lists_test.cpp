@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "KelP10Build.h"
-#include "KelParser10.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "KelFunctions.h"
-#include "KelP10Build.h"
-#include "KelParser10.h"
-#include "reference/LiteralCompiler.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
+#include "tests/engine/reference/LiteralCompiler.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "KelP10Build.h"
-#include "KelParser10.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "KelFastEvaluation.h"
-#include "KelFloatFaults.h"
-#include "KelFunctions.h"
-#include "KelP10Build.h"
-#include "KelParser10.h"
-#include "KelRandom.h"
+#include "engine/KelFastEvaluation.h"
+#include "engine/KelFloatFaults.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

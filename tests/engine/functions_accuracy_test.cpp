@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "KelFunctions.h"
+#include "engine/KelFunctions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "KelParser10.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The program-wide random generator behind RANDOM and RND.
 #include <gtest/gtest.h>
 
-#include "KelParser10.h"
-#include "KelRandom.h"
+#include "engine/KelParser10.h"
+#include "engine/KelRandom.h"
 
 namespace {
 

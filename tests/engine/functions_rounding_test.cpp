@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "KelFunctions.h"
+#include "engine/KelFunctions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "KelFunctions.h"
+#include "engine/KelFunctions.h"
 
 namespace {
 

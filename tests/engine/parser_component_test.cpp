@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "KelFunctions.h"
-#include "KelParser10.h"
+#include "engine/KelFunctions.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "KelP10Build.h"
-#include "KelParser10.h"
+#include "engine/KelP10Build.h"
+#include "engine/KelParser10.h"
 
 namespace {
 

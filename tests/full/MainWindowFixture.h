@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "U_Main.h"
+#include "full/U_Main.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedDialogs.h"
 
 struct TMainWindowFixture {
     QTemporaryDir folder;

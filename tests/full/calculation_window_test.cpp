@@ -1,9 +1,9 @@
 // The Calculate command and the editor notifications of the Numlet window.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "ClickLabel.h"
-#include "Clipboard.h"
-#include "DocumentEdit.h"
+#include "common/gui/ClickLabel.h"
+#include "common/gui/Clipboard.h"
+#include "full/DocumentEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,19 +1,19 @@
 // The Numlet window's command table, Help menu, About and splash windows and the system-menu items.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "Artwork.h"
-#include "ClickLabel.h"
-#include "DemoDocuments.h"
-#include "DocumentEdit.h"
-#include "SystemMenu.h"
-#include "U_About.h"
-#include "U_Startup.h"
-#include "U_ToolCombination.h"
-#include "U_ToolDigitallyConvert.h"
-#include "U_ToolLoanCalc.h"
-#include "U_ToolLongIntCalc.h"
-#include "U_ToolMeasurementConvert.h"
-#include "U_ToolPermutation.h"
+#include "common/gui/ClickLabel.h"
+#include "common/gui/SystemMenu.h"
+#include "common/gui/U_About.h"
+#include "full/Artwork.h"
+#include "full/DocumentEdit.h"
+#include "full/U_Startup.h"
+#include "full/core/DemoDocuments.h"
+#include "tools/ui/U_ToolCombination.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolLoanCalc.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
+#include "tools/ui/U_ToolPermutation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The Edit menu of the Numlet window: copy and paste by focus, font, background colour, select all, clear,
 // and the find and replace dialogs.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "Clipboard.h"
-#include "DocumentEdit.h"
-#include "FindReplaceDialog.h"
+#include "common/gui/Clipboard.h"
+#include "full/DocumentEdit.h"
+#include "full/FindReplaceDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Document files of the Numlet window: save and reopen, the save question, bad files, drops, command line.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "DocumentEdit.h"
+#include "full/DocumentEdit.h"
 
 #include <QAction>
 #include <QFileInfo>

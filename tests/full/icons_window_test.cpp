@@ -1,10 +1,10 @@
 // Numlet's icons: the commands' standard theme icons on a bare machine (bundled fallback theme) and on a desktop
 // with its own theme, and the program icon drawn from its SVG.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "Artwork.h"
-#include "IconTheme.h"
-#include "U_MainCommandTable.h"
+#include "common/gui/IconTheme.h"
+#include "full/Artwork.h"
+#include "full/U_MainCommandTable.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,11 +1,11 @@
 // Prints a three-page document from the preview window on the system's default printer; run by print_cups.sh
 // under its private CUPS scheduler, which then checks the job and the PDF it produced.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "DocumentEdit.h"
-#include "NicePreview.h"
-#include "Printers.h"
-#include "QuillonPreviewUnit.h"
+#include "common/gui/Printers.h"
+#include "full/DocumentEdit.h"
+#include "full/NicePreview.h"
+#include "full/QuillonPreviewUnit.h"
 
 #include <QAction>
 #include <QPushButton>

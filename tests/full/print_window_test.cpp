@@ -1,12 +1,12 @@
 // The print command and the preview window: refusals, page layout in the preview, zoom list, keyboard, printing
 // to a PDF "printer", the printer dialog and the PDF export.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "DocumentEdit.h"
-#include "FixedPrinters.h"
-#include "NicePreview.h"
-#include "PageLayout.h"
-#include "QuillonPreviewUnit.h"
+#include "full/DocumentEdit.h"
+#include "full/NicePreview.h"
+#include "full/QuillonPreviewUnit.h"
+#include "full/core/PageLayout.h"
+#include "tests/support/FixedPrinters.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,15 +2,15 @@
 // beside it the demo with a mistake, marked where it fails (OUT-error.png). With a skin file, the window
 // takes that skin, and a message box, the File menu and the replace dialog are drawn instead of the mistake
 // (OUT-message.png, OUT-menu.png, OUT-replace.png).
-#include "Artwork.h"
-#include "ChineseUi.h"
-#include "DocumentEdit.h"
-#include "FindReplaceDialog.h"
-#include "IconTheme.h"
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "SkinData.h"
-#include "U_Main.h"
+#include "common/gui/ChineseUi.h"
+#include "common/gui/IconTheme.h"
+#include "full/Artwork.h"
+#include "full/DocumentEdit.h"
+#include "full/FindReplaceDialog.h"
+#include "full/SkinData.h"
+#include "full/U_Main.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

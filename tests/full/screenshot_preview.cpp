@@ -1,11 +1,11 @@
 // Draws the print preview of the demo "复杂运算" into a PNG (run offscreen, by hand).
-#include "Artwork.h"
-#include "ChineseUi.h"
-#include "DemoDocuments.h"
-#include "FixedPrinters.h"
-#include "NicePreview.h"
-#include "QuillonPreviewUnit.h"
-#include "ScriptedDialogs.h"
+#include "common/gui/ChineseUi.h"
+#include "full/Artwork.h"
+#include "full/NicePreview.h"
+#include "full/QuillonPreviewUnit.h"
+#include "full/core/DemoDocuments.h"
+#include "tests/support/FixedPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QPixmap>

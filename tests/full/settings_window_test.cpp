@@ -1,7 +1,7 @@
 // Numlet.ini as the Numlet window reads and writes it, and the window's size rules.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "DocumentEdit.h"
+#include "full/DocumentEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The shared window pieces: where settings and data files lie and how the general error report words an error.
-#include "ChineseUi.h"
-#include "DataFolder.h"
-#include "ErrorReport.h"
-#include "ReportingApplication.h"
-#include "ScratchMount.h"
-#include "ScriptedDialogs.h"
-#include "SettingsLocation.h"
+#include "common/gui/ChineseUi.h"
+#include "common/gui/DataFolder.h"
+#include "common/gui/ErrorReport.h"
+#include "common/gui/ReportingApplication.h"
+#include "common/gui/SettingsLocation.h"
+#include "tests/support/ScratchMount.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // The skins menu of the Numlet window: built from the Skin folder beside the program, the chosen skin applied
 // to the whole program, ticked and remembered in Numlet.ini.
-#include "MainWindowFixture.h"
+#include "tests/full/MainWindowFixture.h"
 
-#include "DocumentEdit.h"
+#include "full/DocumentEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Long calculations of the windows: the events go on while the work runs, the busy cursor shows once it
 // takes long, its error comes back, and a window closed meanwhile is told so.
-#include "WithoutFreezing.h"
+#include "common/gui/WithoutFreezing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

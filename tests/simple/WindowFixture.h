@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "U_MainS.h"
+#include "simple/U_MainS.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedDialogs.h"
 
 struct TWindowFixture {
     QTemporaryDir folder;

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "CaptionPanel.h"
-#include "WindowFixture.h"
+#include "simple/CaptionPanel.h"
+#include "tests/simple/WindowFixture.h"
 
 class CalculationWindowTest : public QObject {
     Q_OBJECT

@@ -6,10 +6,10 @@
 #include <QSet>
 #include <QTest>
 
-#include "ProgramInfo.h"
-#include "SystemMenu.h"
-#include "U_About.h"
-#include "WindowFixture.h"
+#include "common/gui/ProgramInfo.h"
+#include "common/gui/SystemMenu.h"
+#include "common/gui/U_About.h"
+#include "tests/simple/WindowFixture.h"
 
 class HelpWindowTest : public QObject {
     Q_OBJECT

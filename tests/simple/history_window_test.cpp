@@ -10,9 +10,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "HistoryFile.h"
-#include "ScratchMount.h"
-#include "WindowFixture.h"
+#include "simple/HistoryFile.h"
+#include "tests/simple/WindowFixture.h"
+#include "tests/support/ScratchMount.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/simple/WindowFixture.h"
 
 namespace {
 

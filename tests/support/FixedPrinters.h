@@ -2,7 +2,7 @@
 // records being asked and answers as told.
 #pragma once
 
-#include "Printers.h"
+#include "common/gui/Printers.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "Shell.h"
+#include "common/gui/Shell.h"
 
 class TRecordingShell : public TShell {
 public:

@@ -1,7 +1,7 @@
 // Test double for TDialogs: records every dialog asked for and answers from queues filled by the test.
 #pragma once
 
-#include "Dialogs.h"
+#include "common/gui/Dialogs.h"
 
 #include <deque>
 #include <vector>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CliRunner.h"
+#include "tests/support/CliRunner.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "DecimalFormat.h"
+#include "tools/core/DecimalFormat.h"
 
 namespace {
 

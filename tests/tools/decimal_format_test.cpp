@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "DecimalFormat.h"
+#include "tools/core/DecimalFormat.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "BaseConversion.h"
-#include "qlDigitally.h"
+#include "tools/core/BaseConversion.h"
+#include "tools/core/qlDigitally.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <clocale>
 #include <string>
 
-#include "Exception.h"
-#include "FloatText.h"
+#include "base/Exception.h"
+#include "tools/core/FloatText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DecimalFormat.h"
-#include "Exception.h"
-#include "FloatText.h"
-#include "LoanSchedule.h"
+#include "base/Exception.h"
+#include "tools/core/DecimalFormat.h"
+#include "tools/core/FloatText.h"
+#include "tools/core/LoanSchedule.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "LongIntReference.h"
-#include "qlLongIntCalc.h"
+#include "tests/tools/LongIntReference.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "qlLongIntCalc.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Exception.h"
-#include "Measurement.h"
+#include "base/Exception.h"
+#include "tools/core/Measurement.h"
 
 namespace {
 

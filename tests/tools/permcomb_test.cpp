@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "PermComb.h"
+#include "tools/core/PermComb.h"
 
 namespace {
 

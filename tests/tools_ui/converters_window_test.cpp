@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "ScriptedDialogs.h"
-#include "U_ToolDigitallyConvert.h"
-#include "U_ToolMeasurementConvert.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
 
 class ConvertersWindowTest : public QObject {
     Q_OBJECT

@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include "ScheduleModel.h"
-#include "SchedulePage.h"
-#include "ScriptedDialogs.h"
-#include "ToolWindowTesting.h"
-#include "U_ToolLoanCalc.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowTesting.h"
+#include "tools/ui/ScheduleModel.h"
+#include "tools/ui/SchedulePage.h"
+#include "tools/ui/U_ToolLoanCalc.h"
 
 class LoanWindowTest : public QObject {
     Q_OBJECT

@@ -15,10 +15,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "LongTextView.h"
-#include "ScriptedDialogs.h"
-#include "ToolWindowTesting.h"
-#include "U_ToolLongIntCalc.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowTesting.h"
+#include "tools/ui/LongTextView.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
 
 class LongIntWindowTest : public QObject {
     Q_OBJECT

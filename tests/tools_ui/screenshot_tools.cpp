@@ -1,15 +1,15 @@
 // Draws each tool window after a typical calculation into FOLDER/tool_*.png (run offscreen, by hand) for the README.
-#include "Artwork.h"
-#include "ChineseUi.h"
-#include "ScriptedDialogs.h"
-#include "ToolWindowTesting.h"
-#include "ToolWindows.h"
-#include "U_ToolCombination.h"
-#include "U_ToolDigitallyConvert.h"
-#include "U_ToolLoanCalc.h"
-#include "U_ToolLongIntCalc.h"
-#include "U_ToolMeasurementConvert.h"
-#include "U_ToolPermutation.h"
+#include "common/gui/ChineseUi.h"
+#include "full/Artwork.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowTesting.h"
+#include "tools/ui/ToolWindows.h"
+#include "tools/ui/U_ToolCombination.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolLoanCalc.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
+#include "tools/ui/U_ToolPermutation.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The base-conversion tool's modes: read in one of the bases 2, 8, 10, 16 and write in another.
-#include "BaseConversion.h"
+#include "tools/core/BaseConversion.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 
-#include "qlDigitally.h"
+#include "tools/core/qlDigitally.h"
 
 namespace tools::base {
 

@@ -1,5 +1,5 @@
 // Reading lenient digit texts into GMP integers and writing canonical digit texts back.
-#include "BigDecimal.h"
+#include "tools/core/BigDecimal.h"
 
 #include <cstring>
 

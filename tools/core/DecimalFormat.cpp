@@ -1,5 +1,5 @@
 // Exact decimal expansion of an 80-bit value on GMP, and the two rounding formats built on it.
-#include "DecimalFormat.h"
+#include "tools/core/DecimalFormat.h"
 
 #include <gmp.h>
 

@@ -1,5 +1,5 @@
 // Addition and subtraction of digit texts as on paper: one walk over the columns, carry or borrow.
-#include "DigitColumns.h"
+#include "tools/core/DigitColumns.h"
 
 #include <algorithm>
 

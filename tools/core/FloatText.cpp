@@ -1,5 +1,5 @@
 // Validation and locale-independent conversion of decimal floating-point texts.
-#include "FloatText.h"
+#include "tools/core/FloatText.h"
 
 #include <locale.h>
 #include <clocale>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 namespace tools {
 

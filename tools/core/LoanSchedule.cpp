@@ -1,12 +1,12 @@
 // The two repayment schedules, with the precisions of the loan tool: rates and amounts held as
 // doubles, formulas evaluated in extended precision.
-#include "LoanSchedule.h"
+#include "tools/core/LoanSchedule.h"
 
 #include <cmath>
 #include <functional>
 
-#include "Exception.h"
-#include "FloatText.h"
+#include "base/Exception.h"
+#include "tools/core/FloatText.h"
 
 namespace tools::loan {
 

@@ -1,12 +1,12 @@
 // The measurement table: one constant factor per conversion, each direction stated on its own.
-#include "Measurement.h"
+#include "tools/core/Measurement.h"
 
 #include <array>
 #include <cmath>
 
-#include "DecimalFormat.h"
-#include "Exception.h"
-#include "FloatText.h"
+#include "base/Exception.h"
+#include "tools/core/DecimalFormat.h"
+#include "tools/core/FloatText.h"
 
 namespace tools::measurement {
 

@@ -1,7 +1,7 @@
 // Permutations and combinations computed with the long-integer operations.
-#include "PermComb.h"
+#include "tools/core/PermComb.h"
 
-#include "qlLongIntCalc.h"
+#include "tools/core/qlLongIntCalc.h"
 
 namespace tools {
 

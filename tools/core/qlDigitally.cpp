@@ -1,5 +1,5 @@
 // Base conversion of 32-bit integers with wrap-around arithmetic.
-#include "qlDigitally.h"
+#include "tools/core/qlDigitally.h"
 
 namespace tools {
 

@@ -1,9 +1,9 @@
 // The long-integer tool's four operations: sums and differences column by column on the digit texts,
 // products and quotients exactly on GMP integers with a decimal scale.
-#include "qlLongIntCalc.h"
+#include "tools/core/qlLongIntCalc.h"
 
-#include "BigDecimal.h"
-#include "DigitColumns.h"
+#include "tools/core/BigDecimal.h"
+#include "tools/core/DigitColumns.h"
 
 namespace tools {
 

@@ -1,8 +1,8 @@
 // TBackgroundWork: one worker thread per calculation, its result delivered through a queued signal.
-#include "BackgroundWork.h"
+#include "tools/ui/BackgroundWork.h"
 
-#include "Dialogs.h"
-#include "ErrorReport.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
 
 #include <QAbstractButton>
 #include <QProgressDialog>

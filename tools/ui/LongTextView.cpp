@@ -1,7 +1,7 @@
 // TLongTextView: rows of equal length painted from the one string, selection by mouse and keyboard, copy.
-#include "LongTextView.h"
+#include "tools/ui/LongTextView.h"
 
-#include "Clipboard.h"
+#include "common/gui/Clipboard.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>

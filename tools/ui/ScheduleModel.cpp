@@ -1,9 +1,9 @@
 // TScheduleModel and the formatting of a schedule for it.
-#include "ScheduleModel.h"
+#include "tools/ui/ScheduleModel.h"
 
-#include "DecimalFormat.h"
-#include "LoanSchedule.h"
-#include "TextExport.h"
+#include "tools/core/DecimalFormat.h"
+#include "tools/core/LoanSchedule.h"
+#include "tools/ui/TextExport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // TSchedulePage: a grid-lined, whole-row report list with 20-pixel rows and the seven fixed columns.
-#include "SchedulePage.h"
+#include "tools/ui/SchedulePage.h"
 
-#include "Dialogs.h"
-#include "ScheduleModel.h"
-#include "TextExport.h"
-#include "ToolWindowKit.h"
+#include "common/gui/Dialogs.h"
+#include "tools/ui/ScheduleModel.h"
+#include "tools/ui/TextExport.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 // TSelectionFormulaWindow: layout in large type and the one handler, warning about M > N and calculating anyway.
-#include "SelectionFormula.h"
+#include "tools/ui/SelectionFormula.h"
 
-#include "BackgroundWork.h"
-#include "Dialogs.h"
-#include "PermComb.h"
+#include "common/gui/Dialogs.h"
+#include "tools/core/PermComb.h"
+#include "tools/ui/BackgroundWork.h"
 
 #include <QGridLayout>
 #include <QLabel>

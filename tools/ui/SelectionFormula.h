@@ -2,7 +2,7 @@
 // the fields M= and N=, a large "=", the result, the button and the notes.
 #pragma once
 
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QStringList>
 

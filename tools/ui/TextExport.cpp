@@ -1,5 +1,5 @@
 // Atomic file writing and CSV quoting for the tools' exports.
-#include "TextExport.h"
+#include "tools/ui/TextExport.h"
 
 #include <QDir>
 #include <QSaveFile>

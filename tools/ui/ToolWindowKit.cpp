@@ -1,5 +1,5 @@
 // The shared frame, result field and key filter of the tool windows.
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QDialog>
 #include <QGridLayout>

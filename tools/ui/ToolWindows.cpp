@@ -1,12 +1,12 @@
 // CreateToolWindows: the six tool windows in the order the program creates them at start-up.
-#include "ToolWindows.h"
+#include "tools/ui/ToolWindows.h"
 
-#include "U_ToolCombination.h"
-#include "U_ToolDigitallyConvert.h"
-#include "U_ToolLoanCalc.h"
-#include "U_ToolLongIntCalc.h"
-#include "U_ToolMeasurementConvert.h"
-#include "U_ToolPermutation.h"
+#include "tools/ui/U_ToolCombination.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolLoanCalc.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
+#include "tools/ui/U_ToolPermutation.h"
 
 TToolWindows CreateToolWindows(TDialogs& dialogs, QWidget* parent) {
     TToolWindows windows{};

@@ -1,7 +1,7 @@
 // TfrmToolCombination: the shared selection window with the combination's letter, note and formula.
-#include "U_ToolCombination.h"
+#include "tools/ui/U_ToolCombination.h"
 
-#include "PermComb.h"
+#include "tools/core/PermComb.h"
 
 TfrmToolCombination::TfrmToolCombination(TDialogs& dialogs, QWidget* parent)
     : TSelectionFormulaWindow(dialogs,

@@ -1,7 +1,7 @@
 // TfrmToolCombination: C(N, M), the unordered selections of M out of N ("组合公式").
 #pragma once
 
-#include "SelectionFormula.h"
+#include "tools/ui/SelectionFormula.h"
 
 class TfrmToolCombination : public TSelectionFormulaWindow {
     Q_OBJECT

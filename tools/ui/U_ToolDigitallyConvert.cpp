@@ -1,10 +1,10 @@
 // TfrmToolDigitallyConvert: the mode list from the core's table; the conversion itself is the core's.
-#include "U_ToolDigitallyConvert.h"
+#include "tools/ui/U_ToolDigitallyConvert.h"
 
-#include "BaseConversion.h"
-#include "Dialogs.h"
-#include "Gb18030.h"
-#include "ToolWindowKit.h"
+#include "common/Gb18030.h"
+#include "common/gui/Dialogs.h"
+#include "tools/core/BaseConversion.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // TfrmToolDigitallyConvert: twelve conversions among the bases 2, 8, 10 and 16 ("进制转换").
 #pragma once
 
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 class QComboBox;
 class QLineEdit;

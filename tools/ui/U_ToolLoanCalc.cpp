@@ -1,12 +1,12 @@
 // TfrmToolLoanCalc: reads the four inputs, computes and formats both schedules off the window's thread.
-#include "U_ToolLoanCalc.h"
+#include "tools/ui/U_ToolLoanCalc.h"
 
-#include "BackgroundWork.h"
-#include "Dialogs.h"
-#include "FloatText.h"
-#include "LoanSchedule.h"
-#include "ScheduleModel.h"
-#include "SchedulePage.h"
+#include "common/gui/Dialogs.h"
+#include "tools/core/FloatText.h"
+#include "tools/core/LoanSchedule.h"
+#include "tools/ui/BackgroundWork.h"
+#include "tools/ui/ScheduleModel.h"
+#include "tools/ui/SchedulePage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // TfrmToolLoanCalc: monthly schedules of a loan, equal instalments and equal principal ("贷款计算器").
 #pragma once
 
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 class QComboBox;
 class QLineEdit;

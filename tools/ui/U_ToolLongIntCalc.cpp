@@ -1,14 +1,14 @@
 // TfrmToolLongIntCalc: reads the two operands, runs the operation off the window's thread, shows the result.
-#include "U_ToolLongIntCalc.h"
+#include "tools/ui/U_ToolLongIntCalc.h"
 
-#include "BackgroundWork.h"
-#include "Clipboard.h"
-#include "Dialogs.h"
-#include "Gb18030.h"
-#include "LongTextView.h"
-#include "TextExport.h"
-#include "ToolWindowKit.h"
-#include "qlLongIntCalc.h"
+#include "common/Gb18030.h"
+#include "common/gui/Clipboard.h"
+#include "common/gui/Dialogs.h"
+#include "tools/core/qlLongIntCalc.h"
+#include "tools/ui/BackgroundWork.h"
+#include "tools/ui/LongTextView.h"
+#include "tools/ui/TextExport.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // TfrmToolLongIntCalc: the four operations on two decimal numbers of any length ("无限位整数四则运算").
 #pragma once
 
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 class QLineEdit;
 class QPushButton;

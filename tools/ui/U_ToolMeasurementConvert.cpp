@@ -1,11 +1,11 @@
 // TfrmToolMeasurementConvert: the list from the core's table; a text that is no number goes to the error report.
-#include "U_ToolMeasurementConvert.h"
+#include "tools/ui/U_ToolMeasurementConvert.h"
 
-#include "Dialogs.h"
-#include "ErrorReport.h"
-#include "Exception.h"
-#include "Measurement.h"
-#include "ToolWindowKit.h"
+#include "base/Exception.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
+#include "tools/core/Measurement.h"
+#include "tools/ui/ToolWindowKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // TfrmToolMeasurementConvert: a number converted by one of 42 fixed factors ("度量转换").
 #pragma once
 
-#include "ToolWindowKit.h"
+#include "tools/ui/ToolWindowKit.h"
 
 class QComboBox;
 class QLineEdit;

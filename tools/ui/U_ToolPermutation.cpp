@@ -1,7 +1,7 @@
 // TfrmToolPermutation: the shared selection window with the permutation's letter, notes and formula.
-#include "U_ToolPermutation.h"
+#include "tools/ui/U_ToolPermutation.h"
 
-#include "PermComb.h"
+#include "tools/core/PermComb.h"
 
 TfrmToolPermutation::TfrmToolPermutation(TDialogs& dialogs, QWidget* parent)
     : TSelectionFormulaWindow(

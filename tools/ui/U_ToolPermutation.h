@@ -1,7 +1,7 @@
 // TfrmToolPermutation: P(N, M), the ordered selections of M out of N ("排列公式").
 #pragma once
 
-#include "SelectionFormula.h"
+#include "tools/ui/SelectionFormula.h"
 
 class TfrmToolPermutation : public TSelectionFormulaWindow {
     Q_OBJECT

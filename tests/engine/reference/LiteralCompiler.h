@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LiteralGrammar.h"
+#include "tests/engine/reference/LiteralGrammar.h"
 
 namespace literal {
 

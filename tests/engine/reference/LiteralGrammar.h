@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "KelExceptions.h"
-#include "KelTypes.h"
+#include "engine/KelExceptions.h"
+#include "engine/KelTypes.h"
 
 namespace literal {
 

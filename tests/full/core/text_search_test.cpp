@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "TextSearch.h"
+#include "full/core/TextSearch.h"
 
 namespace {
 

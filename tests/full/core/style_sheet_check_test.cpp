@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "StyleSheetCheck.h"
+#include "full/core/StyleSheetCheck.h"
 
 namespace {
 

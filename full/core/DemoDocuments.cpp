@@ -1,5 +1,5 @@
 // The three demo documents that the full edition's Help menu loads, line by line.
-#include "DemoDocuments.h"
+#include "full/core/DemoDocuments.h"
 
 namespace {
 

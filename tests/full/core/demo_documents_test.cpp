@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "DemoDocuments.h"
-#include "KelParser10.h"
-#include "U_CommonFunction.h"
+#include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
+#include "full/core/DemoDocuments.h"
 
 namespace {
 

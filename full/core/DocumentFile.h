@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 // The key of a program without a configured one.
 inline constexpr std::string_view kDefaultDocumentKey = "t5vq8wn2";

@@ -1,7 +1,7 @@
 // The page arithmetic of printing: where each line lands, how many lines a page holds, paper and zoom entries.
 #include <gtest/gtest.h>
 
-#include "PageLayout.h"
+#include "full/core/PageLayout.h"
 
 namespace {
 

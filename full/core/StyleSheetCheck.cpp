@@ -1,7 +1,7 @@
 // CheckStyleSheet: a small scanner over the text of a style sheet.
-#include "StyleSheetCheck.h"
+#include "full/core/StyleSheetCheck.h"
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 namespace {
 

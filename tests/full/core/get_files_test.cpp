@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "SkinList.h"
-#include "TempFolder.h"
-#include "U_GetFiles.h"
+#include "common/U_GetFiles.h"
+#include "full/core/SkinList.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 // BuildSkinMenu's rules for the skins menu: order, the short-name rule and captions with accelerators.
-#include "SkinList.h"
+#include "full/core/SkinList.h"
 
-#include "Gb18030.h"
-#include "TextHelpers.h"
+#include "common/Gb18030.h"
+#include "common/TextHelpers.h"
 
 #include <algorithm>
 

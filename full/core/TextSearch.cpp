@@ -1,7 +1,7 @@
 // FindNext, ReplaceAllPositions and the selection test of the find and replace commands.
-#include "TextSearch.h"
+#include "full/core/TextSearch.h"
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "U_GetFiles.h"
+#include "common/U_GetFiles.h"
 
 struct TSkinEntry {
     std::string Path;     // the file as found on disk

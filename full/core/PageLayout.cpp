@@ -1,5 +1,5 @@
 // Page arithmetic of printing: line placement, printer paper in screen pixels and the zoom entries.
-#include "PageLayout.h"
+#include "full/core/PageLayout.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Exception.h"
+#include "base/Exception.h"
 
 // The message shown for a scrambled line of odd length.
 inline constexpr std::string_view kCipherErrorMessage = "密文错误！";

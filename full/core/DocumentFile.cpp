@@ -1,9 +1,9 @@
 // The .qlc document file: one scrambled hexadecimal line per document line, CRLF after each line.
-#include "DocumentFile.h"
+#include "full/core/DocumentFile.h"
 
-#include "FileBytes.h"
-#include "Gb18030.h"
-#include "qlEncode.h"
+#include "common/FileBytes.h"
+#include "common/Gb18030.h"
+#include "full/core/qlEncode.h"
 
 namespace {
 

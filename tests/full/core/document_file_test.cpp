@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DocumentFile.h"
-#include "TempFolder.h"
-#include "qlEncode.h"
+#include "full/core/DocumentFile.h"
+#include "full/core/qlEncode.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

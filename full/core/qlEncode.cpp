@@ -1,5 +1,5 @@
 // Hexadecimal text and the scrambling of one document line with a key.
-#include "qlEncode.h"
+#include "full/core/qlEncode.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CliRunner.h"
+#include "tests/support/CliRunner.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
