@@ -13,6 +13,7 @@
 
 #include "full/DocumentEdit.h"
 #include "full/U_Main.h"
+#include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -38,16 +39,16 @@ struct TWindow {
     TRecordingShell shell;
     TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
 
-    TWindow() { window.retText->setPlainText(TenThousandLines()); }
+    TWindow() { retText(window)->setPlainText(TenThousandLines()); }
 
     void Type() {
-        QTextCursor cursor = window.retText->textCursor();
+        QTextCursor cursor = retText(window)->textCursor();
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral(" "));
     }
 
     void WaitForWorker() {
-        while (window.LiveResultPending()) {
+        while (LiveResult(window)->Pending()) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
@@ -58,12 +59,12 @@ void BM_LiveResultWindowThread10k(benchmark::State& state) {
     TWindow w;
     for (auto _ : state) {
         w.Type();
-        w.window.UpdateLiveResult();
+        LiveResult(w.window)->Update();
         state.PauseTiming();
         w.WaitForWorker();
         state.ResumeTiming();
     }
-    state.SetLabel(w.window.stbLiveResult->text().toStdString());
+    state.SetLabel(stbLiveResult(w.window)->text().toStdString());
 }
 BENCHMARK(BM_LiveResultWindowThread10k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -71,7 +72,7 @@ void BM_LiveResultTotal10k(benchmark::State& state) {
     TWindow w;
     for (auto _ : state) {
         w.Type();
-        w.window.UpdateLiveResult();
+        LiveResult(w.window)->Update();
         w.WaitForWorker();
     }
 }

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "bench/RandomDigits.h"
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/qlLongIntCalc.h"
-#include "tools/ui/BackgroundWork.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/U_ToolLongIntCalc.h"
 

@@ -12,3 +12,9 @@ TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& 
         outcome.error = LocateErrorOfInvalid(lines, parser);
     return outcome;
 }
+
+bool IsLongCalculation(const std::vector<std::string>& lines) {
+    std::size_t length = 0;
+    for (const std::string& line : lines) length += line.size();
+    return length >= kLongCalculationText;
+}

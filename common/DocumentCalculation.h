@@ -2,6 +2,7 @@
 // where they stop being a valid expression.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct TLinesOutcome {
     std::optional<double> value;
     std::optional<TErrorLocation> error;  // set exactly when value is not
 };
+
+// Texts shorter than this are calculated on the window's thread: they take well under a millisecond.
+constexpr std::size_t kLongCalculationText = 20000;
+
+// The lines together reach kLongCalculationText: a window calculates them off its own thread.
+bool IsLongCalculation(const std::vector<std::string>& lines);
 
 // Raises EOutOfMemory as the calculation does.
 TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser);

@@ -157,3 +157,29 @@ void TDocumentEdit::dropEvent(QDropEvent* event) {
     }
     QPlainTextEdit::dropEvent(event);
 }
+
+QString TDocumentEdit::MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
+                                 bool inSelection) {
+    if (!where) {
+        ClearError();
+        return {};
+    }
+    int firstBlock = 0, firstColumn = 0;
+    if (inSelection) {
+        const int start = textCursor().selectionStart();
+        const QTextBlock block = document()->findBlock(start);
+        firstBlock = block.blockNumber();
+        firstColumn = start - block.position();
+    }
+    const int block = firstBlock + where->line;
+    // The location counts UTF-8 bytes of the line; the editor counts UTF-16 units.
+    int column = where->line == 0 ? firstColumn : 0, length = 0;
+    if (where->column >= 0 && where->line < static_cast<int>(lines.size())) {
+        const std::string& line = lines[where->line];
+        column += static_cast<int>(QString::fromStdString(line.substr(0, where->column)).size());
+        length = static_cast<int>(QString::fromStdString(line.substr(where->column, where->length)).size());
+    }
+    const QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
+    ShowError(block, column, length, reason);
+    return reason;
+}

@@ -6,6 +6,12 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ErrorLocation.h"
+
 class TDocumentEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,6 +21,11 @@ public:
     // with the reason as its tool tip, and a wavy underline under [column, column + length) when length > 0.
     void ShowError(int block, int column, int length, const QString& reason);
     void ClearError();
+    // Marks where the lines of a calculation go wrong (or clears the mark when where is empty) and returns the
+    // reason with the document's line number ("第3行: 运算符后缺少数字"). inSelection: the lines are the
+    // selection's, whose first line may begin inside its block.
+    QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
+                      bool inSelection);
     int ErrorBlock() const { return FErrorBlock; }
     QString ErrorReason() const { return FErrorReason; }
 

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-TSkinMenu::TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window, QString& currentSkin)
-    : QObject(&window), FMenu(menu), FDialogs(dialogs), FWindow(window), FCurrentSkin(currentSkin) {}
+TSkinMenu::TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window)
+    : QObject(&window), FMenu(menu), FDialogs(dialogs), FWindow(window) {}
 
 void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Skin"));
@@ -52,6 +52,7 @@ void TSkinMenu::SkinMenuItemClick(QAction* item) {
 }
 
 void TSkinMenu::ClickItemsWithKey(const QString& key) {
+    FCurrentSkin = key;  // kept, and written back, even when no item has it
     for (QAction* item : FMenu.actions())
         if (item->text().trimmed().left(2) == key) item->trigger();
 }

@@ -15,8 +15,7 @@ class TDialogs;
 class TSkinMenu : public QObject {
     Q_OBJECT
 public:
-    // `currentSkin` is the window's CurrentSkin, which a chosen skin sets to its key.
-    TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window, QString& currentSkin);
+    TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window);
 
     // BuildSkinMenu: one item per skin file below programFolder/Skin, in the order and with the captions of
     // SkinMenuEntries. Called once.
@@ -34,12 +33,14 @@ public:
     // The paths behind the items; an item's data is its index here.
     const QStringList& SkinFiles() const { return FSkinFiles; }
     const TSkinData& SkinData() const { return FSkinData; }
+    // The key of the skin in force ("深色"): the stored key at start-up, then that of each skin chosen.
+    const QString& CurrentSkin() const { return FCurrentSkin; }
 
 private:
     QMenu& FMenu;
     TDialogs& FDialogs;
     QWidget& FWindow;
-    QString& FCurrentSkin;
+    QString FCurrentSkin;
     QStringList FSkinFiles;
     TSkinData FSkinData;
 };

@@ -1,14 +1,17 @@
-// TfrmMain: the Calculate command and the editor notifications that keep the labels and result current.
+// TfrmMain: the Calculate command, the live result's display and the editor notifications that keep the
+// labels and result current.
 #include "full/U_Main.h"
 
 #include "common/DocumentCalculation.h"
 #include "common/U_CommonFunction.h"
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
-#include "common/gui/WithoutFreezing.h"
+#include "common/gui/InputRevision.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
+#include "full/LiveResult.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +37,7 @@ std::vector<std::string> linesOf(const QString& text) {
 std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
 
 std::vector<std::string> TfrmMain::ScopeLines() {
-    if (CalcScope != 1) return DocumentLines();
+    if (FCalcScope != 1) return DocumentLines();
     // The selection goes through the hidden editor, so it is read line by line like the document.
     retSelect->clear();
     retSelect->insertPlainText(
@@ -43,23 +46,41 @@ std::vector<std::string> TfrmMain::ScopeLines() {
 }
 
 void TfrmMain::mmiCalculateClick() {
-    if (FCalculating) return;
-    const std::vector<std::string> lines = ScopeLines();
-
-    // A long document is calculated without freezing the window.
-    TLinesOutcome outcome;
-    auto calculate = [this, &lines, &outcome] { outcome = CalculateLines(lines, *FParser); };
-    if (!IsLongCalculation(lines))
-        calculate();
-    else if (!RunForWindow(this, FCalculating, calculate))
+    std::vector<std::string> lines = ScopeLines();
+    struct TAnswer {
+        std::vector<std::string> lines;
+        TLinesOutcome outcome;
+    };
+    const auto show = [this](const TAnswer& answer) { ShowCalculation(answer.lines, answer.outcome); };
+    if (!IsLongCalculation(lines)) {
+        FCalculation->RunHere<TAnswer>(
+            [this, &lines](const TCancelFlag&) {
+                TLinesOutcome outcome = CalculateLines(lines, *FParser);
+                return TAnswer{std::move(lines), std::move(outcome)};
+            },
+            show);
         return;
+    }
+    // A long document is calculated without freezing the window; an edit meanwhile makes its result stale
+    // (the result box is "0" again for the new text), and it is dropped. The worker has a parser of its own:
+    // the window's may be asked meanwhile.
+    FCalculation->Run<TAnswer>(
+        [lines = std::move(lines)](const TCancelFlag&) mutable {
+            TKelParser parser;
+            TLinesOutcome outcome = CalculateLines(lines, parser);
+            return TAnswer{std::move(lines), std::move(outcome)};
+        },
+        show, FRevision->Current());
+}
+
+void TfrmMain::ShowCalculation(const std::vector<std::string>& lines, const TLinesOutcome& outcome) {
     if (outcome.value) {
         const QString result = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         edtResult->setText(result);
         if (chkAutoCopy->isChecked()) CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
-        const QString where = MarkError(lines, outcome.error);
+        const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
         FDialogs.messageBoxWithDetails(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                                        QStringLiteral("表达式无效,无法计算结果!"), where, QMessageBox::Ok);
     }
@@ -68,13 +89,12 @@ void TfrmMain::mmiCalculateClick() {
 void TfrmMain::mmiCalculateBClick() { mmiCalculateClick(); }
 
 void TfrmMain::retTextChange() {
-    ScheduleLiveResult();
-    if (SkipNextChange) {
-        SkipNextChange = false;
+    FLiveResult->Schedule();
+    if (FSkipNextChange) {
+        FSkipNextChange = false;
         return;
     }
     edtResult->setText(QStringLiteral("0"));
-    SetModified(true);
     UpdateCaretStatus();
     UpdateCalcScope();
 }
@@ -104,19 +124,32 @@ void TfrmMain::UpdateCaretStatus() {
 }
 
 void TfrmMain::UpdateCalcScope() {
-    const int scope = CalcScope;
+    const int scope = FCalcScope;
     UpdateCalcScopeLabel();
-    if (CalcScope != scope || CalcScope == 1) ScheduleLiveResult();  // a new selection is a new scope
+    if (FCalcScope != scope || FCalcScope == 1) FLiveResult->Schedule();  // a new selection is a new scope
 }
 
 void TfrmMain::UpdateCalcScopeLabel() {
     if (retText->textCursor().hasSelection()) {
-        CalcScope = 1;
+        FCalcScope = 1;
         pnlCalcTypeLabel->setText(QStringLiteral("[选择]"));
     } else {
-        CalcScope = 0;
+        FCalcScope = 0;
         pnlCalcTypeLabel->setText(QStringLiteral("[全文]"));
     }
 }
 
 void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->setChecked(!chkAutoCopy->isChecked()); }
+
+void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome) {
+    QString shown;
+    if (outcome.value) {
+        shown = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
+        retText->ClearError();
+    } else {
+        shown = QStringLiteral("表达式无效");
+        const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
+        if (!where.isEmpty()) shown += QStringLiteral(" — ") + where;
+    }
+    stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
+}

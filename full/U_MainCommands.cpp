@@ -51,7 +51,7 @@ void TfrmMain::LoadDemo(const TDemoDocument& demo) {
     retText->clear();
     for (const std::string& line : demo.Lines) retText->appendPlainText(QString::fromStdString(line));
     // A demo is a new untitled document: a later Save asks for a file instead of writing over the user's.
-    DocumentFile.clear();
+    FDocumentFile.clear();
     ShowDocumentName();
 }
 

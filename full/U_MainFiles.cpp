@@ -37,13 +37,16 @@ bool isBlank(const QString& text) {
 
 }  // namespace
 
+// Save's action (and with it its tool button) follows the document's modified flag. setPlainText and clear reset
+// the flag without reporting it, so the action is brought in line here too, after every load and save.
 void TfrmMain::SetModified(bool modified) {
-    Command("mmiSave")->setEnabled(modified);  // the tool button follows its action
+    retText->document()->setModified(modified);
+    Command("mmiSave")->setEnabled(modified);
 }
 
 void TfrmMain::ShowDocumentName() {
-    stbStatusPanel->setText(DocumentFile.isEmpty() ? QStringLiteral("文件: 无")
-                                                   : QStringLiteral("文件: ") + DocumentFile);
+    stbStatusPanel->setText(FDocumentFile.isEmpty() ? QStringLiteral("文件: 无")
+                                                    : QStringLiteral("文件: ") + FDocumentFile);
 }
 
 void TfrmMain::LoadLines(const std::vector<std::string>& lines) {
@@ -66,7 +69,7 @@ void TfrmMain::OpenDocument(const QString& path) {
     retText->moveCursor(QTextCursor::Start);
     UpdateCaretStatus();
     SetModified(false);
-    DocumentFile = path;
+    FDocumentFile = path;
     ShowDocumentName();
 }
 
@@ -88,22 +91,22 @@ bool TfrmMain::SaveOrReport() {
 }
 
 void TfrmMain::mmiNewClick() {
-    DocumentFile.clear();
+    FDocumentFile.clear();
     retText->clear();
     SetModified(true);
     ShowDocumentName();
 }
 
 void TfrmMain::mmiOpenClick() {
-    const QString start = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
+    const QString start = FDocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(FDocumentFile).absolutePath();
     const QString path = FDialogs.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
     if (path.isEmpty()) return;
     RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 
 void TfrmMain::mmiSaveClick() {
-    if (!isBlank(DocumentFile) && QFileInfo(DocumentFile).isFile()) {
-        if (SaveTo(DocumentFile)) {
+    if (!isBlank(FDocumentFile) && QFileInfo(FDocumentFile).isFile()) {
+        if (SaveTo(FDocumentFile)) {
             SetModified(false);
             ShowDocumentName();
         }
@@ -113,14 +116,15 @@ void TfrmMain::mmiSaveClick() {
 }
 
 void TfrmMain::mmiSaveasClick() {
-    const QString folder = DocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(DocumentFile).absolutePath();
+    const QString folder = FDocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(FDocumentFile).absolutePath();
     const QString path =
         FDialogs.saveFileName(this, QStringLiteral("保存"), QDir(folder).filePath(QStringLiteral("Quillon.qlc")),
                               kSaveFilter, QStringLiteral("qlc"));
     if (path.isEmpty()) return;
-    DocumentFile = path;
-    if (extensionOf(DocumentFile).trimmed().toLower() != QLatin1String(".qlc")) DocumentFile += QStringLiteral(".qlc");
-    if (SaveTo(DocumentFile)) {
+    FDocumentFile = path;
+    if (extensionOf(FDocumentFile).trimmed().toLower() != QLatin1String(".qlc"))
+        FDocumentFile += QStringLiteral(".qlc");
+    if (SaveTo(FDocumentFile)) {
         SetModified(false);
         ShowDocumentName();
     }
@@ -128,7 +132,7 @@ void TfrmMain::mmiSaveasClick() {
 
 bool TfrmMain::ConfirmSaveChanges(const QString& question) {
     if (!Command("mmiSave")->isEnabled()) return true;
-    if (isBlank(DocumentFile) && isBlank(retText->toPlainText())) return true;
+    if (isBlank(FDocumentFile) && isBlank(retText->toPlainText())) return true;
     switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
         case QMessageBox::Yes:

@@ -1,15 +1,18 @@
 // TfrmMain: creation of the window, its controls and its command table (menus and tool bar).
 #include "full/U_Main.h"
 
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/DarkPalette.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
 #include "engine/KelParser10.h"
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
 #include "full/FindReplace.h"
+#include "full/LiveResult.h"
 #include "full/SkinMenu.h"
 #include "full/U_MainCommandTable.h"
 
@@ -25,7 +28,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QThread>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,22 +76,16 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() {
-    // A live result still being worked out for a long document is waited for: its thread touches nothing of
-    // this window, but it must end before the program does.
-    if (FLiveWorker) {
-        FLiveWorker->wait();
-        delete FLiveWorker;
-    }
-}
+// The runners, children of the window, wait for their workers before the controls go.
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
-    SkipNextChange = true;
-    DocumentFile.clear();
-    CalcScope = 0;
+    FSkipNextChange = true;
+    FDocumentFile.clear();
+    FCalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
-    FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this, CurrentSkin);
+    FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
     FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation
     // steps there: the window still opens, without the later steps.
@@ -103,7 +100,7 @@ void TfrmMain::FormCreate() {
     // The editor raises no change notification of its own while the window is set up; the flag only
     // absorbed those of a command-line document, which leaves the document unmodified anyway. From now on
     // every change counts, the user's first edit included.
-    SkipNextChange = false;
+    FSkipNextChange = false;
 }
 
 namespace {
@@ -141,7 +138,8 @@ void TfrmMain::BuildCommands() {
             action->setToolTip(hint);
         }
         action->setEnabled(row.Handler && row.EnabledAtStart);
-        if (row.Handler) connect(action, &QAction::triggered, this, row.Handler);
+        // An error of a command is reported where it is connected: no exception reaches the event loop.
+        if (row.Handler) connect(action, &QAction::triggered, this, Guarded(FDialogs, this, row.Handler));
         FCommands.emplace(row.Name, action);
     }
 }
@@ -163,6 +161,7 @@ void TfrmMain::BuildMenus() {
     menus[TMenuPlace::Edit] = bar->addMenu(QStringLiteral("编辑(&E)"));
     // One item per skin file, added by BuildSkinMenu.
     mmiSkins = bar->addMenu(QStringLiteral("界面(&S)"));
+    mmiSkins->setObjectName(QStringLiteral("mmiSkins"));
     menus[TMenuPlace::Tools] = bar->addMenu(QStringLiteral("工具(&T)"));
     QMenu* help = menus[TMenuPlace::Help] = bar->addMenu(QStringLiteral("帮助(&H)"));
 
@@ -173,6 +172,7 @@ void TfrmMain::BuildMenus() {
             // separator goes above the submenu.
             if (row.SeparatorBefore) help->addSeparator();
             menu = mmiDemo = help->addMenu(QStringLiteral("演示例子(&P)"));
+            mmiDemo->setObjectName(QStringLiteral("mmiDemo"));
         } else if (row.SeparatorBefore) {
             menu->addSeparator();
         }
@@ -182,6 +182,7 @@ void TfrmMain::BuildMenus() {
     // Where this platform's windows have no system menu, its informational items live here.
     help->addSeparator();
     mmiProgramInfo = help->addMenu(QStringLiteral("程序信息(&I)"));
+    mmiProgramInfo->setObjectName(QStringLiteral("mmiProgramInfo"));
 }
 
 void TfrmMain::BuildToolBar() {
@@ -303,6 +304,7 @@ void TfrmMain::BuildControls() {
     stbStatus = statusBar();
     stbStatus->setObjectName(QStringLiteral("stbStatus"));
     stbStatusPanel = new QLabel(QStringLiteral("文件: 无"), stbStatus);
+    stbStatusPanel->setObjectName(QStringLiteral("stbStatusPanel"));
     stbStatusPanel->setFixedWidth(300);
     stbStatus->addWidget(stbStatusPanel);
     stbLiveResult = new QLabel(QStringLiteral("实时结果:"), stbStatus);
@@ -310,13 +312,21 @@ void TfrmMain::BuildControls() {
     stbLiveResult->setToolTip(QStringLiteral("按F5计算时将得到的结果（选中文字时为所选部分）"));
     stbStatus->addWidget(stbLiveResult, 1);
 
-    connect(retText, &QPlainTextEdit::textChanged, this, &TfrmMain::retTextChange);
-    connect(retText, &TDocumentEdit::keyPressed, this, &TfrmMain::retTextKeyPress);
-    connect(retText, &TDocumentEdit::keyReleased, this, &TfrmMain::retTextKeyUp);
-    connect(retText, &TDocumentEdit::mouseReleased, this, &TfrmMain::retTextMouseUp);
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(retText);
+    FCalculation = new TBackgroundWork(this, FDialogs);
+    FCalculation->setObjectName(QStringLiteral("calculation"));
+    FLiveResult = new TLiveResult(*this, FDialogs, [this] { return ScopeLines(); });
+    FLiveResult->setObjectName(QStringLiteral("liveResult"));
+    connect(FLiveResult, &TLiveResult::Ready, this, &TfrmMain::ShowLiveOutcome);
+    connect(retText->document(), &QTextDocument::modificationChanged, Command("mmiSave"), &QAction::setEnabled);
+    connect(retText, &QPlainTextEdit::textChanged, this, Guarded(FDialogs, this, &TfrmMain::retTextChange));
+    connect(retText, &TDocumentEdit::keyPressed, this, Guarded(FDialogs, this, &TfrmMain::retTextKeyPress));
+    connect(retText, &TDocumentEdit::keyReleased, this, Guarded(FDialogs, this, &TfrmMain::retTextKeyUp));
+    connect(retText, &TDocumentEdit::mouseReleased, this, Guarded(FDialogs, this, &TfrmMain::retTextMouseUp));
     connect(retText, &TDocumentEdit::filesDropped, this, &TfrmMain::FilesDropped);
-    connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, &TfrmMain::pnlAutoCopyLabelClick);
-    connect(setXsws, &QSpinBox::valueChanged, this, &TfrmMain::ScheduleLiveResult);
+    connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, Guarded(FDialogs, this, &TfrmMain::pnlAutoCopyLabelClick));
+    connect(setXsws, &QSpinBox::valueChanged, FLiveResult, &TLiveResult::Schedule);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -332,3 +342,5 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::ReportError(const QString& text) { ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text); }
+
+QString TfrmMain::CurrentSkin() const { return FSkinMenu->CurrentSkin(); }

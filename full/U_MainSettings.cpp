@@ -28,10 +28,7 @@ void TfrmMain::LoadSettings() {
 
     retText->setFont(ApplyStoredFont(retText->font(), read));
 
-    if (read.Applied(TSettingKey::FormSkin)) {
-        CurrentSkin = QString::fromStdString(s.FormSkin);
-        FSkinMenu->ClickItemsWithKey(CurrentSkin);
-    }
+    if (read.Applied(TSettingKey::FormSkin)) FSkinMenu->ClickItemsWithKey(QString::fromStdString(s.FormSkin));
     if (read.Applied(TSettingKey::Decimals)) setXsws->setValue(s.Decimals);
     if (read.Applied(TSettingKey::AutoCopy)) chkAutoCopy->setChecked(s.AutoCopy);
 
@@ -48,7 +45,7 @@ void TfrmMain::SaveSettings() {
     const QRect normal = s.Maximized ? normalGeometry() : geometry();
     s.Width = WidthToStore(normal.width());
     s.Height = HeightToStore(normal.height());
-    s.FormSkin = CurrentSkin.toStdString();
+    s.FormSkin = CurrentSkin().toStdString();
     s.Decimals = setXsws->value();
     s.AutoCopy = chkAutoCopy->isChecked();
 

@@ -26,7 +26,6 @@ int main(int argc, char* argv[]) {
     UseBundledIconTheme();
 
     TQtDialogs dialogs;
-    app.SetDialogs(&dialogs);
     TDesktopShell shell;
     TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
                    QApplication::arguments().mid(1)});

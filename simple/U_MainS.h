@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "common/ExpressionRecall.h"
 #include "common/gui/SettingsLocation.h"
@@ -19,7 +23,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class TBackgroundWork;
 class TCaptionPanel;
+class TInputRevision;
+struct TSimpleOutcome;
 class TKelParser;
 class TDialogs;
 class TShell;
@@ -57,14 +64,9 @@ public:
     QPushButton* btnClear;
     QPlainTextEdit* memHistory;
 
-    QAction* mmiSaveAs;
-    QAction* mmiFont;
-    QAction* mmiCalculate;
-    QAction* mmiCalculateB;
-    QAction* mmiExit;
-    QAction* mmiHelpDocument;
-    QAction* mmiWebsite;
-    QAction* mmiAbout;
+    // The action of a menu command by its name in the command table ("mmiSaveAs"). Unknown names are a
+    // programming error.
+    QAction* Command(std::string_view name) const;
 
     // The history's colours live here as well as in its palette, so they are saved exactly as set.
     QColor HistoryBgColor() const { return FHistoryBgColor; }
@@ -73,6 +75,7 @@ public:
 
 public slots:
     void btnCalcClick();
+    void mmiExitClick();
     void pnlClearInputAndResultClick();
     void pnlAutoAddLabelClick();
     void pnlAutoCopyLabelClick();
@@ -97,7 +100,7 @@ private:
     void LoadSettings();
     void SaveSettings();
     void Warn(const QString& text);
-    void Calculate();  // btnCalcClick's work
+    void ShowOutcome(const std::string& expression, const TSimpleOutcome& outcome);
     bool AskYesNo(const QString& text);
 
     TDialogs& FDialogs;
@@ -112,7 +115,9 @@ private:
     QFont FLastDialogFont;
     // Enter counts only when its press also reached edtExpression (not the press that closed a message box).
     bool FEnterPressedInExpression = false;
-    bool FCalculating = false;  // a long calculation runs: a second one is not started
+    TBackgroundWork* FCalculation = nullptr;  // a long expression's calculation
+    TInputRevision* FRevision = nullptr;      // the expression's changes, against which a result is checked
+    std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
     // The expressions of this run's history lines: Up, Down and Escape walk them, a double click recalls one.
     TExpressionRecall FRecall;
     bool RecallKey(int key);

@@ -10,33 +10,50 @@
 
 #include <optional>
 
+#include "common/DocumentCalculation.h"
 #include "common/SimpleCalculation.h"
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Clipboard.h"
 #include "common/gui/ErrorReport.h"
-#include "common/gui/WithoutFreezing.h"
+#include "common/gui/InputRevision.h"
 #include "engine/KelParser10.h"
 
 void TfrmMain::btnCalcClick() {
-    // Running out of memory reaches the general error report instead of ending the program.
-    RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [this] { Calculate(); });
-}
-
-void TfrmMain::Calculate() {
-    if (FCalculating) return;
     const TSimpleOptions options{.ClearInputAndResult = chkClearInputAndResult->isChecked(),
                                  .AutoAdd = chkAutoAdd->isChecked(),
                                  .AutoCopy = chkAutoCopy->isChecked(),
                                  .FiltrateComma = chkFiltrateComma->isChecked(),
                                  .KeepSpace = chkKeepSpace->isChecked()};
-    const std::string expression = edtExpression->text().toStdString();
+    std::string expression = edtExpression->text().toStdString();
     const std::string decimals = setXsws->cleanText().toStdString();
-    std::optional<TSimpleOutcome> calculated;
-    auto calculate = [&] { calculated = SimpleCalculate(*FParser, expression, options, decimals); };
-    if (expression.size() < static_cast<std::size_t>(kLongCalculationText))
-        calculate();
-    else if (!RunForWindow(this, FCalculating, calculate))  // a long expression: the window does not freeze
+    struct TAnswer {
+        std::string expression;
+        TSimpleOutcome outcome;
+    };
+    const auto show = [this](const TAnswer& answer) { ShowOutcome(answer.expression, answer.outcome); };
+    if (expression.size() < kLongCalculationText) {
+        FCalculation->RunHere<TAnswer>(
+            [&](const TCancelFlag&) {
+                TSimpleOutcome outcome = SimpleCalculate(*FParser, expression, options, decimals);
+                return TAnswer{std::move(expression), std::move(outcome)};
+            },
+            show);
         return;
-    const TSimpleOutcome& outcome = *calculated;
+    }
+    // A long expression: the window does not freeze, and an edit meanwhile drops the result. The worker has a
+    // parser of its own.
+    FCalculation->Run<TAnswer>(
+        [expression = std::move(expression), options, decimals](const TCancelFlag&) mutable {
+            TKelParser parser;
+            TSimpleOutcome outcome = SimpleCalculate(parser, expression, options, decimals);
+            return TAnswer{std::move(expression), std::move(outcome)};
+        },
+        show, FRevision->Current());
+}
+
+void TfrmMain::mmiExitClick() { close(); }
+
+void TfrmMain::ShowOutcome(const std::string& expression, const TSimpleOutcome& outcome) {
     switch (outcome.Kind) {
         case TSimpleOutcomeKind::EmptyEcho: return;
         case TSimpleOutcomeKind::Invalid:
@@ -76,7 +93,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
                 FEnterPressedInExpression = true;
             } else if (FEnterPressedInExpression) {
                 FEnterPressedInExpression = false;
-                btnCalcClick();
+                Guarded(FDialogs, this, &TfrmMain::btnCalcClick)();
             }
         }
     }

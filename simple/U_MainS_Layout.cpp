@@ -13,10 +13,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/gui/BackgroundWork.h"
+#include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
 #include "engine/KelParser10.h"
 #include "simple/CaptionPanel.h"
 #include "simple/ProgramIconS.h"
+#include "simple/U_MainS_CommandTable.h"
+
+#include <map>
 
 namespace {
 
@@ -57,6 +63,9 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(NumletSIcon());
     BuildControls();
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(edtExpression);
+    FCalculation = new TBackgroundWork(this, FDialogs, btnCalc);
     BuildMenu();
     // FormResize: sizes below the minimum (typed by the user or read from the settings) come back at the
     // minimum, and the layouts keep the expression and result boxes as wide as their panels.
@@ -128,7 +137,7 @@ void TfrmMain::BuildControls() {
         check->setChecked(ticked);
         panel = new TCaptionPanel(caption, optionRow);
         panel->setObjectName(QLatin1String(panelName));
-        connect(panel, &TCaptionPanel::clicked, this, handler);
+        connect(panel, &TCaptionPanel::clicked, this, Guarded(FDialogs, this, handler));
         row->addWidget(check);
         row->addWidget(panel, 1);
         column->addWidget(optionRow);
@@ -177,49 +186,35 @@ void TfrmMain::BuildControls() {
 
     setCentralWidget(central);
 
-    connect(btnCalc, &QPushButton::clicked, this, &TfrmMain::btnCalcClick);
+    connect(btnCalc, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnCalcClick));
     connect(edtExpression, &QLineEdit::textEdited, this, [this] { FRecall.Reset(); });
-    connect(btnFont, &QPushButton::clicked, this, &TfrmMain::btnFontClick);
-    connect(btnSaveas, &QPushButton::clicked, this, &TfrmMain::btnSaveasClick);
-    connect(btnClear, &QPushButton::clicked, this, &TfrmMain::btnClearClick);
+    connect(btnFont, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnFontClick));
+    connect(btnSaveas, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnSaveasClick));
+    connect(btnClear, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnClearClick));
 }
 
 void TfrmMain::BuildMenu() {
-    QStyle* s = style();
-    auto item = [this](QMenu* menu, const QString& caption, const QIcon& icon, void (TfrmMain::*handler)(),
-                       const QKeySequence& shortcut = {}) {
-        QAction* action = menu->addAction(icon, caption);
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
+    std::map<TSimpleMenu, QMenu*> menus;
+    menus[TSimpleMenu::File] = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    menus[TSimpleMenu::Help] = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    for (const TSimpleCommandRow& row : SimpleCommandTable()) {
+        QMenu* menu = menus[row.Menu];
+        if (row.SeparatorBefore) menu->addSeparator();
+        QAction* action = menu->addAction(style()->standardIcon(row.Icon), QString::fromUtf8(row.Caption));
+        action->setObjectName(QString::fromLatin1(row.Name));
+        if (row.Shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut), QKeySequence::PortableText));
+        connect(action, &QAction::triggered, this, Guarded(FDialogs, this, row.Handler));
+        FCommands.emplace(row.Name, action);
+    }
+    menus[TSimpleMenu::Help]->addSeparator();
+    InstallSystemMenuItems(*this, *menus[TSimpleMenu::Help]->addMenu(QStringLiteral("系统菜单")));
+}
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    mmiSaveAs = item(file, QStringLiteral("另存为(&S)"), s->standardIcon(QStyle::SP_DialogSaveButton),
-                     &TfrmMain::btnSaveasClick, QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addSeparator();
-    mmiFont = item(file, QStringLiteral("字体(&T)"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
-                   &TfrmMain::btnFontClick);
-    file->addSeparator();
-    mmiCalculate = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay), &TfrmMain::btnCalcClick,
-                        QKeySequence(Qt::Key_F5));
-    mmiCalculateB = item(file, QStringLiteral("计算"), s->standardIcon(QStyle::SP_MediaPlay), &TfrmMain::btnCalcClick,
-                         QKeySequence(Qt::Key_F9));
-    file->addSeparator();
-    mmiExit = file->addAction(s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("退出(&Q)"));
-    connect(mmiExit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    mmiHelpDocument = item(help, QStringLiteral("帮助文档(&D)"), s->standardIcon(QStyle::SP_DialogHelpButton),
-                           &TfrmMain::mmiHelpDocumentClick);
-    help->addSeparator();
-    mmiWebsite = item(help, QStringLiteral("访问网站(&W)"), s->standardIcon(QStyle::SP_DriveNetIcon),
-                      &TfrmMain::mmiWebsiteClick);
-    help->addSeparator();
-    mmiAbout = item(help, QStringLiteral("关于(&M)"), s->standardIcon(QStyle::SP_MessageBoxInformation),
-                    &TfrmMain::mmiAboutClick);
-    help->addSeparator();
-    InstallSystemMenuItems(*this, *help->addMenu(QStringLiteral("系统菜单")));
+QAction* TfrmMain::Command(std::string_view name) const {
+    const auto found = FCommands.find(name);
+    if (found == FCommands.end()) qFatal("no command named %.*s", static_cast<int>(name.size()), name.data());
+    return found->second;
 }
 
 void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text) {

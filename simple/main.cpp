@@ -5,6 +5,7 @@
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/ReportingApplication.h"
 #include "common/gui/SettingsLocation.h"
 #include "common/gui/Shell.h"
 #include "common/gui/U_About.h"
@@ -21,7 +22,7 @@ QString BuiltInSkin() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TReportingApplication app(argc, argv, QStringLiteral("NumletS"));
     QApplication::setApplicationName(QStringLiteral("NumletS"));
     QApplication::setWindowIcon(NumletSIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.numlet.NumletS"));

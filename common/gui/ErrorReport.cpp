@@ -3,8 +3,18 @@
 
 #include "common/U_CommonFunction.h"
 
-QString OutOfMemoryText() {
-    return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));
+#include <new>
+
+QString ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("未知错误");
+    }
 }
 
 QString ErrorReportText(const QString& errorText) {

@@ -1,25 +1,18 @@
-// The application object of the programs: an exception that escapes any event handler (a command, a
-// notification) goes to the general error report instead of ending the program.
+// The application object of the programs. Every handler reports its own errors (GuardedHandler, the
+// background runner); an exception that still escapes one is a programming error, caught here as a last
+// resort and logged so that the program goes on.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 
-class TDialogs;
-
 class TReportingApplication : public QApplication {
 public:
-    // title: the title of the report's message box ("Numlet").
-    TReportingApplication(int& argc, char** argv, const QString& title);
-
-    // The dialogs that show the report; until set, an escaping exception is only written to stderr.
-    void SetDialogs(TDialogs* dialogs) { FDialogs = dialogs; }
+    // name: the program, as the log line names it ("Numlet").
+    TReportingApplication(int& argc, char** argv, const QString& name);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void report(const QString& text);
-
-    QString FTitle;
-    TDialogs* FDialogs = nullptr;
+    QString FName;
 };

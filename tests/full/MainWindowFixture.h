@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "full/U_Main.h"
+#include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScriptedDialogs.h"
 

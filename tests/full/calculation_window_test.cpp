@@ -1,6 +1,7 @@
 // The Calculate command and the editor notifications of the Numlet window.
 #include "tests/full/MainWindowFixture.h"
 
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/Clipboard.h"
 #include "full/DocumentEdit.h"
@@ -25,13 +26,29 @@
 class TCalculationWindowTest : public QObject {
     Q_OBJECT
 
+    // A document long enough to be calculated off the window's thread, and its sum. Groups keep the nesting of
+    // the sum low; every line has its comment.
+    static QString LongDocument(double& sum) {
+        QStringList lines;
+        sum = 0;
+        for (int group = 0; group < 40; ++group) {
+            QStringList terms;
+            for (int k = 0; k < 100; ++k) {
+                terms << QString::number(group * 100 + k) + QStringLiteral(".5");
+                sum += group * 100 + k + 0.5;
+            }
+            lines << QStringLiteral("+(") + terms.join(QStringLiteral(" '项目\n+")) + QStringLiteral(") '小计");
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
     // Selects the editor's lines first..last (zero-based) and reports it as a mouse release would.
     static void selectLines(TfrmMain& w, int first, int last) {
-        QTextCursor cursor(w.retText->document()->findBlockByNumber(first));
-        const QTextBlock end = w.retText->document()->findBlockByNumber(last);
+        QTextCursor cursor(retText(w)->document()->findBlockByNumber(first));
+        const QTextBlock end = retText(w)->document()->findBlockByNumber(last);
         cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
-        w.retText->setTextCursor(cursor);
-        w.retTextMouseUp();
+        retText(w)->setTextCursor(cursor);
+        emit retText(w)->mouseReleased();
     }
 
 private slots:
@@ -55,10 +72,10 @@ private slots:
         TfrmMain& w = f.Open();
         QAction* item[] = {nullptr, w.Command("mmiDemo1"), w.Command("mmiDemo2"), w.Command("mmiDemo3")};
         item[demo]->trigger();
-        w.setXsws->setValue(8);
+        setXsws(w)->setValue(8);
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList());  // an empty new window asks nothing
-        QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 8));
+        QCOMPARE(edtResult(w)->text(), QString::number(expected, 'f', 8));
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
@@ -67,12 +84,12 @@ private slots:
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
         selectLines(w, 1, 2);  // "+1090    '主板" and "+1180    '显卡"
-        QCOMPARE(w.CalcScope, 1);
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
+        QCOMPARE(w.CalcScope(), 1);
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[选择]"));
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("2270.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("2270.000"));
         // The command leaves the selection alone.
-        QCOMPARE(w.retText->textCursor().selectedText(), QStringLiteral("+1090    '主板\u2029+1180    '显卡"));
+        QCOMPARE(retText(w)->textCursor().selectedText(), QStringLiteral("+1090    '主板\u2029+1180    '显卡"));
     }
 
     void everyTriggerGivesTheSameResult_data() {
@@ -88,18 +105,18 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         w.Command("mmiDemo3")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         if (trigger == "F5")
-            QTest::keyClick(w.retText, Qt::Key_F5);
+            QTest::keyClick(retText(w), Qt::Key_F5);
         else if (trigger == "F9")
-            QTest::keyClick(w.retText, Qt::Key_F9);
+            QTest::keyClick(retText(w), Qt::Key_F9);
         else if (trigger == "tool button")
             QTest::mouseClick(w.ToolButton("mmiCalculate"), Qt::LeftButton);
         else if (trigger == "menu F5")
             w.Command("mmiCalculate")->trigger();
         else
             w.Command("mmiCalculateB")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("6318.000"));
         QCOMPARE(ReadClipboard(), QStringLiteral("6318.000"));
     }
 
@@ -116,19 +133,19 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo1")->trigger();
-        w.setXsws->setValue(decimals);
+        setXsws(w)->setValue(decimals);
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), result);
+        QCOMPARE(edtResult(w)->text(), result);
     }
 
     void invalidDocumentShowsTheMessageAndLeavesTheClipboard() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
-        w.retText->setPlainText(QStringLiteral("1+\n+2X"));
-        w.edtResult->setText(QStringLiteral("5"));
+        retText(w)->setPlainText(QStringLiteral("1+\n+2X"));
+        edtResult(w)->setText(QStringLiteral("5"));
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Warning);
         QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
@@ -139,7 +156,7 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
         QVERIFY(f.dialogs.asked.empty());
     }
 
@@ -147,20 +164,20 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
-        w.chkAutoCopy->setChecked(false);
+        chkAutoCopy(w)->setChecked(false);
         w.Command("mmiDemo1")->trigger();
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("12.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("12.000"));
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
 
     void clickingTheAutoCopyCaptionToggles() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QTest::mouseClick(w.pnlAutoCopyLabel, Qt::LeftButton);
-        QVERIFY(!w.chkAutoCopy->isChecked());
-        QTest::mouseClick(w.pnlAutoCopyLabel, Qt::LeftButton);
-        QVERIFY(w.chkAutoCopy->isChecked());
+        QTest::mouseClick(pnlAutoCopyLabel(w), Qt::LeftButton);
+        QVERIFY(!chkAutoCopy(w)->isChecked());
+        QTest::mouseClick(pnlAutoCopyLabel(w), Qt::LeftButton);
+        QVERIFY(chkAutoCopy(w)->isChecked());
     }
 
     void startsUnmodifiedAndTheFirstEditCounts() {
@@ -168,54 +185,54 @@ private slots:
         TfrmMain& w = f.OpenShown();
         QVERIFY(!w.Command("mmiSave")->isEnabled());
         QVERIFY(!w.ToolButton("mmiSave")->isEnabled());
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
-        QTest::keyClicks(w.retText, QStringLiteral("1+2"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        QTest::keyClicks(retText(w), QStringLiteral("1+2"));
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("3.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("3.000"));
         QVERIFY(w.Command("mmiSave")->isEnabled());
         QVERIFY(w.ToolButton("mmiSave")->isEnabled());
 
         // Typing resets the shown result and updates both labels.
-        QTest::keyClick(w.retText, Qt::Key_Return);
-        QTest::keyClicks(w.retText, QStringLiteral("+4"));
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:2  列:3"));
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+        QTest::keyClick(retText(w), Qt::Key_Return);
+        QTest::keyClicks(retText(w), QStringLiteral("+4"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        QCOMPARE(pnlRowColumnLabel(w)->text(), QStringLiteral("行:2  列:3"));
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
     }
 
     void caretLabelUsesTheEndOfTheSelection() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("abc\n12345678901\nxyz"));
+        retText(w)->setPlainText(QStringLiteral("abc\n12345678901\nxyz"));
         // Selected backwards: the caret is at the start, the label shows the end.
-        QTextCursor cursor(w.retText->document());
+        QTextCursor cursor(retText(w)->document());
         cursor.setPosition(4 + 11);
         cursor.setPosition(1, QTextCursor::KeepAnchor);
-        w.retText->setTextCursor(cursor);
-        w.retTextKeyUp();
-        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:2  列:12"));
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[选择]"));
+        retText(w)->setTextCursor(cursor);
+        emit retText(w)->keyReleased();
+        QCOMPARE(pnlRowColumnLabel(w)->text(), QStringLiteral("行:2  列:12"));
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[选择]"));
     }
 
     void selectionMadeWithoutEditorEventsKeepsTheScope() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
-        w.retText->selectAll();  // no key, mouse or text event
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+        retText(w)->selectAll();  // no key, mouse or text event
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("6318.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("6318.000"));
     }
 
     void selectionStartingInsideACommentIsInvalid() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
-        QTextCursor cursor(w.retText->document());
+        retText(w)->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QTextCursor cursor(retText(w)->document());
         cursor.setPosition(7);  // inside "CPU"
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        w.retText->setTextCursor(cursor);
-        w.retTextMouseUp();
+        retText(w)->setTextCursor(cursor);
+        emit retText(w)->mouseReleased();
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
     }
@@ -225,28 +242,56 @@ private slots:
     void longDocumentCalculatesWithoutFreezing() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        QStringList lines;
         double expected = 0;
-        for (int group = 0; group < 40; ++group) {
-            QStringList terms;
-            for (int k = 0; k < 100; ++k) {
-                terms << QString::number(group * 100 + k) + QStringLiteral(".5");
-                expected += group * 100 + k + 0.5;
-            }
-            // Groups keep the nesting of the sum low; every line has its comment.
-            lines << QStringLiteral("+(") + terms.join(QStringLiteral(" '项目\n+")) + QStringLiteral(") '小计");
-        }
-        w.retText->setPlainText(lines.join(QLatin1Char('\n')));
-        w.setXsws->setValue(2);
-        QVERIFY(w.retText->toPlainText().size() > 20000);
+        retText(w)->setPlainText(LongDocument(expected));
+        setXsws(w)->setValue(2);
+        QVERIFY(retText(w)->toPlainText().size() > 20000);
         bool timerRan = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &w, [&] {
             timerRan = true;
-            w.Command("mmiCalculate")->trigger();  // a second start while the first runs
+            w.Command("mmiCalculate")->trigger();  // a second start while the first runs takes its place
         });
         w.Command("mmiCalculate")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(edtResult(w)->text(), QString::number(expected, 'f', 2), 20000);
         QVERIFY(timerRan);
-        QCOMPARE(w.edtResult->text(), QString::number(expected, 'f', 2));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
+    // The text replaced while Calculate works on the old one: the result box stays at "0" for the new text and
+    // the clipboard never receives the old value.
+    void aDocumentEditedDuringItsCalculationShowsNoStaleResult() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        double expected = 0;
+        retText(w)->setPlainText(LongDocument(expected));
+        chkAutoCopy(w)->setChecked(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTimer::singleShot(0, &w, [&w] { retText(w)->setPlainText(QStringLiteral("1+1")); });
+        w.Command("mmiCalculate")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.findChild<TBackgroundWork*>(QStringLiteral("calculation"))->IsBusy(), 20000);
+        QTest::qWait(50);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("2.000"));
+    }
+
+    // Closing the window while a long calculation runs: nothing is shown, nothing is left running.
+    void closingTheWindowDuringALongCalculation() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        double expected = 0;
+        retText(w)->setPlainText(LongDocument(expected));
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        w.Command("mmiCalculate")->trigger();
+        w.close();
+        QVERIFY(!w.isVisible());
+        QTest::qWait(200);
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+        f.window.reset();  // waits for the worker
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
 
@@ -272,12 +317,12 @@ private slots:
         QFETCH(QString, shown);
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(text);
+        retText(w)->setPlainText(text);
         if (selectLast >= 0) selectLines(w, 0, selectLast);
         const bool saveEnabled = w.Command("mmiSave")->isEnabled();
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QTRY_COMPARE(w.stbLiveResult->text(), shown);
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
+        QTRY_COMPARE(stbLiveResult(w)->text(), shown);
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(w.Command("mmiSave")->isEnabled(), saveEnabled);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(f.dialogs.messages(), QStringList());
@@ -286,10 +331,10 @@ private slots:
     void liveResultFollowsTheDecimals() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1/3"));
-        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.333"));
-        w.setXsws->setValue(5);
-        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 0.33333"));
+        retText(w)->setPlainText(QStringLiteral("1/3"));
+        QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 0.333"));
+        setXsws(w)->setValue(5);
+        QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 0.33333"));
     }
 
     // An invalid document: the message box keeps its words and carries the line and reason in its details,
@@ -310,32 +355,32 @@ private slots:
         QFETCH(int, block);
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(text);
+        retText(w)->setPlainText(text);
         if (selectFrom >= 0) {
-            QTextCursor cursor(w.retText->document()->findBlockByNumber(selectFrom));
+            QTextCursor cursor(retText(w)->document()->findBlockByNumber(selectFrom));
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            w.retText->setTextCursor(cursor);
-            w.retTextMouseUp();
+            retText(w)->setTextCursor(cursor);
+            emit retText(w)->mouseReleased();
         }
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
         QCOMPARE(f.dialogs.asked.back().start, details);
-        QCOMPARE(w.retText->ErrorBlock(), block);
-        QCOMPARE(w.retText->ErrorReason(), details);
-        QTRY_VERIFY(w.stbLiveResult->text().endsWith(details));
+        QCOMPARE(retText(w)->ErrorBlock(), block);
+        QCOMPARE(retText(w)->ErrorReason(), details);
+        QTRY_VERIFY(stbLiveResult(w)->text().endsWith(details));
         // Hovering the line tells the reason too.
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QTextBlock marked = w.retText->document()->findBlockByNumber(block);
-        const QPoint onLine = w.retText->cursorRect(QTextCursor(marked)).center();
-        QHelpEvent hover(QEvent::ToolTip, onLine, w.retText->viewport()->mapToGlobal(onLine));
-        QApplication::sendEvent(w.retText->viewport(), &hover);
+        const QTextBlock marked = retText(w)->document()->findBlockByNumber(block);
+        const QPoint onLine = retText(w)->cursorRect(QTextCursor(marked)).center();
+        QHelpEvent hover(QEvent::ToolTip, onLine, retText(w)->viewport()->mapToGlobal(onLine));
+        QApplication::sendEvent(retText(w)->viewport(), &hover);
         QTRY_COMPARE(QToolTip::text(), details);
         QToolTip::hideText();
 
-        w.retText->setPlainText(QStringLiteral("1+2"));
-        QTRY_COMPARE(w.stbLiveResult->text(), QStringLiteral("实时结果: 3.000"));
-        QCOMPARE(w.retText->ErrorBlock(), -1);
+        retText(w)->setPlainText(QStringLiteral("1+2"));
+        QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 3.000"));
+        QCOMPARE(retText(w)->ErrorBlock(), -1);
     }
 };
 

@@ -48,9 +48,9 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9"));
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
-        QCOMPARE(w.pnlRowColumnLabel->text(), QStringLiteral("行:1  列:1"));
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
+        QCOMPARE(pnlRowColumnLabel(w)->text(), QStringLiteral("行:1  列:1"));
         QCOMPARE(w.minimumSize(), QSize(640, 320));
     }
 
@@ -58,12 +58,12 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList order;
-        for (QAction* action : w.tblTools->actions())
+        for (QAction* action : tblTools(w)->actions())
             order << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
         QCOMPARE(order.join(QLatin1Char(' ')),
                  QStringLiteral("新建 打开 保存 | 另存为 | 打印 | 计算 | 复制 粘贴 | 查找 替换 | 清空 | 帮助文档 | "
                                 "访问 Numlet 网站 | 关于 | 退出"));
-        for (QAction* action : w.tblTools->actions())
+        for (QAction* action : tblTools(w)->actions())
             if (!action->isSeparator())
                 QVERIFY2(!action->icon().pixmap(20, 20).isNull(), qPrintable(action->toolTip()));
         // Tool tips name the shortcut of their command.
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(w.Command("mmiCalculate")->text(), QStringLiteral("计算"));
         QCOMPARE(w.Command("mmiCalculateB")->text(), QStringLiteral("计算"));
         QStringList demos;
-        for (QAction* demo : w.mmiDemo->actions()) demos << demo->text();
+        for (QAction* demo : mmiDemo(w)->actions()) demos << demo->text();
         QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
     }
 
@@ -240,7 +240,7 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         QStringList texts;
-        for (QAction* item : w.mmiProgramInfo->actions()) {
+        for (QAction* item : mmiProgramInfo(w)->actions()) {
             texts << item->text();
             item->trigger();
         }

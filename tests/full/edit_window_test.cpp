@@ -19,15 +19,15 @@
 namespace {
 
 void Select(TfrmMain& w, int start, int end) {
-    QTextCursor cursor = w.retText->textCursor();
+    QTextCursor cursor = retText(w)->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    w.retText->setTextCursor(cursor);
+    retText(w)->setTextCursor(cursor);
 }
 
 // The document's selection as [start, end).
 QPair<int, int> Selection(const TfrmMain& w) {
-    const QTextCursor cursor = w.retText->textCursor();
+    const QTextCursor cursor = retText(w)->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
@@ -55,26 +55,26 @@ private slots:
     void copyTakesTheFocusedBox() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(QStringLiteral("1+2 '零件\n+3"));
-        w.edtResult->setText(QStringLiteral("6.000"));
+        retText(w)->setPlainText(QStringLiteral("1+2 '零件\n+3"));
+        edtResult(w)->setText(QStringLiteral("6.000"));
 
         CopyToClipboard(QStringLiteral("before"));
-        w.setXsws->setFocus();
+        setXsws(w)->setFocus();
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("before"));  // focus elsewhere: nothing
 
-        w.retText->setFocus();
+        retText(w)->setFocus();
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("1+2 '零件\n+3"));  // no selection: the whole text, comments too
         Select(w, 2, 9);
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("2 '零件\n+"));
 
-        w.edtResult->setFocus();
-        w.edtResult->deselect();
+        edtResult(w)->setFocus();
+        edtResult(w)->deselect();
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
-        w.edtResult->setSelection(2, 3);
+        edtResult(w)->setSelection(2, 3);
         w.ToolButton("mmiCopy")->click();
         QCOMPARE(ReadClipboard(), QStringLiteral("000"));
         QVERIFY(f.dialogs.asked.empty());
@@ -83,44 +83,44 @@ private slots:
     void pasteReplacesTheSelectionOfTheFocusedBox() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(QStringLiteral("100+200"));
-        w.edtResult->setText(QStringLiteral("12"));
+        retText(w)->setPlainText(QStringLiteral("100+200"));
+        edtResult(w)->setText(QStringLiteral("12"));
 
         CopyToClipboard(QStringLiteral("5"));
-        w.setXsws->setFocus();
+        setXsws(w)->setFocus();
         w.Command("mmiPaste")->trigger();
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("100+200"));
-        QCOMPARE(w.edtResult->text(), QStringLiteral("12"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("100+200"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("12"));
 
-        w.retText->setFocus();
+        retText(w)->setFocus();
         Select(w, 4, 7);
         CopyToClipboard(QStringLiteral("3*4\n+5"));
         w.Command("mmiPaste")->trigger();
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("100+3*4\n+5"));
-        QCOMPARE(Selection(w), qMakePair(10, 10));           // the caret right after the inserted text
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));  // the document changed
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("100+3*4\n+5"));
+        QCOMPARE(Selection(w), qMakePair(10, 10));            // the caret right after the inserted text
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));  // the document changed
         QVERIFY(w.Command("mmiSave")->isEnabled());
 
         CopyToClipboard(QString());
         Select(w, 0, 4);
         w.Command("mmiPaste")->trigger();  // an empty clipboard still deletes the selection
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("3*4\n+5"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("3*4\n+5"));
 
-        w.edtResult->setText(QStringLiteral("123"));
-        w.edtResult->setFocus();
-        w.edtResult->setSelection(1, 1);
+        edtResult(w)->setText(QStringLiteral("123"));
+        edtResult(w)->setFocus();
+        edtResult(w)->setSelection(1, 1);
         CopyToClipboard(QStringLiteral("99"));
         w.Command("mmiPaste")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("1993"));
-        QCOMPARE(w.edtResult->cursorPosition(), 3);
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("1993"));
+        QCOMPARE(edtResult(w)->cursorPosition(), 3);
     }
 
     void fontAndBackgroundColourDialogs() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        const QFont before = w.retText->font();
+        const QFont before = retText(w)->font();
         w.Command("mmiFont")->trigger();  // cancelled
-        QCOMPARE(w.retText->font(), before);
+        QCOMPARE(retText(w)->font(), before);
         QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("font"));
         QCOMPARE(f.dialogs.asked.back().text, before.toString());  // preset with the document's font and colour
         QCOMPARE(f.dialogs.asked.back().start, QStringLiteral("#000080"));
@@ -130,16 +130,16 @@ private slots:
         f.dialogs.fontAnswers.push_back(chosen);
         f.dialogs.fontColorAnswers.push_back(QColor(0x80, 0x00, 0x40));
         w.Command("mmiFont")->trigger();
-        QCOMPARE(w.retText->font(), chosen);
-        QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x40));
+        QCOMPARE(retText(w)->font(), chosen);
+        QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x40));
 
-        const QColor base = w.retText->palette().color(QPalette::Base);
+        const QColor base = retText(w)->palette().color(QPalette::Base);
         w.Command("mmiBgColor")->trigger();  // cancelled
-        QCOMPARE(w.retText->palette().color(QPalette::Base), base);
+        QCOMPARE(retText(w)->palette().color(QPalette::Base), base);
         QCOMPARE(f.dialogs.asked.back().text, base.name());
         f.dialogs.colorAnswers.push_back(QColor(0x11, 0x22, 0x33));
         w.Command("mmiBgColor")->trigger();
-        QCOMPARE(w.retText->palette().color(QPalette::Base), QColor(0x11, 0x22, 0x33));
+        QCOMPARE(retText(w)->palette().color(QPalette::Base), QColor(0x11, 0x22, 0x33));
 
         QVERIFY(w.close());
         QCOMPARE(f.SettingValue("BgColor"), QStringLiteral("112233"));
@@ -151,11 +151,11 @@ private slots:
     void selectAllLeavesTheScopeAlone() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1\n+2"));
+        retText(w)->setPlainText(QStringLiteral("1\n+2"));
         w.Command("mmiSelectAll")->trigger();
         QCOMPARE(Selection(w), qMakePair(0, 4));
-        QCOMPARE(w.CalcScope, 0);
-        QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+        QCOMPARE(w.CalcScope(), 0);
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
     }
 
     void clearAsksOnlyWhenThereIsText() {
@@ -164,12 +164,12 @@ private slots:
         w.Command("mmiClear")->trigger();
         QVERIFY(f.dialogs.asked.empty());
 
-        w.retText->setPlainText(QStringLiteral("1+2"));
+        retText(w)->setPlainText(QStringLiteral("1+2"));
         w.Command("mmiCalculate")->trigger();
-        QCOMPARE(w.edtResult->text(), QStringLiteral("3.000"));
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("3.000"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::No);
         w.Command("mmiClear")->trigger();
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2"));
         QCOMPARE(f.dialogs.asked.size(), std::size_t(1));
         const auto& asked = f.dialogs.asked[0];
         QCOMPARE(asked.text, QStringLiteral("确定要清空计算内容和计算结果吗?"));
@@ -179,16 +179,16 @@ private slots:
 
         f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         w.ToolButton("mmiClear")->click();
-        QCOMPARE(w.retText->toPlainText(), QString());
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
-        w.retText->undo();  // one edit the user can take back
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QCOMPARE(retText(w)->toPlainText(), QString());
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        retText(w)->undo();  // one edit the user can take back
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2"));
     }
 
     void findDialogOpensAtTheStartWithItsTexts() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(QStringLiteral("12+12"));
+        retText(w)->setPlainText(QStringLiteral("12+12"));
         Select(w, 2, 4);
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
@@ -261,8 +261,8 @@ private slots:
         for (const char* command : {"mmiFind", "mmiReplace"}) {
             TMainWindowFixture f;
             TfrmMain& w = f.OpenShown();
-            w.retText->setPlainText(text);
-            w.retText->moveCursor(QTextCursor::End);
+            retText(w)->setPlainText(text);
+            retText(w)->moveCursor(QTextCursor::End);
             w.Command(command)->trigger();
             TFindReplaceDialog* dialog = std::string(command) == "mmiFind" ? FindDialog(w) : ReplaceDialog(w);
             SetUp(dialog, find, QStringLiteral("x"), matchCase, wholeWord);
@@ -277,9 +277,9 @@ private slots:
             QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Information);
             QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
             QCOMPARE(Selection(w), last);  // no wrap, the selection stays
-            QCOMPARE(w.retText->toPlainText(), text);
-            QCOMPARE(w.CalcScope, 0);  // the search does not change the calculation scope
-            QCOMPARE(w.pnlCalcTypeLabel->text(), QStringLiteral("[全文]"));
+            QCOMPARE(retText(w)->toPlainText(), text);
+            QCOMPARE(w.CalcScope(), 0);  // the search does not change the calculation scope
+            QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
         }
     }
 
@@ -325,18 +325,18 @@ private slots:
         QFETCH(QString, result);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(text);
-        w.edtResult->setText(QStringLiteral("7"));
+        retText(w)->setPlainText(text);
+        edtResult(w)->setText(QStringLiteral("7"));
         w.Command("mmiReplace")->trigger();
         SetUp(ReplaceDialog(w), find, replacement, matchCase, wholeWord);
-        w.retText->moveCursor(QTextCursor::End);  // Replace All starts at the beginning whatever the caret
+        retText(w)->moveCursor(QTextCursor::End);  // Replace All starts at the beginning whatever the caret
         QTest::mouseClick(ReplaceDialog(w)->btnReplaceAll, Qt::LeftButton);
-        QCOMPARE(w.retText->toPlainText(), result);
+        QCOMPARE(retText(w)->toPlainText(), result);
         QVERIFY(f.dialogs.asked.empty());  // no message, found or not
-        QCOMPARE(w.edtResult->text(), result != text ? QStringLiteral("0") : QStringLiteral("7"));  // changed or not
+        QCOMPARE(edtResult(w)->text(), result != text ? QStringLiteral("0") : QStringLiteral("7"));  // changed or not
         if (result != text) {
-            w.retText->undo();  // one step
-            QCOMPARE(w.retText->toPlainText(), text);
+            retText(w)->undo();  // one step
+            QCOMPARE(retText(w)->toPlainText(), text);
         }
     }
 
@@ -344,29 +344,29 @@ private slots:
     void replaceTakesAMatchingSelection() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(QStringLiteral("Sin(1)+sin(2)"));
+        retText(w)->setPlainText(QStringLiteral("Sin(1)+sin(2)"));
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         SetUp(dialog, QStringLiteral("sin"), QStringLiteral("cos"), false, false);
 
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);  // nothing selected: nothing happens
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
         Select(w, 4, 7);  // "1)+" does not match
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
 
-        w.retText->moveCursor(QTextCursor::Start);
+        retText(w)->moveCursor(QTextCursor::Start);
         QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(0, 3));
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);  // "Sin" equals "sin" without match case
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
         QCOMPARE(Selection(w), qMakePair(3, 3));
 
         dialog->chkMatchCase->setChecked(true);
         dialog->edtFindText->setText(QStringLiteral("SIN"));
         Select(w, 7, 10);  // "sin" differs from "SIN" with match case
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
         QVERIFY(f.dialogs.asked.empty());
     }
 
@@ -376,17 +376,17 @@ private slots:
         TfrmMain& w = f.Open();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.retText->setFocus();
-        QTest::keyClick(w.retText, Qt::Key_Tab);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("\t"));
-        QTest::keyClick(w.retText, Qt::Key_Tab, Qt::ControlModifier);
-        QVERIFY(!w.retText->hasFocus());
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("\t"));
+        retText(w)->setFocus();
+        QTest::keyClick(retText(w), Qt::Key_Tab);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("\t"));
+        QTest::keyClick(retText(w), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!retText(w)->hasFocus());
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("\t"));
         bool decimals = false, autoCopy = false;
         for (int k = 0; k < 12 && !(decimals && autoCopy); ++k) {
             QWidget* focused = QApplication::focusWidget();
-            decimals = decimals || focused == w.setXsws || (focused && focused->parentWidget() == w.setXsws);
-            autoCopy = autoCopy || focused == w.chkAutoCopy;
+            decimals = decimals || focused == setXsws(w) || (focused && focused->parentWidget() == setXsws(w));
+            autoCopy = autoCopy || focused == chkAutoCopy(w);
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QVERIFY(decimals);

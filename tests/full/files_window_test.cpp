@@ -38,43 +38,43 @@ private slots:
         const QString text = QStringLiteral("1390     'CPU \n+1090    '主板，华硕\n\n  'trailing blanks   \n+30 '键盘");
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(text);
+        EditDocument(w, text);
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("parts")));
-        w.mmiSaveClick();  // a new document goes through the save dialog
+        w.Command("mmiSave")->trigger();  // a new document goes through the save dialog
         const QString path = f.PathOf(QStringLiteral("parts.qlc"));
         QCOMPARE(f.dialogs.asked.at(0).kind, QStringLiteral("save"));
         QCOMPARE(f.dialogs.asked.at(0).title, QStringLiteral("保存"));
         QCOMPARE(QFileInfo(f.dialogs.asked.at(0).start).fileName(), QStringLiteral("Quillon.qlc"));
-        QCOMPARE(w.DocumentFile, path);
+        QCOMPARE(w.DocumentFile(), path);
         QVERIFY(!w.Command("mmiSave")->isEnabled());
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: ") + path);
         const QByteArray bytes = readFile(path);
         QCOMPARE(bytes.count("\r\n"), 5);
         QVERIFY(!bytes.contains("CPU"));
 
         TMainWindowFixture g;
         TfrmMain& reopened = g.Open();
-        reopened.retText->setPlainText(QStringLiteral("old"));
+        EditDocument(reopened, QStringLiteral("old"));
         g.dialogs.fileAnswers.push_back(path);
-        reopened.mmiOpenClick();
+        reopened.Command("mmiOpen")->trigger();
         QCOMPARE(g.dialogs.asked.at(0).title, QStringLiteral("打开"));
         QCOMPARE(g.dialogs.asked.at(0).text, QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )"));
-        QCOMPARE(reopened.retText->toPlainText(), text);
+        QCOMPARE(retText(reopened)->toPlainText(), text);
         QVERIFY(!reopened.Command("mmiSave")->isEnabled());
-        QCOMPARE(reopened.DocumentFile, path);
-        QCOMPARE(reopened.stbStatusPanel->text(), QStringLiteral("文件: ") + path);
-        QCOMPARE(reopened.retText->textCursor().position(), 0);
+        QCOMPARE(reopened.DocumentFile(), path);
+        QCOMPARE(stbStatusPanel(reopened)->text(), QStringLiteral("文件: ") + path);
+        QCOMPARE(retText(reopened)->textCursor().position(), 0);
     }
 
     void emptyDocumentIsAnEmptyFile() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("empty.qlc")));
-        w.mmiSaveasClick();
+        w.Command("mmiSaveas")->trigger();
         QCOMPARE(readFile(f.PathOf(QStringLiteral("empty.qlc"))), QByteArray());
-        w.retText->setPlainText(QStringLiteral("x"));
+        EditDocument(w, QStringLiteral("x"));
         w.OpenDocument(f.PathOf(QStringLiteral("empty.qlc")));
-        QCOMPARE(w.retText->toPlainText(), QString());
+        QCOMPARE(retText(w)->toPlainText(), QString());
         QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
@@ -93,25 +93,25 @@ private slots:
         QFETCH(QString, written);
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1+1"));
+        EditDocument(w, QStringLiteral("1+1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(chosen));
-        w.mmiSaveasClick();
-        QCOMPARE(w.DocumentFile, f.PathOf(written));
+        w.Command("mmiSaveas")->trigger();
+        QCOMPARE(w.DocumentFile(), f.PathOf(written));
         QVERIFY(QFileInfo::exists(f.PathOf(written)));
     }
 
     void saveGoesToTheDialogWhenTheFileHasGone() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1"));
+        EditDocument(w, QStringLiteral("1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("a.qlc")));
-        w.mmiSaveClick();
-        w.retText->appendPlainText(QStringLiteral("+2"));
-        w.mmiSaveClick();  // the file exists: no dialog
+        w.Command("mmiSave")->trigger();
+        retText(w)->appendPlainText(QStringLiteral("+2"));
+        w.Command("mmiSave")->trigger();  // the file exists: no dialog
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
         QFile::remove(f.PathOf(QStringLiteral("a.qlc")));
-        w.retText->appendPlainText(QStringLiteral("+3"));
-        w.mmiSaveClick();  // cancelled dialog: nothing written, still modified
+        retText(w)->appendPlainText(QStringLiteral("+3"));
+        w.Command("mmiSave")->trigger();  // cancelled dialog: nothing written, still modified
         QCOMPARE(f.dialogs.asked.size(), size_t(2));
         QVERIFY(w.Command("mmiSave")->isEnabled());
         QVERIFY(!QFileInfo::exists(f.PathOf(QStringLiteral("a.qlc"))));
@@ -120,30 +120,30 @@ private slots:
     void failedSaveIsReportedAndKeepsTheModifiedState() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1"));
+        EditDocument(w, QStringLiteral("1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("missing-folder/a.qlc")));
-        w.mmiSaveasClick();
+        w.Command("mmiSaveas")->trigger();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
         QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
         QVERIFY(f.dialogs.asked.back().text.endsWith(QLatin1Char('.')) ||
                 f.dialogs.asked.back().text.endsWith(QChar(0x3002)));
         QVERIFY(w.Command("mmiSave")->isEnabled());
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
-        QCOMPARE(w.DocumentFile, f.PathOf(QStringLiteral("missing-folder/a.qlc")));
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(w.DocumentFile(), f.PathOf(QStringLiteral("missing-folder/a.qlc")));
     }
 
     void newDiscardsWithoutAQuestion() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1+2"));
+        EditDocument(w, QStringLiteral("1+2"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("n.qlc")));
-        w.mmiSaveasClick();
-        w.retText->appendPlainText(QStringLiteral("+3"));
-        w.mmiNewClick();
-        QCOMPARE(w.retText->toPlainText(), QString());
-        QCOMPARE(w.DocumentFile, QString());
+        w.Command("mmiSaveas")->trigger();
+        retText(w)->appendPlainText(QStringLiteral("+3"));
+        w.Command("mmiNew")->trigger();
+        QCOMPARE(retText(w)->toPlainText(), QString());
+        QCOMPARE(w.DocumentFile(), QString());
         QVERIFY(w.Command("mmiSave")->isEnabled());
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
 
@@ -164,8 +164,8 @@ private slots:
         QFETCH(bool, saved);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QTest::keyClicks(w.retText, QStringLiteral("1+2 '"));
-        w.retText->insertPlainText(QStringLiteral("中文"));
+        QTest::keyClicks(retText(w), QStringLiteral("1+2 '"));
+        retText(w)->insertPlainText(QStringLiteral("中文"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
         f.dialogs.fileAnswers.push_back(saveDialogAnswer.isEmpty() ? QString() : f.PathOf(saveDialogAnswer));
         QCOMPARE(w.close(), closed);
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Question);
         QCOMPARE(f.dialogs.asked.front().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(QFileInfo::exists(f.PathOf(QStringLiteral("closing.qlc"))), saved);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2 '中文"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2 '中文"));
         QVERIFY(QFileInfo::exists(f.SettingsPath()));  // written at every attempt
     }
 
@@ -188,7 +188,7 @@ private slots:
         QFETCH(bool, modified);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        w.retText->setPlainText(text);
+        EditDocument(w, text);
         w.Command("mmiSave")->setEnabled(modified);
         QVERIFY(w.close());
         QVERIFY(f.dialogs.asked.empty());
@@ -197,12 +197,12 @@ private slots:
     void closeStaysOpenWhenTheSaveFails() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QTest::keyClicks(w.retText, QStringLiteral("1+2"));
+        QTest::keyClicks(retText(w), QStringLiteral("1+2"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("no-such-folder/a.qlc")));
         QVERIFY(!w.close());
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2"));
     }
 
     void demoAsksAboutChanges_data() {
@@ -220,36 +220,36 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("doc.qlc"));
-        w.retText->setPlainText(QStringLiteral("original"));
+        EditDocument(w, QStringLiteral("original"));
         f.dialogs.fileAnswers.push_back(path);
-        w.mmiSaveasClick();
-        w.retText->setPlainText(QStringLiteral("edited"));
+        w.Command("mmiSaveas")->trigger();
+        EditDocument(w, QStringLiteral("edited"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
         w.Command("mmiDemo1")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
-        QCOMPARE(w.retText->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
+        QCOMPARE(retText(w)->toPlainText().startsWith(QStringLiteral("1+2*3-6+2^3+9/3")), replaced);
         // A loaded demo is a new untitled document; after Cancel the old document stays open.
-        QCOMPARE(w.DocumentFile, replaced ? QString() : path);
-        QCOMPARE(w.stbStatusPanel->text(), replaced ? QStringLiteral("文件: 无") : QStringLiteral("文件: ") + path);
+        QCOMPARE(w.DocumentFile(), replaced ? QString() : path);
+        QCOMPARE(stbStatusPanel(w)->text(), replaced ? QStringLiteral("文件: 无") : QStringLiteral("文件: ") + path);
         QVERIFY(w.Command("mmiSave")->isEnabled());
         // Save after the demo asks for a file and leaves the user's document alone.
         f.dialogs.asked.clear();
-        w.mmiSaveClick();
+        w.Command("mmiSave")->trigger();
         QCOMPARE(f.dialogs.asked.size(), size_t(replaced ? 1 : 0));
         TMainWindowFixture g;
         g.Open().OpenDocument(path);
-        QCOMPARE(g.window->retText->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
+        QCOMPARE(retText(*g.window)->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
     }
 
     void demoKeepsTheTextWhenTheSaveDialogIsCancelled() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("1+2"));
+        EditDocument(w, QStringLiteral("1+2"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         w.Command("mmiDemo3")->trigger();  // no file yet: Yes shows the save dialog, which is cancelled
         QCOMPARE(f.dialogs.messages(), QStringList{kDemoQuestion});
         QCOMPARE(f.dialogs.asked.back().kind, QStringLiteral("save"));
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1+2"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2"));
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
@@ -257,12 +257,12 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
-        const QStringList lines = w.retText->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = retText(w)->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines.first(), QStringLiteral("1390     'CPU "));
         QCOMPARE(lines.at(10), QString());
         QCOMPARE(lines.last(), QStringLiteral("'请点击[计算]或者按[F5]或者按[F9]计算结果."));
-        QCOMPARE(w.retText->toPlainText().count(QLatin1Char('\n')), 11);
+        QCOMPARE(retText(w)->toPlainText().count(QLatin1Char('\n')), 11);
     }
 
     void oddLinesAreReportedAndLoadingGoesOn() {
@@ -273,31 +273,31 @@ private slots:
         w.OpenDocument(path);
         QCOMPARE(f.dialogs.messages(), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::NoIcon);
-        QCOMPARE(w.DocumentFile, path);
+        QCOMPARE(w.DocumentFile(), path);
         QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
     void unreadableLineStopsLoadingAndKeepsTheDocumentName() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        w.retText->setPlainText(QStringLiteral("x"));
+        EditDocument(w, QStringLiteral("x"));
         w.Command("mmiSave")->setEnabled(true);
         // The first line is a scrambled "1" written by this program; the second is not hexadecimal.
         const QString good = f.PathOf(QStringLiteral("good.qlc"));
         {
             TMainWindowFixture writer;
-            writer.Open().retText->setPlainText(QStringLiteral("1"));
+            retText(writer.Open())->setPlainText(QStringLiteral("1"));
             writer.dialogs.fileAnswers.push_back(good);
-            writer.window->mmiSaveasClick();
+            writer.window->Command("mmiSaveas")->trigger();
         }
         const QString bad = f.PathOf(QStringLiteral("bad.qlc"));
         writeFile(bad, readFile(good) + "ZZ\r\n");
         f.dialogs.fileAnswers.push_back(bad);
-        w.mmiOpenClick();
+        w.Command("mmiOpen")->trigger();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("x"));  // no part of the bad file reaches the editor
-        QCOMPARE(w.DocumentFile, QString());
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: 无"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("x"));  // no part of the bad file reaches the editor
+        QCOMPARE(w.DocumentFile(), QString());
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 
@@ -307,9 +307,9 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         const QString saved = f.PathOf(QStringLiteral("saved.qlc"));
-        w.retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        EditDocument(w, QStringLiteral("1390 'CPU\n+1090 '主板"));
         f.dialogs.fileAnswers.push_back(saved);
-        w.mmiSaveasClick();
+        w.Command("mmiSaveas")->trigger();
         const QByteArray savedBytes = readFile(saved);
         QCOMPARE(savedBytes.size(), 44);
         w.OpenDocument(saved);
@@ -319,14 +319,14 @@ private slots:
         writeFile(plain, "1+2\r\n345\r\n1+23\r\n");
         f.dialogs.asked.clear();
         f.dialogs.fileAnswers.push_back(plain);
-        w.mmiOpenClick();
+        w.Command("mmiOpen")->trigger();
         const QStringList messages = f.dialogs.messages();
         QCOMPARE(messages.size(), 3);
         QCOMPARE(messages.mid(0, 2), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
-        QCOMPARE(w.DocumentFile, saved);
-        QCOMPARE(w.stbStatusPanel->text(), QStringLiteral("文件: ") + saved);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QCOMPARE(w.DocumentFile(), saved);
+        QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: ") + saved);
         QVERIFY(!w.Command("mmiSave")->isEnabled());
 
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
@@ -338,10 +338,10 @@ private slots:
         TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("gone.qlc"));
         f.dialogs.fileAnswers.push_back(path);
-        w.mmiOpenClick();
+        w.Command("mmiOpen")->trigger();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
         QCOMPARE(f.dialogs.asked.back().text, QStringLiteral("无法打开文件“%1”：文件或文件夹不存在。").arg(path));
-        QCOMPARE(w.DocumentFile, QString());
+        QCOMPARE(w.DocumentFile(), QString());
     }
 
     void fifoIsRefusedWithoutWaiting() {
@@ -350,9 +350,9 @@ private slots:
         const QString path = f.PathOf(QStringLiteral("pipe.qlc"));
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         f.dialogs.fileAnswers.push_back(path);
-        w.mmiOpenClick();
+        w.Command("mmiOpen")->trigger();
         QCOMPARE(f.dialogs.asked.back().text, QStringLiteral("“%1”不是普通文件，无法打开。").arg(path));
-        QCOMPARE(w.DocumentFile, QString());
+        QCOMPARE(w.DocumentFile(), QString());
     }
 
     void droppedFiles_data() {
@@ -374,7 +374,7 @@ private slots:
             urls << QUrl::fromLocalFile(f.PathOf(name));
         }
         w.FilesDropped(urls);
-        QCOMPARE(w.DocumentFile, opened.isEmpty() ? QString() : f.PathOf(opened));
+        QCOMPARE(w.DocumentFile(), opened.isEmpty() ? QString() : f.PathOf(opened));
     }
 
     void commandLineArgumentsAreJoinedIntoOnePath() {
@@ -383,23 +383,23 @@ private slots:
         const QString path = f.PathOf(QStringLiteral("MyDocs/a.qlc"));
         {
             TMainWindowFixture writer;
-            writer.Open().retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+            retText(writer.Open())->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
             writer.dialogs.fileAnswers.push_back(path);
-            writer.window->mmiSaveasClick();
+            writer.window->Command("mmiSaveas")->trigger();
         }
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("My")), QStringLiteral("Docs/a.qlc")});
-        QCOMPARE(w.DocumentFile, path);
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
+        QCOMPARE(w.DocumentFile(), path);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
         QVERIFY(!w.Command("mmiSave")->isEnabled());
-        QCOMPARE(w.edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w.mmiProgramInfo->actions().size(), 5);
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
+        QCOMPARE(mmiProgramInfo(w)->actions().size(), 5);
     }
 
     void commandLineIgnoresOtherFiles() {
         TMainWindowFixture f;
         writeFile(f.PathOf(QStringLiteral("a.txt")), "");
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("a.txt"))});
-        QCOMPARE(w.DocumentFile, QString());
+        QCOMPARE(w.DocumentFile(), QString());
         QVERIFY(f.dialogs.asked.empty());
     }
 
@@ -409,10 +409,10 @@ private slots:
         TfrmMain& w = f.Open({f.PathOf(QStringLiteral("bad.qlc"))});
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Critical);
-        QCOMPARE(w.DocumentFile, QString());
-        QVERIFY(w.mmiProgramInfo->actions().isEmpty());  // the system-menu step came later
+        QCOMPARE(w.DocumentFile(), QString());
+        QVERIFY(mmiProgramInfo(w)->actions().isEmpty());  // the system-menu step came later
         // The user's first edit still counts.
-        w.retText->setPlainText(QStringLiteral("1"));
+        EditDocument(w, QStringLiteral("1"));
         QVERIFY(w.Command("mmiSave")->isEnabled());
     }
 };

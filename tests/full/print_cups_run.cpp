@@ -31,7 +31,7 @@ private slots:
         const int perPage = static_cast<int>(preview.npvNicePreview->Page(0).Texts.size());
         QStringList lines;
         for (int i = 1; i <= 2 * perPage + 5; ++i) lines << QStringLiteral("第%1行 +%1*2 '显卡 line %1").arg(i);
-        w.retText->setPlainText(lines.join(QLatin1Char('\n')));
+        retText(w)->setPlainText(lines.join(QLatin1Char('\n')));
 
         int pages = 0;
         QTimer::singleShot(0, &preview, [&] {

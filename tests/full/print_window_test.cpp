@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, message);
         TPrintFixture f(printers);
         RenderLinesToPreview({QStringLiteral("earlier pages")}, f.Preview());
-        f.Window().retText->setPlainText(text);
+        retText(f.Window())->setPlainText(text);
         bool shown = false;
         f.Print([&] { shown = f.preview->isVisible(); });
         QVERIFY(!shown);
@@ -151,7 +151,7 @@ private slots:
         TQuillonPreviewForm preview(printers, main.dialogs, &w);
         QCOMPARE(preview.npvNicePreview->PageSize(), QSize(816, 1056));
         w.SetPreviewWindow(&preview);
-        w.retText->setPlainText(QStringLiteral("1+2"));
+        retText(w)->setPlainText(QStringLiteral("1+2"));
         QTimer::singleShot(0, &preview, [&] { preview.close(); });
         w.Command("mmiPrint")->trigger();
         QCOMPARE(main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
@@ -255,7 +255,7 @@ private slots:
 
     void previewOpensAtHundredPercentWithPrintNowFocused() {
         TPrintFixture f;
-        f.Window().retText->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        retText(f.Window())->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
         QString listShown;
         bool fits = false;
         QWidget* focused = nullptr;
@@ -284,7 +284,7 @@ private slots:
         TPrintFixture f;
         QStringList lines = Numbered(200);
         lines[0] = QString();  // an empty first line is printed as one
-        f.Window().retText->setPlainText(lines.join(QLatin1Char('\n')));
+        retText(f.Window())->setPlainText(lines.join(QLatin1Char('\n')));
         int pages = 0;
         bool stillOpen = false;
         f.Print([&] {

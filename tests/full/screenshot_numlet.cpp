@@ -9,6 +9,7 @@
 #include "full/FindReplaceDialog.h"
 #include "full/SkinData.h"
 #include "full/U_Main.h"
+#include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -63,17 +64,17 @@ int main(int argc, char* argv[]) {
     window.show();
     window.Command("mmiDemo3")->trigger();
     window.Command("mmiCalculate")->trigger();
-    window.UpdateLiveResult();
+    LiveResult(window)->Update();
     QApplication::processEvents();
     const QString out = QString::fromLocal8Bit(argv[1]);
     if (!Save(window, out)) return 1;
     const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
     if (argc == 2) {
         // A price typed with a stray operator on the fourth line.
-        QTextCursor cursor(window.retText->document()->findBlockByNumber(3));
+        QTextCursor cursor(retText(window)->document()->findBlockByNumber(3));
         cursor.movePosition(QTextCursor::NextCharacter);
         cursor.insertText(QStringLiteral("*"));
-        window.UpdateLiveResult();
+        LiveResult(window)->Update();
         QApplication::processEvents();
         if (!Save(window, stem + QStringLiteral("-error.png"))) return 1;
     }

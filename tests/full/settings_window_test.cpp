@@ -43,8 +43,8 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QCOMPARE(w.size(), QSize(770, 588));
-        QCOMPARE(w.setXsws->value(), 3);
-        QVERIFY(w.chkAutoCopy->isChecked());
+        QCOMPARE(setXsws(w)->value(), 3);
+        QVERIFY(chkAutoCopy(w)->isChecked());
         QVERIFY(w.close());
         QCOMPARE(keysOf(f.SettingsLines()), kKeys);
         QCOMPARE(f.SettingValue("MainFormWindowState"), QStringLiteral("wsNormal"));
@@ -63,15 +63,15 @@ private slots:
         f.WriteSettings({"[Numlet]"});
         TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
-        QCOMPARE(w.setXsws->value(), 2);
-        QVERIFY(w.chkAutoCopy->isChecked());
+        QCOMPARE(setXsws(w)->value(), 2);
+        QVERIFY(chkAutoCopy(w)->isChecked());
         QCOMPARE(w.size(), QSize(640, 485));  // 640 and 480 as stored: 638 (below the minimum) by 485
-        QCOMPARE(w.retText->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
-        QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
-        QCOMPARE(w.retText->font().pointSize(), 14);
-        QCOMPARE(w.retText->font().family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(w.retText->font().bold());
-        QCOMPARE(w.CurrentSkin, QString());
+        QCOMPARE(retText(w)->palette().color(QPalette::Base), QColor(0xE7, 0xEF, 0xFF));
+        QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xA0));
+        QCOMPARE(retText(w)->font().pointSize(), 14);
+        QCOMPARE(retText(w)->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(retText(w)->font().bold());
+        QCOMPARE(w.CurrentSkin(), QString());
     }
 
     void savedValuesComeBack() {
@@ -79,23 +79,23 @@ private slots:
         {
             TfrmMain& w = f.OpenShown();
             w.resize(700, 500);
-            w.setXsws->setValue(5);
-            w.chkAutoCopy->setChecked(false);
-            QFont font = w.retText->font();
+            setXsws(w)->setValue(5);
+            chkAutoCopy(w)->setChecked(false);
+            QFont font = retText(w)->font();
             font.setItalic(true);
             font.setUnderline(true);
             font.setPointSize(11);
-            w.retText->setFont(font);
+            retText(w)->setFont(font);
             QVERIFY(w.close());
         }
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
         TfrmMain& again = f.Open();
         QVERIFY(!again.Command("mmiSave")->isEnabled());  // applying the look is no edit
         QCOMPARE(again.size(), QSize(700, 500));          // stored as width + 2 and height - 5, read back as the window
-        QCOMPARE(again.setXsws->value(), 5);
-        QVERIFY(!again.chkAutoCopy->isChecked());
-        QCOMPARE(again.retText->font().pointSize(), 11);
-        QVERIFY(again.retText->font().italic() && again.retText->font().underline() && again.retText->font().bold());
+        QCOMPARE(setXsws(again)->value(), 5);
+        QVERIFY(!chkAutoCopy(again)->isChecked());
+        QCOMPARE(retText(again)->font().pointSize(), 11);
+        QVERIFY(retText(again)->font().italic() && retText(again)->font().underline() && retText(again)->font().bold());
     }
 
     void valuesReadLiterally_data() {
@@ -118,8 +118,8 @@ private slots:
         TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
         QCOMPARE(w.windowState().testFlag(Qt::WindowMaximized), maximized);
-        QCOMPARE(w.chkAutoCopy->isChecked(), autoCopy);
-        QCOMPARE(w.setXsws->value(), decimals);
+        QCOMPARE(chkAutoCopy(w)->isChecked(), autoCopy);
+        QCOMPARE(setXsws(w)->value(), decimals);
     }
 
     void fontStyles_data() {
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QList<bool>, styles);
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FontStyle=" + digits});
-        const QFont font = f.Open().retText->font();
+        const QFont font = retText(f.Open())->font();
         QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), styles);
     }
 
@@ -162,20 +162,20 @@ private slots:
         QVERIFY(f.dialogs.asked[0].text.size() > QStringLiteral("程序初始化配置信息失败.\r详细信息为:").size());
         QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
         QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
-        QCOMPARE(w.retText->font().family(), fontName);
-        QCOMPARE(w.setXsws->value(), decimals);
-        QVERIFY(w.chkAutoCopy->isChecked());
+        QCOMPARE(retText(w)->font().family(), fontName);
+        QCOMPARE(setXsws(w)->value(), decimals);
+        QVERIFY(chkAutoCopy(w)->isChecked());
     }
 
     void cancelledCloseStillWritesTheSettings() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QTest::keyClicks(w.retText, QStringLiteral("1"));
-        w.setXsws->setValue(6);
+        QTest::keyClicks(retText(w), QStringLiteral("1"));
+        setXsws(w)->setValue(6);
         f.dialogs.buttonAnswers.push_back(QMessageBox::Cancel);
         w.Command("mmiExit")->trigger();
         QVERIFY(w.isVisible());
-        QCOMPARE(w.retText->toPlainText(), QStringLiteral("1"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1"));
         QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("6"));
     }
 
@@ -243,7 +243,7 @@ private slots:
         const QRect screen = w.screen()->availableGeometry();
         QVERIFY2(screen.contains(w.geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
-        QCOMPARE(w.retText->font().pointSize(), points);
+        QCOMPARE(retText(w)->font().pointSize(), points);
     }
 
     void windowNeverShrinksBelowTheMinimum() {
@@ -259,12 +259,12 @@ private slots:
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         QCoreApplication::processEvents();
-        const int before = w.edtResult->width();
+        const int before = edtResult(w)->width();
         const int rightGap =
-            w.pnlBottom->width() - w.edtResult->mapTo(w.pnlBottom, QPoint(w.edtResult->width(), 0)).x();
+            pnlBottom(w)->width() - edtResult(w)->mapTo(pnlBottom(w), QPoint(edtResult(w)->width(), 0)).x();
         w.resize(w.width() + 100, w.height());
         QCoreApplication::processEvents();
-        QCOMPARE(w.edtResult->width(), before + 100);
+        QCOMPARE(edtResult(w)->width(), before + 100);
         QCOMPARE(rightGap, 13);
     }
 
@@ -280,16 +280,16 @@ private slots:
         {
             TMainWindowFixture f;
             TfrmMain& w = f.Open();
-            for (QWidget* widget : std::initializer_list<QWidget*>{w.retText, w.pnlCalcTypeLabel, w.setXsws})
+            for (QWidget* widget : std::initializer_list<QWidget*>{retText(w), pnlCalcTypeLabel(w), setXsws(w)})
                 QVERIFY2(widget->palette().color(QPalette::Text).lightness() >= 160, qPrintable(widget->objectName()));
-            QVERIFY(w.retText->palette().color(QPalette::Text).blue() >
-                    w.retText->palette().color(QPalette::Text).red());
+            QVERIFY(retText(w)->palette().color(QPalette::Text).blue() >
+                    retText(w)->palette().color(QPalette::Text).red());
         }
         {
             TMainWindowFixture f;
             f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontColor=000080")});
             TfrmMain& w = f.Open();
-            QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0, 0, 0x80));
+            QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0, 0, 0x80));
         }
         QApplication::setPalette(before);
     }

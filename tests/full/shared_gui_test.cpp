@@ -131,8 +131,9 @@ private slots:
         QCOMPARE(ErrorReportText(error), shown);
     }
 
-    void exceptionEscapingAnEventHandlerIsReported() {
-        // A receiver whose handler fails, as a command can with an error nobody expected.
+    void exceptionEscapingAnEventHandlerIsLoggedAndTheProgramGoesOn() {
+        // Every handler reports its own errors; one that escapes all the same is a programming error, which the
+        // application object logs as a last resort instead of ending the program.
         class TFailing : public QObject {
         public:
             bool event(QEvent* e) override {
@@ -140,15 +141,10 @@ private slots:
                 return QObject::event(e);
             }
         } failing;
-        auto* app = static_cast<TReportingApplication*>(QCoreApplication::instance());
-        TScriptedDialogs dialogs;
-        app->SetDialogs(&dialogs);
+        QTest::ignoreMessage(QtCriticalMsg, "Numlet: an error escaped a handler: Cannot write file");
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&failing, &event);
-        app->SetDialogs(nullptr);
-        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Cannot write file.")});
-        QCOMPARE(dialogs.asked[0].title, QStringLiteral("Numlet"));
-        QCOMPARE(dialogs.asked[0].icon, QMessageBox::Critical);
+        QVERIFY(true);  // still running
     }
 
     void standardButtonsSpeakChinese() {

@@ -29,19 +29,19 @@ void WriteSkins(const TMainWindowFixture& f, const QStringList& names) {
 
 QStringList Captions(const TfrmMain& w) {
     QStringList captions;
-    for (const QAction* item : w.mmiSkins->actions()) captions << item->text();
+    for (const QAction* item : mmiSkins(w)->actions()) captions << item->text();
     return captions;
 }
 
 QStringList Ticked(const TfrmMain& w) {
     QStringList ticked;
-    for (const QAction* item : w.mmiSkins->actions())
+    for (const QAction* item : mmiSkins(w)->actions())
         if (item->isChecked()) ticked << item->text();
     return ticked;
 }
 
 QAction* Item(const TfrmMain& w, const QString& caption) {
-    for (QAction* item : w.mmiSkins->actions())
+    for (QAction* item : mmiSkins(w)->actions())
         if (item->text() == caption) return item;
     qFatal("no skin item %s", qPrintable(caption));
 }
@@ -68,12 +68,12 @@ private slots:
         WriteSkins(f, {"Green.SKN", "a.skn", "blue.skn", "notes.txt"});
         TfrmMain& w = f.Open();
         QCOMPARE(Captions(w), (QStringList{"blue(&B)", "green(&C)"}));
-        QVERIFY(w.mmiSkins->isEnabled());
+        QVERIFY(mmiSkins(w)->isEnabled());
         QCOMPARE(AppliedSkin(), QString());  // a settings file without a key applies none
         Item(w, "green(&C)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("Green.SKN"));  // opened by its name on disk
         QCOMPARE(Ticked(w), QStringList{"green(&C)"});
-        QCOMPARE(w.CurrentSkin, QStringLiteral("gr"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("gr"));
     }
 
     void subfoldersAreListedByFullPath() {
@@ -87,7 +87,7 @@ private slots:
     void noSkinFolderLeavesTheMenuEmpty() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
-        QVERIFY(w.mmiSkins->actions().isEmpty());
+        QVERIFY(mmiSkins(w)->actions().isEmpty());
         QCOMPARE(AppliedSkin(), QString());
         QVERIFY(f.dialogs.asked.empty());
     }
@@ -98,7 +98,7 @@ private slots:
         TfrmMain& w = f.Open();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(Ticked(w), QStringList{"blue(&A)"});
-        QCOMPARE(w.CurrentSkin, QStringLiteral("bl"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
     }
 
     // Items sharing the first two characters keep their ticks; others lose theirs.
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(Ticked(w), (QStringList{"blue1(&A)", "blue2(&B)"}));
         Item(w, "green(&C)")->trigger();
         QCOMPARE(Ticked(w), QStringList{"green(&C)"});
-        QCOMPARE(w.CurrentSkin, QStringLiteral("gr"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("gr"));
     }
 
     void startUpClicksEveryItemWithTheStoredKey() {
@@ -126,7 +126,7 @@ private slots:
         TfrmMain& w = f.Open();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue2.skn"));
         QCOMPARE(Ticked(w), (QStringList{"blue1(&A)", "blue2(&B)"}));
-        QCOMPARE(w.CurrentSkin, QStringLiteral("bl"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
     }
 
     void chosenSkinIsStoredAndAppliedAtTheNextStart() {
@@ -167,7 +167,7 @@ private slots:
         Item(w, "green(&B)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(Ticked(w), QStringList{"blue(&A)"});
-        QCOMPARE(w.CurrentSkin, QStringLiteral("bl"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
         QVERIFY(f.dialogs.asked.empty());
     }
 
@@ -183,7 +183,7 @@ private slots:
         Item(w, "binary(&A)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(Ticked(w), QStringList{"blue(&B)"});
-        QCOMPARE(w.CurrentSkin, QStringLiteral("bl"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
         QCOMPARE(f.dialogs.messages(),
                  (QStringList{"界面文件无效,界面保持不变.\r详细信息为:" + f.PathOf("Skin/broken.skn") +
                                   " 不是有效的样式表: 第 1 行: 缺少与 \"{\" 配对的 \"}\"",
@@ -207,11 +207,11 @@ private slots:
             f.WriteSettings({"[Numlet]", "BgColor=123456", "FontColor=FEDCBA", QStringLiteral("FormSkin=sk")});
             TfrmMain& w = f.OpenShown();
             QVERIFY2(!qApp->styleSheet().isEmpty(), qPrintable(names[i]));
-            QCOMPARE(w.retText->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
             f.dialogs.colorAnswers.push_back(QColor(0xFF, 0xEE, 0xCC));
             w.Command("mmiBgColor")->trigger();
-            QCOMPARE(w.retText->viewport()->grab().toImage().pixelColor(5, 5), QColor(0xFF, 0xEE, 0xCC));
-            QCOMPARE(w.retText->palette().color(QPalette::Text), QColor(0xFE, 0xDC, 0xBA));
+            QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0xFF, 0xEE, 0xCC));
+            QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0xFE, 0xDC, 0xBA));
         }
     }
 };

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/gui/BackgroundWork.h"
 #include "simple/CaptionPanel.h"
 #include "tests/simple/WindowFixture.h"
 
@@ -20,6 +21,12 @@ class CalculationWindowTest : public QObject {
     TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
+
+    // A sum long enough to be calculated off the window's thread; groups keep its nesting low. 70000.
+    static QString LongSum() {
+        const QString group = QStringLiteral("(10") + QStringLiteral("+10").repeated(99) + QStringLiteral(")");
+        return group + (QStringLiteral("+") + group).repeated(69);
+    }
 
 private slots:
     void init() {
@@ -172,21 +179,34 @@ private slots:
         }
     }
 
-    // A long expression is calculated off the window's thread: events go on meanwhile, a second Enter is
-    // ignored, and the result and history line are the usual ones.
+    // A long expression is calculated off the window's thread: events go on meanwhile, a second Enter starts
+    // it again in place of the first, and the result and history line are the usual ones.
     void longExpressionCalculatesWithoutFreezing() {
-        // Groups keep the nesting of the sum low.
-        const QString group = QStringLiteral("(10") + QStringLiteral("+10").repeated(99) + QStringLiteral(")");
-        const QString expression = group + (QStringLiteral("+") + group).repeated(69);
+        const QString expression = LongSum();
         bool timerRan = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, w, [&] {
             timerRan = true;
             w->btnCalcClick();
         });
         Calculate(expression);
+        QTRY_COMPARE_WITH_TIMEOUT(w->edtResult->text(), QStringLiteral("70000.00"), 20000);
         QVERIFY(timerRan);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("70000.00"));
         QCOMPARE(w->memHistory->toPlainText().count(QLatin1Char('\n')), 0);
+    }
+
+    // The expression replaced while its calculation runs: the result, the history line and the clipboard
+    // never show the old expression's value.
+    void anExpressionEditedDuringItsCalculationShowsNoStaleResult() {
+        w->edtResult->setText(QStringLiteral("0"));
+        QTimer::singleShot(0, w, [this] { w->edtExpression->setText(QStringLiteral("1+1")); });
+        Calculate(LongSum());
+        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->findChild<TBackgroundWork*>()->IsBusy(), 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+1"));
     }
 
     void buttonsNameTheirShortcuts() {

@@ -26,13 +26,13 @@ private slots:
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        w.mmiHelpDocument->trigger();
+        w.Command("mmiHelpDocument")->trigger();
         QCOMPARE(fixture.shell.files, QStringList{page});
     }
 
     void webSite_opensTheMakersAddress() {
         TWindowFixture fixture;
-        fixture.Open().mmiWebsite->trigger();
+        fixture.Open().Command("mmiWebsite")->trigger();
         QCOMPARE(fixture.shell.urls, QList<QUrl>{QUrl(WebSiteAddress())});
     }
 

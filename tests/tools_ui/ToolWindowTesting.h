@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QWidget>
 
-#include "tools/ui/BackgroundWork.h"
+#include "common/gui/BackgroundWork.h"
 
 // Processes events until the calculation has been delivered (or cancelled) and every worker thread has
 // ended; false after the timeout.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -253,7 +254,7 @@ private slots:
         QElapsedTimer started;
         started.start();
         QVERIFY(!trigger.isEnabled());
-        QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
+        QTRY_COMPARE_WITH_TIMEOUT(window.cursor().shape(), Qt::BusyCursor, 2000);
         QTest::qWait(200);
         if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50) QVERIFY(!work.Progress());
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
@@ -338,6 +339,33 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
         QCoreApplication::processEvents();
         QVERIFY(!delivered);
+    }
+
+    // An operand edited while a long product is worked out: the product of the old operands never shows.
+    void anOperandEditedDuringTheWorkShowsNoStaleResult_data() {
+        QTest::addColumn<bool>("changeOperator");
+        QTest::newRow("operand") << false;
+        QTest::newRow("operator") << true;
+    }
+    void anOperandEditedDuringTheWorkShowsNoStaleResult() {
+        QFETCH(bool, changeOperator);
+        w->show();
+        w->edtNum1->setText(QString(400000, '7'));
+        w->edtNum2->setText(QString(400000, '3'));
+        w->radMul->setChecked(true);
+        QTimer::singleShot(0, w.get(), [this, changeOperator] {
+            if (changeOperator)
+                w->radAdd->setChecked(true);
+            else
+                w->edtNum2->setText(QStringLiteral("2"));
+        });
+        w->btnCalculate->click();
+        QVERIFY(WaitForWork(w->Work()));
+        QVERIFY(w->edtResult->toPlainText().isEmpty());
+        QVERIFY(dialogs->asked.empty());
+        Calculate(QStringLiteral("21"), changeOperator ? QStringLiteral("add") : QStringLiteral("mul"),
+                  QStringLiteral("2"));
+        QCOMPARE(w->edtResult->toPlainText(), changeOperator ? QStringLiteral("23") : QStringLiteral("42"));
     }
 
     void closingTheWindowDuringAMillionDigitDivision() {

@@ -1,6 +1,8 @@
 // TSchedulePage: a grid-lined, whole-row report list with 20-pixel rows and the seven fixed columns.
 #include "tools/ui/SchedulePage.h"
 
+#include "common/gui/ErrorReport.h"
+
 #include "common/gui/Dialogs.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/TextExport.h"
@@ -48,7 +50,7 @@ TSchedulePage::TSchedulePage(TDialogs& dialogs, const QString& exportName, QWidg
     TotalInterest = totalField();
     ExportButton = new QPushButton(QStringLiteral("导出CSV…"), this);
     ExportButton->setAutoDefault(false);
-    connect(ExportButton, &QPushButton::clicked, this, &TSchedulePage::ExportClick);
+    connect(ExportButton, &QPushButton::clicked, this, Guarded(FDialogs, this, &TSchedulePage::ExportClick));
 
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("总还款金额:"), this));

@@ -1,9 +1,12 @@
 // TSelectionFormulaWindow: layout in large type and the one handler, warning about M > N and calculating anyway.
 #include "tools/ui/SelectionFormula.h"
 
+#include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
+
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/PermComb.h"
-#include "tools/ui/BackgroundWork.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -53,7 +56,8 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     btnCalculate = new QPushButton(QStringLiteral("计算"), this);
     btnCalculate->setObjectName(QStringLiteral("btnCalculate"));
     btnCalculate->setAutoDefault(false);
-    connect(btnCalculate, &QPushButton::clicked, this, &TSelectionFormulaWindow::btnCalculateClick);
+    connect(btnCalculate, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TSelectionFormulaWindow::btnCalculateClick));
 
     auto* formulaGrid = new QGridLayout;
     formulaGrid->addWidget(LargeText(formula.Letter, 48, this), 0, 0, 2, 1);
@@ -71,6 +75,9 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(setM);
+    FRevision->Watch(setN);
 }
 
 void TSelectionFormulaWindow::btnCalculateClick() {
@@ -84,5 +91,5 @@ void TSelectionFormulaWindow::btnCalculateClick() {
     }
     FWork->Run<QString>(
         [compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
-        [this](QString result) { edtResult->setText(result); });
+        [this](QString result) { edtResult->setText(result); }, FRevision->Current());
 }

@@ -13,6 +13,7 @@ class QPushButton;
 class QSpinBox;
 class TBackgroundWork;
 class TDialogs;
+class TInputRevision;
 
 struct TSelectionFormula {
     QString ObjectName;  // "frmToolPermutation"
@@ -41,4 +42,5 @@ private:
     TDialogs& FDialogs;
     std::string (*FCompute)(int n, int m);
     TBackgroundWork* FWork;
+    TInputRevision* FRevision;  // the fields a result is computed from
 };

@@ -1,6 +1,8 @@
 // TfrmToolDigitallyConvert: the mode list from the core's table; the conversion itself is the core's.
 #include "tools/ui/U_ToolDigitallyConvert.h"
 
+#include "common/gui/ErrorReport.h"
+
 #include "common/Gb18030.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/BaseConversion.h"
@@ -23,7 +25,8 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* p
     btnConvert = new QPushButton(QStringLiteral("转换"), this);
     btnConvert->setObjectName(QStringLiteral("btnConvert"));
     btnConvert->setAutoDefault(false);
-    connect(btnConvert, &QPushButton::clicked, this, &TfrmToolDigitallyConvert::btnConvertClick);
+    connect(btnConvert, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TfrmToolDigitallyConvert::btnConvertClick));
     edtResult = new QLineEdit(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);

@@ -1,10 +1,13 @@
 // TfrmToolLoanCalc: reads the four inputs, computes and formats both schedules off the window's thread.
 #include "tools/ui/U_ToolLoanCalc.h"
 
+#include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
+
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
-#include "tools/ui/BackgroundWork.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
 
@@ -55,7 +58,7 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     btnCalc = new QPushButton(QStringLiteral("计算(&C)"), this);
     btnCalc->setObjectName(QStringLiteral("btnCalc"));
     btnCalc->setAutoDefault(false);
-    connect(btnCalc, &QPushButton::clicked, this, &TfrmToolLoanCalc::btnCalcClick);
+    connect(btnCalc, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmToolLoanCalc::btnCalcClick));
 
     auto* pnlTop = new QHBoxLayout;
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
@@ -102,6 +105,11 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
 
     FWork = new TBackgroundWork(this, FDialogs, btnCalc);
     connect(FWork, &TBackgroundWork::Failed, this, &TfrmToolLoanCalc::ClearLists);
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(spnDkje);
+    FRevision->Watch(spnDknx);
+    FRevision->Watch(edtDknll);
+    FRevision->Watch(drpLlzk);
     FormCreate();
 }
 
@@ -139,5 +147,6 @@ void TfrmToolLoanCalc::btnCalcClick() {
         [this](TBothSchedules both) {
             tabDebx->Show(std::move(both.Debx));
             tabDebj->Show(std::move(both.Debj));
-        });
+        },
+        FRevision->Current());
 }

@@ -11,6 +11,7 @@ class QTabWidget;
 class QTableView;
 class TBackgroundWork;
 class TDialogs;
+class TInputRevision;
 class TSchedulePage;
 
 class TfrmToolLoanCalc : public TToolDialog {
@@ -44,4 +45,5 @@ private:
 
     TDialogs& FDialogs;
     TBackgroundWork* FWork;
+    TInputRevision* FRevision;  // the fields a result is computed from
 };

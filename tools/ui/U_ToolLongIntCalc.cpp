@@ -1,11 +1,14 @@
 // TfrmToolLongIntCalc: reads the two operands, runs the operation off the window's thread, shows the result.
 #include "tools/ui/U_ToolLongIntCalc.h"
 
+#include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
+
 #include "common/Gb18030.h"
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/qlLongIntCalc.h"
-#include "tools/ui/BackgroundWork.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/TextExport.h"
 #include "tools/ui/ToolWindowKit.h"
@@ -83,7 +86,8 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     btnCalculate = new QPushButton(QStringLiteral("计算"), this);
     btnCalculate->setObjectName(QStringLiteral("btnCalculate"));
     btnCalculate->setAutoDefault(false);
-    connect(btnCalculate, &QPushButton::clicked, this, &TfrmToolLongIntCalc::btnCalculateClick);
+    connect(btnCalculate, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TfrmToolLongIntCalc::btnCalculateClick));
 
     edtResult = new TLongTextView(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
@@ -93,11 +97,13 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     btnCopyResult = new QPushButton(QStringLiteral("复制"), this);
     btnCopyResult->setObjectName(QStringLiteral("btnCopyResult"));
     btnCopyResult->setAutoDefault(false);
-    connect(btnCopyResult, &QPushButton::clicked, this, &TfrmToolLongIntCalc::btnCopyResultClick);
+    connect(btnCopyResult, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TfrmToolLongIntCalc::btnCopyResultClick));
     btnSaveResult = new QPushButton(QStringLiteral("保存…"), this);
     btnSaveResult->setObjectName(QStringLiteral("btnSaveResult"));
     btnSaveResult->setAutoDefault(false);
-    connect(btnSaveResult, &QPushButton::clicked, this, &TfrmToolLongIntCalc::btnSaveResultClick);
+    connect(btnSaveResult, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TfrmToolLongIntCalc::btnSaveResultClick));
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -117,6 +123,11 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     grid->addLayout(resultButtons, 5, 1);
 
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
+    // A result belongs to the operands and the operator it was computed from.
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(edtNum1);
+    FRevision->Watch(edtNum2);
+    for (QAbstractButton* button : {radAdd, radSub, radMul, radDiv}) FRevision->Watch(button);
 }
 
 void TfrmToolLongIntCalc::btnCalculateClick() {
@@ -134,7 +145,7 @@ void TfrmToolLongIntCalc::btnCalculateClick() {
         [operation, a = edtNum1->text(), b = edtNum2->text()](const TCancelFlag&) {
             return QString::fromLatin1(Calculate(operation, OperandBytes(a), OperandBytes(b)));
         },
-        [this](QString result) { edtResult->setPlainText(std::move(result)); });
+        [this](QString result) { edtResult->setPlainText(std::move(result)); }, FRevision->Current());
 }
 
 void TfrmToolLongIntCalc::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }

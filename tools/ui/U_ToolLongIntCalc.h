@@ -8,6 +8,7 @@ class QPushButton;
 class QRadioButton;
 class TBackgroundWork;
 class TDialogs;
+class TInputRevision;
 class TLongTextView;
 
 class TfrmToolLongIntCalc : public TToolDialog {
@@ -37,4 +38,5 @@ public slots:
 private:
     TDialogs& FDialogs;
     TBackgroundWork* FWork;
+    TInputRevision* FRevision;  // the fields a result is computed from
 };

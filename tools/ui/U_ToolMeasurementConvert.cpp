@@ -27,7 +27,8 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
     btnConvert = new QPushButton(QStringLiteral("转换"), this);
     btnConvert->setObjectName(QStringLiteral("btnConvert"));
     btnConvert->setAutoDefault(false);
-    connect(btnConvert, &QPushButton::clicked, this, &TfrmToolMeasurementConvert::btnConvertClick);
+    connect(btnConvert, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TfrmToolMeasurementConvert::btnConvertClick));
     edtResult = new QLineEdit(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
     MakeResultField(edtResult);
@@ -47,11 +48,8 @@ void TfrmToolMeasurementConvert::FormCreate() {
 void TfrmToolMeasurementConvert::btnConvertClick() {
     const int index = drpType->currentIndex();
     if (index < 0) return;
-    try {
-        const std::string result =
-            tools::measurement::ConvertMeasurement(static_cast<size_t>(index), edtNumber->text().toStdString());
-        edtResult->setText(QString::fromStdString(result));
-    } catch (const Exception& e) {
-        ReportError(FDialogs, this, QStringLiteral("Numlet"), QString::fromUtf8(e.what()));
-    }
+    // A text that is no number raises, and the general error report shows it.
+    const std::string result =
+        tools::measurement::ConvertMeasurement(static_cast<size_t>(index), edtNumber->text().toStdString());
+    edtResult->setText(QString::fromStdString(result));
 }

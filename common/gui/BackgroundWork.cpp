@@ -1,5 +1,5 @@
-// TBackgroundWork: one worker thread per calculation, its result delivered through a queued signal.
-#include "tools/ui/BackgroundWork.h"
+// TBackgroundWork: one worker thread per job, its result delivered through a queued signal.
+#include "common/gui/BackgroundWork.h"
 
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
@@ -11,26 +11,17 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <stdexcept>
-
-namespace {
-
-QString ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("内存不足");
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("未知错误");
-    }
-}
-
-}  // namespace
 
 TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractButton* trigger)
-    : QObject(window), FWindow(window), FDialogs(dialogs), FTrigger(trigger), FProgressTimer(new QTimer(this)) {
+    : QObject(window),
+      FWindow(window),
+      FDialogs(dialogs),
+      FTrigger(trigger),
+      FCursorTimer(new QTimer(this)),
+      FProgressTimer(new QTimer(this)) {
+    FCursorTimer->setSingleShot(true);
+    FCursorTimer->setInterval(kBusyCursorDelayMs);
+    connect(FCursorTimer, &QTimer::timeout, this, &TBackgroundWork::ShowBusyCursor);
     FProgressTimer->setSingleShot(true);
     FProgressTimer->setInterval(kProgressDelayMs);
     connect(FProgressTimer, &QTimer::timeout, this, &TBackgroundWork::ShowProgress);
@@ -44,11 +35,14 @@ TBackgroundWork::~TBackgroundWork() {
     }
 }
 
-void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver) {
+void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver,
+                            TStillCurrent stillCurrent) {
     if (FRunning) Cancel();
     auto job = std::make_shared<TJob>();
     job->cancel = std::make_shared<TCancelFlag>(false);
     job->deliver = std::move(deliver);
+    job->stillCurrent = std::move(stillCurrent);
+    job->windowShown = FWindow->isVisible();
     FRunning = job;
 
     QThread* thread = QThread::create([job, work = std::move(work)]() mutable {
@@ -62,13 +56,21 @@ void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::f
     connect(thread, &QThread::finished, this, [this, thread, job] { WorkEnded(thread, job); });
 
     if (FTrigger) FTrigger->setEnabled(false);
-    FWindow->setCursor(Qt::BusyCursor);
-    FProgressTimer->start();
+    if (!FQuiet) {
+        FCursorTimer->start();
+        FProgressTimer->start();
+    }
     thread->start();
 }
 
+void TBackgroundWork::ShowBusyCursor() {
+    if (!FRunning) return;
+    FWindow->setCursor(Qt::BusyCursor);
+    FCursorShown = true;
+}
+
 void TBackgroundWork::ShowProgress() {
-    // A window closed during its work shows no box of its own; its result still arrives.
+    // A window closed during its work shows no box of its own.
     if (!FRunning || !FWindow->isVisible()) return;
     // One box per window, made at its first use and shown again later: making a window costs more than showing it.
     if (!FProgress) {
@@ -96,23 +98,37 @@ void TBackgroundWork::Cancel() {
 void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& job) {
     FThreads.erase(std::remove(FThreads.begin(), FThreads.end(), thread), FThreads.end());
     thread->deleteLater();
-    if (job != FRunning) return;  // cancelled: its result is dropped
+    if (job != FRunning) return;  // cancelled or replaced: its result is dropped
     FRunning.reset();
     Idle();
-    if (job->error) {
-        ReportError(FDialogs, FWindow, QStringLiteral("Numlet"), ErrorText(job->error));
-        emit Failed();
-    } else
-        job->deliver();
+    // A result for input that has changed, or for a window closed meanwhile, would be a wrong answer now.
+    const bool stale = (job->stillCurrent && !job->stillCurrent()) || (job->windowShown && !FWindow->isVisible());
+    if (!stale) {
+        try {
+            if (job->error) std::rethrow_exception(job->error);
+            job->deliver();
+        } catch (...) {
+            Report(std::current_exception());
+        }
+    }
     emit Finished();
 }
 
+void TBackgroundWork::Report(const std::exception_ptr& error) {
+    ReportError(FDialogs, FWindow, QStringLiteral("Numlet"), ErrorText(error));
+    emit Failed();
+}
+
 void TBackgroundWork::Idle() {
+    FCursorTimer->stop();
     FProgressTimer->stop();
     if (FProgressShown) {
         FProgressShown = false;
         FProgress->hide();
     }
-    FWindow->unsetCursor();
+    if (FCursorShown) {
+        FCursorShown = false;
+        FWindow->unsetCursor();
+    }
     if (FTrigger) FTrigger->setEnabled(true);
 }

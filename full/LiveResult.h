@@ -1,0 +1,54 @@
+// TLiveResult: what Calculate would give for the current scope, worked out a moment after the last change.
+// A short document is worked out on the window's thread; a long one on a worker, one job at a time, with a
+// change meanwhile asking for another round and an answer for an older text dropped.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/DocumentCalculation.h"
+
+class QTimer;
+class QWidget;
+class TBackgroundWork;
+class TDialogs;
+class TKelParser;
+
+class TLiveResult : public QObject {
+    Q_OBJECT
+public:
+    using TScopeLines = std::function<std::vector<std::string>()>;
+
+    // scopeLines: the lines of the current scope, read when the round starts.
+    TLiveResult(QWidget& window, TDialogs& dialogs, TScopeLines scopeLines);
+    ~TLiveResult() override;
+
+    // After the last key: long enough to let a word be typed, short enough to feel immediate.
+    static constexpr int kDelayMs = 150;
+
+    // Restarts the short wait after which the result follows the latest change.
+    void Schedule();
+    // Works the result out now (or, while a long one runs, as soon as it ends).
+    void Update();
+    // A long document's result is still being worked out.
+    bool Pending() const;
+
+signals:
+    // The outcome for these lines, which are still the scope's lines.
+    void Ready(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+
+private:
+    void Deliver(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+
+    TScopeLines FScopeLines;
+    QTimer* FTimer;
+    TBackgroundWork* FWork;
+    // The worker has a parser of its own; this one serves short documents on the window's thread.
+    std::unique_ptr<TKelParser> FParser;
+    bool FRerun = false;
+    quint64 FGeneration = 0;
+};
