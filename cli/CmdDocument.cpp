@@ -1,5 +1,6 @@
 // numlet-cli eval, calc, simple, decode and encode: the document core on the command line.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputText.h"
+#include "common/CalculationFault.h"
 #include "common/SimpleCalculation.h"
 #include "common/SystemErrorText.h"
 #include "common/U_CommonFunction.h"
@@ -20,10 +22,12 @@ namespace {
 constexpr const char* kInvalidMessage = "表达式无效,无法计算结果!";
 
 // Arguments of one subcommand: "--name" flags, "--name VALUE" or "--name=VALUE" options, and positionals.
-// A lone "-" and texts such as "-5+3" are positionals; "--" ends the options.
+// A lone "-" and texts such as "-5+3" are positionals; "--" ends the options, and an expression after it
+// stands for itself ("-" is then the text "-", not standard input).
 struct ParsedArgs {
     std::map<std::string, std::string> options;
     std::vector<std::string> positionals;
+    std::size_t asWrittenFrom = SIZE_MAX;  // the positionals from here on came after "--"
     bool help = false;
     std::string error;
 };
@@ -45,6 +49,7 @@ ParsedArgs ParseArgs(int argc, char** argv, const std::vector<std::string>& valu
         }
         if (arg == "--") {
             optionsEnded = true;
+            parsed.asWrittenFrom = parsed.positionals.size();
             continue;
         }
         if (arg == "--help" || arg == "-h") {
@@ -125,22 +130,33 @@ TOddLineHandler OddLineReporter(const std::string& path) {
     };
 }
 
-// The document calculation's last steps, shared by eval and calc.
-int PrintCalculation(const std::string& text, const std::string& decimals) {
+// The document calculation's last steps, shared by eval and calc. The value printed is always the
+// document calculator's; with reportFault, a value that is none (a division by zero, a domain error, a
+// result no double holds) also gives its reason on standard error and exit code 3.
+int PrintCalculation(const std::string& text, const std::string& decimals, bool reportFault) {
     TKelParser parser;
     if (!ExpressionIsValid(parser, text)) {
         std::printf("0\n");
         std::fprintf(stderr, "%s\n", kInvalidMessage);
         return kExitInvalid;
     }
-    std::printf("%s\n", FormatResult(EvaluateExpression(parser, text), decimals).c_str());
-    return kExitOk;
+    const TCalculationOutcome outcome = EvaluateWithFault(parser, text);
+    std::printf("%s\n", FormatResult(outcome.Value, decimals).c_str());
+    if (!reportFault || outcome.Fault == TCalculationFault::None) return kExitOk;
+    std::fflush(stdout);
+    std::fprintf(stderr, "numlet-cli: 计算出错: %s\n", CalculationFaultText(outcome.Fault).c_str());
+    return kExitFloatFault;
 }
 
 const char* kEvalUsage =
     "usage: numlet-cli eval [--decimals N] EXPR|@FILE|-\n"
     "Evaluates EXPR as the document calculator does and prints the result with N decimals (default 2,\n"
-    "at most 8). An invalid expression prints 0 and exits 1; an unreadable FILE exits 2.\n";
+    "at most 8).\n"
+    "Exit codes: 0 a value; 1 an invalid expression (prints 0); 2 an unreadable FILE or input over 64 MiB;\n"
+    "3 a calculation fault: the value printed is the document calculator's (0), and standard error gives\n"
+    "the reason, \"numlet-cli: 计算出错: 除数为零\" (division by zero), \"定义域错误\" (an argument outside a\n"
+    "function's domain), \"溢出\" (beyond the range of a double) or \"无效运算\" (invalid operation); 64 a\n"
+    "usage error.\n";
 
 const char* kCalcUsage =
     "usage: numlet-cli calc [--decimals N] [--key KEY] FILE\n"
@@ -174,9 +190,9 @@ int RunEval(int argc, char** argv) {
     auto decimals = DecimalsOption(args);
     if (!decimals) return UsageError("eval", "--decimals needs a whole number", kEvalUsage);
     OperandReader operands("eval");
-    const auto expression = operands.Read(args.positionals[0]);
+    const auto expression = operands.Read(args.positionals[0], args.asWrittenFrom == 0);
     if (!expression) return operands.ExitCode();
-    return PrintCalculation(*expression, *decimals);
+    return PrintCalculation(*expression, *decimals, true);
 }
 
 // The calculation text of the document named in args, or nothing after a file or format error (reported
@@ -209,7 +225,7 @@ int RunCalc(int argc, char** argv) {
     if (!decimals) return UsageError("calc", "--decimals needs a whole number", kCalcUsage);
     const std::optional<std::string> text = ReadCalculationText(args);
     if (!text) return kExitFileError;
-    return PrintCalculation(*text, *decimals);
+    return PrintCalculation(*text, *decimals, false);
 }
 
 int RunSimple(int argc, char** argv) {
@@ -223,7 +239,7 @@ int RunSimple(int argc, char** argv) {
     options.KeepSpace = args.options.count("--keep-space") != 0;
     options.FiltrateComma = args.options.count("--filtrate-comma") != 0;
     OperandReader operands("simple");
-    const auto expression = operands.Read(args.positionals[0]);
+    const auto expression = operands.Read(args.positionals[0], args.asWrittenFrom == 0);
     if (!expression) return operands.ExitCode();
     TKelParser parser;
     TSimpleOutcome outcome = SimpleCalculate(parser, *expression, options, *decimals);

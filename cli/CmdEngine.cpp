@@ -21,6 +21,7 @@ struct EngineOptions {
     std::vector<std::pair<std::string, Extended>> assignments;
     unsigned long long repeat = 1;
     std::string expression;
+    bool expressionAsWritten = false;  // given after "--": never @FILE or standard input
 };
 
 void PrintNames(std::span<const TKelFunctionEntry> functions) {
@@ -48,7 +49,8 @@ void PrintHelp() {
         "                    for calls)\n"
         "  --set NAME=VALUE  set a variable before compiling; VALUE is a C floating-point number\n"
         "  --repeat N        read the value N times (default 1); each read evaluates the list again\n"
-        "  --                end of options (for an EXPR that begins with \"--\")\n"
+        "  --                end of options and sources: the next argument is EXPR as written (for an\n"
+        "                    EXPR that begins with \"--\", or the text \"-\" or \"@...\")\n"
         "\n"
         "Each read prints the value with 21 significant digits and \"true\" or \"false\" for CalcError,\n"
         "which is true when the evaluation stopped at a domain error (the value is then 0 or stale).\n"
@@ -140,6 +142,7 @@ bool ParseArguments(int argc, char** argv, EngineOptions& options, bool& help, s
                 return false;
             }
             options.expression = arg;
+            options.expressionAsWritten = optionsEnded;
             haveExpression = true;
         } else if (arg == "--help") {
             help = true;
@@ -203,7 +206,7 @@ int RunEngine(int argc, char** argv) {
     }
 
     OperandReader operands("engine");
-    const auto expression = operands.Read(options.expression);
+    const auto expression = operands.Read(options.expression, options.expressionAsWritten);
     if (!expression) return operands.ExitCode();
 
     TKelParser parser;

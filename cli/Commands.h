@@ -5,8 +5,9 @@
 enum NumletExitCode {
     kExitOk = 0,
     kExitInvalid = 1,     // an expression that has no value
-    kExitFileError = 2,   // a file or format error; for `engine`, a compilation exception
-    kExitFloatFault = 3,  // `engine`: a floating-point fault while reading the value
+    kExitFileError = 2,   // a file or format error, an input over the cap, out of memory; for `engine`, a
+                          // compilation exception
+    kExitFloatFault = 3,  // `engine`: a floating-point fault while reading the value; `eval`: a value that is none
     kExitUsage = 64,
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "cli/Commands.h"
@@ -61,8 +62,22 @@ void PrintUsage(std::FILE* out) {
     PrintNames(out, "functions of two arguments, NAME(a,b)", parser.Functions2());
     std::fprintf(out, "\n%s", kOperandSourcesHelp);
     std::fprintf(out,
-                 "\nexit codes: 0 success, 1 invalid expression, 2 file or format error "
-                 "(engine: compilation error), 3 floating-point fault (engine), 64 usage error\n");
+                 "\nexit codes: 0 success, 1 invalid expression, 2 file or format error, input over 64 MiB or out "
+                 "of memory (engine: compilation error), 3 floating-point fault (engine) or calculation fault "
+                 "(eval), 64 usage error\n");
+}
+
+// Runs a subcommand. Running out of memory (a calculation too large for this machine) ends it with a
+// message and the exit code of a failed input, never with an abort.
+int RunGuarded(const Subcommand& s, int argc, char** argv) {
+    try {
+        return s.run(argc, argv);
+    } catch (const EOutOfMemory&) {
+    } catch (const std::bad_alloc&) {
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "numlet-cli %s: 内存不足，无法完成。\n", s.name);
+    return kExitFileError;
 }
 
 }  // namespace
@@ -83,7 +98,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     for (const auto& s : kSubcommands)
-        if (name == s.name) return s.run(argc - 2, argv + 2);
+        if (name == s.name) return RunGuarded(s, argc - 2, argv + 2);
     std::fprintf(stderr, "numlet-cli: unknown subcommand '%s'\n", argv[1]);
     PrintUsage(stderr);
     return kExitUsage;

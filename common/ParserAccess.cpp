@@ -1,9 +1,11 @@
-// The only path from a text to the parser: normalise, compile, evaluate, and catch everything but a lack of memory.
+// The only path from a text to the parser: normalise, compile, evaluate, and catch everything but a lack of
+// memory; EvaluateWithFault also says why a value is none.
 #include <cfloat>
 #include <cmath>
 #include <new>
 #include <utility>
 
+#include "common/CalculationFault.h"
 #include "common/TextHelpers.h"
 #include "common/U_CommonFunction.h"
 #include "engine/KelParser10.h"
@@ -39,10 +41,11 @@ private:
 
 // Narrowing fails, as it does with the overflow fault enabled, when the value rounds beyond the largest
 // double (from half an ulp above it on); an infinity or not-a-number gives 0 as well.
-double NarrowToDouble(Extended value) {
+TCalculationOutcome NarrowToDouble(Extended value) {
     static const Extended kOverflowFrom = static_cast<Extended>(DBL_MAX) + std::ldexp(1.0L, 970);
-    if (!std::isfinite(value) || std::fabs(value) >= kOverflowFrom) return 0.0;
-    return static_cast<double>(value);
+    if (std::isnan(value)) return {0.0, TCalculationFault::InvalidOperation};
+    if (std::isinf(value) || std::fabs(value) >= kOverflowFrom) return {0.0, TCalculationFault::Overflow};
+    return {static_cast<double>(value), TCalculationFault::None};
 }
 
 }  // namespace
@@ -62,16 +65,22 @@ bool ExpressionIsValid(TKelParser& parser, std::string_view text) {
     }
 }
 
-double EvaluateExpression(TKelParser& parser, std::string_view text) {
+double EvaluateExpression(TKelParser& parser, std::string_view text) { return EvaluateWithFault(parser, text).Value; }
+
+TCalculationOutcome EvaluateWithFault(TKelParser& parser, std::string_view text) {
     ParserErrorHandlerAside aside(parser);
     try {
         parser.SetExpression(Normalise(text));
-        return NarrowToDouble(parser.Value());
+        TCalculationOutcome outcome = NarrowToDouble(parser.Value());
+        if (parser.CalcError()) outcome.Fault = DomainFaultOf(parser);
+        return outcome;
     } catch (const EOutOfMemory&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
+    } catch (const Exception& e) {
+        return {0.0, FaultOfException(e)};
     } catch (...) {
-        return 0.0;
+        return {};
     }
 }

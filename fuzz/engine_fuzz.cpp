@@ -1,7 +1,8 @@
 // Compiles and evaluates arbitrary bytes as an expression through the parser component, with both
 // number formats; the engine's own exceptions are the expected way for bad input to end. Each read is
 // repeated with the checked loop on a second copy of the list: the component's quick loop must give the
-// same value bit for bit, the same CalcError, the same exception and the same random state.
+// same value bit for bit, the same CalcError, the same exception and the same random state. A text of
+// operators and signs alone must not compile.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Exception&) {
         return 0;
     }
+    // Operators, signs, brackets and commas alone hold no operand: no such text is an expression.
+    if (!text.empty() && text.find_first_not_of("+-*/^(), ") == std::string::npos) std::abort();
     KelAssignOperatorRoutines(*twin);
     bool twinCalcError = false;
     CompareReads(parser, *twin, twinCalcError);

@@ -24,7 +24,7 @@ TEST(CliOperandSources, FileAndStandardInputStandForTheArgument) {
         {"longint B", {"longint", "sub", "5", "12"}, 3},
         {"longint div", {"longint", "div", "1", "7", "30"}, 3},
         {"engine", {"engine", "--ops", "SIN(X)+2^3"}, 2},
-        {"engine, compilation error", {"engine", "--", "1+"}, 2},
+        {"engine, compilation error", {"engine", "1+"}, 1},
         {"eval", {"eval", "--decimals", "3", "1+2*3-6+2^3+9/3"}, 3},
         {"simple", {"simple", "1,000 + 2 ="}, 1},
         {"base", {"base", "10->16", "255"}, 2},
@@ -128,6 +128,29 @@ TEST(CliOperandSources, UnreadableFilesAndSecondStandardInputAreErrors) {
               "numlet-cli longint: standard input (-) can be read only once\n"
               "Try 'numlet-cli longint --help'.\n");
     EXPECT_EQ(RunCli({"loan", "-", "20", "-"}, &input).exitCode, 64);
+}
+
+// "--" ends the options and the sources alike: "-" and "@FILE" after it are texts, and standard input is
+// left unread.
+TEST(CliOperandSources, ArgumentsAfterDoubleDashStandForThemselves) {
+    TempFolder folder;
+    folder.Write("five", "5\n");
+    const std::string input = "7\n";
+    CliRun run = RunCli({"engine", "--", "-"}, &input);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "ESyntaxError: Error parsing expression:\\r\\r \n");
+    run = RunCli({"engine", "--", "@" + folder.Path("five")}, &input);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out.rfind("ESyntaxError: Error parsing expression:\\r@", 0), 0u) << run.out;
+    run = RunCli({"eval", "--", "-"}, &input);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0\n");
+    run = RunCli({"simple", "--", "-"}, &input);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0\n");
+    // before "--" they are sources, as always
+    EXPECT_EQ(RunCli({"engine", "-"}, &input).out, "7 false\n");
+    EXPECT_EQ(RunCli({"eval", "@" + folder.Path("five")}).out, "5.00\n");
 }
 
 TEST(CliOperandSources, HelpDescribesFileAndStandardInput) {

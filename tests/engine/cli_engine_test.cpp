@@ -56,6 +56,10 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
         {{"ARCSIN(2)"}, "EInvalidOp: Invalid floating point operation\n", 3},
         {{"EXP(11357)"}, "EOverflow: Floating point overflow\n", 3},
         {{"--", "--5"}, "ESyntaxError: Error parsing expression:\\r-\\r5\n", 2},
+        // after "--" a lone sign is the expression, not standard input
+        {{"--ops", "--", "-"}, "ESyntaxError: Error parsing expression:\\r\\r \n", 2},
+        {{"--", "+"}, "ESyntaxError: Error parsing expression:\\r+\n", 2},
+        {{"--", "@"}, "ESyntaxError: Error parsing expression:\\r@\n", 2},
     };
     for (const CliCase& c : cases) {
         const CliRun r = RunEngine(c.args);

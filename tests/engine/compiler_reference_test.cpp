@@ -293,6 +293,71 @@ TEST(CompilerAgainstLiteralReading, GeneratedChainsWithHazards) {
     }
 }
 
+// Operators, signs and brackets without an operand, every arrangement up to four characters: none is an
+// expression, and each fails exactly as the literal reading does. A lone "-" once read as 0 on its way to
+// the compiler.
+TEST(CompilerAgainstLiteralReading, GeneratedLoneOperatorsAndSigns) {
+    TKelParser names;
+    const std::string alphabet = "+-*/^(),";
+    std::vector<std::string> texts{""};
+    for (std::size_t length = 1, from = 0; length <= 4; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t k = from; k < to; ++k)
+            for (char c : alphabet) texts.push_back(texts[k] + c);
+        from = to;
+    }
+    texts.insert(texts.end(), {"DIV", "MOD", "-DIV", "(MOD)", " - ", "(-)DIV(+)"});
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+        for (bool fixed : {true, false}) {
+            const Outcome fast = RunFast(texts[k], names, fixed);
+            ASSERT_FALSE(fast.compile.empty()) << "compiled: " << texts[k];
+            ExpectSame(texts[k], names, fixed);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// The exact class and message for the lone operators users type, through the compiler and the component.
+TEST(CompilerAgainstLiteralReading, LoneOperatorsFailWithTheirOwnMessage) {
+    const struct {
+        const char* text;
+        const char* className;
+        const char* message;
+    } cases[] = {
+        {"-", "ESyntaxError", "Error parsing expression:\r\r "},
+        {"- ", "ESyntaxError", "Error parsing expression:\r\r "},
+        {"+", "ESyntaxError", "Error parsing expression:\r+"},
+        {"*", "ESyntaxError", "Error parsing expression:\r*"},
+        {"-+", "ESyntaxError", "Error parsing expression:\r+\r "},
+        {"--", "ESyntaxError", "Error parsing expression:\r-\r "},
+        {"(-)", "ESyntaxError", "Error parsing expression:\r(\r)"},
+        {"(", "EMissMatchingBracket", "Missing brackets in expression"},
+    };
+    TKelParser names;
+    for (const auto& c : cases) {
+        for (bool fixed : {true, false}) {
+            const std::string expected = std::string(c.className) + ": " + c.message;
+            EXPECT_EQ(RunFast(c.text, names, fixed).compile, expected) << c.text;
+            EXPECT_EQ(RunLiteral(c.text, names, fixed).compile, expected) << c.text;
+            // The component, also after its quick loop has served the previous expression.
+            TKelParser parser;
+            parser.SetFixedNumberFormat(fixed);
+            parser.SetExpression("1+2");
+            parser.Value();
+            parser.Value();
+            try {
+                parser.SetExpression(c.text);
+                ADD_FAILURE() << "no exception for " << c.text;
+            } catch (const Exception& e) {
+                EXPECT_EQ(Describe(e), expected) << c.text;
+            }
+            EXPECT_EQ(parser.OperationList(), nullptr) << c.text;
+            EXPECT_EQ(parser.Value(), 0) << c.text;
+            EXPECT_EQ(parser.Value(), 0) << c.text;
+        }
+    }
+}
+
 // Cases worth keeping whatever the generators produce: the C library's own number syntax, huge numbers
 // hidden in spans that are no terms, and the consequences the grammar's decisions lead to.
 TEST(CompilerAgainstLiteralReading, ChosenExpressions) {

@@ -30,7 +30,8 @@ TEST(CliEval, ResultsInvalidAndUsage) {
         {{"eval", "-5+3"}, 0, "-2.00\n", ""},
         {{"eval", "--", "--5"}, 1, "0\n", kInvalid},
         {{"eval", "1+"}, 1, "0\n", kInvalid},
-        {{"eval", "1e400"}, 0, "0.00\n", ""},
+        {{"eval", "--", "-"}, 1, "0\n", kInvalid},
+        {{"eval", "--", "@x"}, 1, "0\n", kInvalid},
         {{"eval"}, 64, "", ""},
         {{"eval", "1", "2"}, 64, "", ""},
         {{"eval", "--decimals", "x", "1"}, 64, "", ""},
@@ -47,6 +48,52 @@ TEST(CliEval, ResultsInvalidAndUsage) {
         else
             EXPECT_NE(run.err.find("usage: numlet-cli eval"), std::string::npos) << name;
     }
+}
+
+// A value that is none keeps the document calculator's 0 on standard output; the exit code and the
+// reason on standard error tell it from a true 0.
+TEST(CliEval, CalculationFaultsExitThreeWithTheirReason) {
+    const struct {
+        const char* expression;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"1/0", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
+        {"7DIV0.5", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
+        {"7MOD0", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
+        {"1+1/0*5", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
+        {"SQRT(-1)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"LN(0)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"LOGN(2,-1)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"(-8)^(1/3)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"COTAN(0)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"1E308*10", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
+        {"1E4000", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
+        {"-1e400", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
+        {"ARCSEC(0)", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
+        // proper values, also a true 0 and the largest double
+        {"1-1", 0, "0.00\n", ""},
+        {"0/5", 0, "0.00\n", ""},
+        {"1.7976931348623157E308", 0, "179769313486231571" + std::string(291, '0') + ".00\n", ""},
+        // faults the engine raises leave the expression invalid, as the windows report them
+        {"COT(0)", 1, "0\n", kInvalid},
+        {"ARCSIN(2)", 1, "0\n", kInvalid},
+        {"EXP(11357)", 1, "0\n", kInvalid},
+        {"1E5000", 1, "0\n", kInvalid},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"eval", c.expression});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.expression;
+        EXPECT_EQ(run.out, c.out) << c.expression;
+        EXPECT_EQ(run.err, c.err) << c.expression;
+    }
+    // calc prints the document's value as before: a fault is not its concern.
+    const std::string document = "1\n/0\n";
+    const CliRun calc = Cli({"calc", "-"}, &document);
+    EXPECT_EQ(calc.exitCode, 0);
+    EXPECT_EQ(calc.out, "0.00\n");
+    EXPECT_EQ(calc.err, "");
 }
 
 TEST(CliHelp, EverySubcommandHasHelp) {
