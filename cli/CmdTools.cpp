@@ -15,6 +15,7 @@
 #include "tools/core/DecimalFormat.h"
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
+#include "tools/core/LongIntInput.h"
 #include "tools/core/Measurement.h"
 #include "tools/core/PermComb.h"
 #include "tools/core/qlLongIntCalc.h"
@@ -65,10 +66,11 @@ void PrintLine(const std::string& text) { std::printf("%s\n", text.c_str()); }
 
 const char kLongIntUsage[] =
     "usage: numlet-cli longint add|sub|mul|div A B [D]\n"
-    "Adds, subtracts, multiplies or divides two decimal numbers of any length. Every character other\n"
-    "than a digit or the first point counts as the digit 0. div truncates the quotient to D significant\n"
-    "digits (default: the length of the longer operand). A and B may be @FILE or -; an unreadable FILE\n"
-    "exits 2.\n";
+    "Adds, subtracts, multiplies or divides two unsigned decimal numbers of any length: digits with at\n"
+    "most one point, blanks around them ignored; anything else is refused with a message and exit 1, as\n"
+    "is a zero divisor. div truncates the quotient to D significant digits (default: the length of the\n"
+    "longer operand without its leading zeros) and, when the quotient is not exact, says the digits and\n"
+    "the remainder on standard error. A and B may be @FILE or -; an unreadable FILE exits 2.\n";
 
 const char kBaseUsage[] =
     "usage: numlet-cli base MODE TEXT|@FILE|-\n"
@@ -138,19 +140,21 @@ int RunLongInt(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("longint", {argv[1], argv[2]}, operands, exitCode)) return exitCode;
-    const std::string_view a = operands[0], b = operands[1];
-    if (tools::base::TrimBlanks(a).empty()) return Invalid("请输入整数一!");
-    if (tools::base::TrimBlanks(b).empty()) return Invalid("请输入整数二!");
-    if (op == "add") PrintLine(tools::LongIntAdd(a, b));
-    if (op == "sub") PrintLine(tools::LongIntSubtract(a, b));
-    if (op == "mul") PrintLine(tools::LongIntMultiply(a, b));
-    if (op == "div") {
-        long long digits = static_cast<long long>(std::max(a.size(), b.size()));
-        // Ten million digits take seconds; far more would look like a hang.
-        if (argc == 4 && !ReadWhole(argv[3], 1, 10'000'000, digits))
-            return Invalid("D must be a whole number from 1 to 10000000.");
-        PrintLine(tools::LongIntDivide(a, b, static_cast<long>(digits)));
-    }
+    long long digits = 0;  // 0: as the window carries a quotient
+    // Ten million digits take seconds; far more would look like a hang.
+    if (argc == 4 && !ReadWhole(argv[3], 1, 10'000'000, digits))
+        return Invalid("D must be a whole number from 1 to 10000000.");
+    const tools::TLongIntOperation operation = op == "add"   ? tools::TLongIntOperation::Add
+                                               : op == "sub" ? tools::TLongIntOperation::Subtract
+                                               : op == "mul" ? tools::TLongIntOperation::Multiply
+                                                             : tools::TLongIntOperation::Divide;
+    const auto result = tools::CalculateLongInt(operation, operands[0], operands[1], static_cast<long>(digits));
+    if (!result) return Invalid(result.Error);
+    PrintLine(result.Value->Value);
+    // Standard output stays the quotient alone, for scripts; the note says it was cut.
+    if (!result.Value->Exact)
+        std::fprintf(stderr, "商截取到 %ld 位有效数字，余数为 %s\n", result.Value->Digits,
+                     result.Value->Remainder.c_str());
     return kExitOk;
 }
 

@@ -43,12 +43,6 @@ int32_t ReadDecimal(std::string_view text) {
 
 std::span<const TBaseConvMode> Modes() { return kModes; }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::optional<std::string> ConvertBase(std::string_view code, std::string_view text) {
     const size_t arrow = code.find("->");
     bool known = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/core/Checked.h"
+
 namespace tools::base {
 
 // One conversion mode: the record this tool's window names MeasConvType, renamed here so that it is not
@@ -24,7 +26,6 @@ inline constexpr std::string_view kEmptySourceMessage = "请输入即将转换�
 // empty; std::nullopt for an unknown code.
 std::optional<std::string> ConvertBase(std::string_view code, std::string_view text);
 
-// Blanks and control characters removed from both ends.
-std::string_view TrimBlanks(std::string_view text);
+using tools::TrimBlanks;
 
 }  // namespace tools::base
