@@ -75,8 +75,10 @@ const char kLongIntUsage[] =
 const char kBaseUsage[] =
     "usage: numlet-cli base MODE TEXT|@FILE|-\n"
     "Converts a whole number; MODE is one of 2->8 2->10 2->16 8->2 8->10 8->16 10->2 10->8 10->16\n"
-    "16->2 16->8 16->10. Values wrap around modulo 2^32; a negative value written in base 2, 8 or 16\n"
-    "shows its 32-bit two's complement.\n";
+    "16->2 16->8 16->10. TEXT is an optional sign and digits of the source base. Base 10 takes\n"
+    "-2147483648 to 2147483647; bases 2, 8 and 16 take up to 32 bits (FFFFFFFF is -1) or, after \"-\", a\n"
+    "magnitude up to 2^31. Other digits and values out of range are refused with a message and exit 1.\n"
+    "A negative value written in base 2, 8 or 16 shows its 32-bit two's complement.\n";
 
 const char kMeasureUsage[] =
     "usage: numlet-cli measure INDEX NUMBER|@FILE|-\n"
@@ -164,10 +166,11 @@ int RunBase(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("base", {argv[1]}, operands, exitCode)) return exitCode;
-    const auto result = tools::base::ConvertBase(argv[0], operands[0]);
-    if (!result) return Usage(kBaseUsage, false);
-    if (result->empty()) return Invalid(std::string(tools::base::kEmptySourceMessage));
-    PrintLine(*result);
+    const auto* mode = tools::base::FindMode(argv[0]);
+    if (!mode) return Usage(kBaseUsage, false);
+    const auto result = tools::base::ConvertBaseChecked(*mode, operands[0]);
+    if (!result) return Invalid(result.Error);
+    PrintLine(*result.Value);
     return kExitOk;
 }
 
