@@ -83,7 +83,9 @@ const char kBaseUsage[] =
 const char kMeasureUsage[] =
     "usage: numlet-cli measure INDEX NUMBER|@FILE|-\n"
     "       numlet-cli measure --list\n"
-    "Converts NUMBER by conversion INDEX (1 to 42); --list prints the conversions.\n";
+    "Converts NUMBER by conversion INDEX (1 to 42), each factor from the units' exact definitions;\n"
+    "--list prints the conversions. A NUMBER that is no number, or a number or result beyond the range\n"
+    "of the 80-bit type, is refused with a message and exit 1.\n";
 
 const char kLoanUsage[] =
     "usage: numlet-cli loan AMOUNT YEARS RATE [--discount INDEX] [--method debx|debj]\n"
@@ -190,11 +192,9 @@ int RunMeasure(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("measure", {argv[1]}, operands, exitCode)) return exitCode;
-    try {
-        PrintLine(tools::measurement::ConvertMeasurement(static_cast<size_t>(index - 1), operands[0]));
-    } catch (const std::exception& e) {
-        return Invalid(e.what());
-    }
+    const auto result = tools::measurement::ConvertMeasurementChecked(static_cast<size_t>(index - 1), operands[0]);
+    if (!result) return Invalid(result.Error);
+    PrintLine(*result.Value);
     return kExitOk;
 }
 

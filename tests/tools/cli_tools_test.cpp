@@ -89,12 +89,14 @@ TEST(CliTools, Base) {
 
 TEST(CliTools, Measure) {
     const CliCase cases[] = {
-        {{"measure", "1", "1"}, 0, "0.0394\n", ""},
-        {{"measure", "25", "3"}, 0, "2000.0001\n", ""},
-        {{"measure", "12", "0.001"}, 0, "5E-7\n", ""},
-        {{"measure", "1", "1.2.3"}, 1, "", "'1.2.3' is not a valid floating point value\n"},
-        {{"measure", "1", ""}, 1, "", "'' is not a valid floating point value\n"},
-        {{"measure", "11", "1e4931"}, 1, "", "Floating point overflow\n"},
+        {{"measure", "1", "1"}, 0, "0.0393700787401575\n", ""},
+        {{"measure", "25", "3"}, 0, "2000\n", ""},
+        {{"measure", "34", "1"}, 0, "568.26125\n", ""},
+        {{"measure", "12", "0.001"}, 0, "5.39956803455724E-7\n", ""},
+        {{"measure", "1", "1.2.3"}, 1, "", "不是有效的数字: 1.2.3\n"},
+        {{"measure", "1", ""}, 1, "", "不是有效的数字: \n"},
+        {{"measure", "1", "1e5000"}, 1, "", "数字超出范围: 1e5000\n"},
+        {{"measure", "11", "1e4931"}, 1, "", "转换结果超出范围\n"},
         {{"measure", "0", "1"}, 1, "", nullptr},
         {{"measure", "43", "1"}, 1, "", nullptr},
         {{"measure", "1"}, 64, "", nullptr},
