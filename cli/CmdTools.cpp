@@ -12,7 +12,6 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "tools/core/BaseConversion.h"
-#include "tools/core/DecimalFormat.h"
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
 #include "tools/core/LongIntInput.h"
@@ -90,8 +89,10 @@ const char kMeasureUsage[] =
 const char kLoanUsage[] =
     "usage: numlet-cli loan AMOUNT YEARS RATE [--discount INDEX] [--method debx|debj]\n"
     "Prints the monthly repayment schedule as CSV. AMOUNT in units of 10,000 yuan (0 to 99999999),\n"
-    "YEARS 0 to 99, RATE the annual rate in percent, INDEX the rate multiplier 0 to 16 (default 6,\n"
-    "the standard rate). debx: equal instalments, debj: equal principal; both when --method is absent.\n"
+    "YEARS 0 to 99, RATE the annual rate in percent (not negative, at most 12 decimals), INDEX the rate\n"
+    "multiplier 0 to 16 (default 6, the standard rate). debx: equal instalments, debj: equal principal;\n"
+    "both when --method is absent. Amounts are rounded half away from zero to the cent from their exact\n"
+    "values. A refused RATE, or amounts beyond the 64-bit range, give a message and exit 1.\n"
     "AMOUNT, YEARS and RATE may each be @FILE or -.\n";
 
 const char kPermUsage[] =
@@ -110,13 +111,13 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
     PrintLine(header);
     for (const auto& row : schedule.Rows) {
         std::string line = row.Caption;
-        for (double amount :
-             {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar, row.PaymentSoFar})
-            line.append(",").append(tools::FormatFixed(amount, 2));
+        for (const tools::loan::TAmount* amount :
+             {&row.Payment, &row.Principal, &row.Interest, &row.PrincipalSoFar, &row.InterestSoFar, &row.PaymentSoFar})
+            line.append(",").append(amount->Text);
         PrintLine(line);
     }
-    PrintLine("总还款金额," + tools::FormatFixed(schedule.TotalPayment, 2));
-    PrintLine("总支付利息," + tools::FormatFixed(schedule.TotalInterest, 2));
+    PrintLine("总还款金额," + schedule.TotalPayment.Text);
+    PrintLine("总支付利息," + schedule.TotalInterest.Text);
 }
 
 int RunSelection(const char* name, int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
@@ -230,18 +231,14 @@ int RunLoan(int argc, char** argv) {
     input.Years = static_cast<int>(years);
     input.RateText = operands[2];
     input.Discount = static_cast<int>(discount);
-    if (!tools::IsValidFloat(input.RateText)) return Invalid(std::string(tools::loan::kInvalidRateMessage));
-    try {
-        // Both schedules are worked out before anything is printed, so a fault leaves no partial output.
-        const bool debx = method != "debj", debj = method != "debx";
-        const auto equalInstalments = debx ? tools::loan::CalcDebx(input) : tools::loan::Schedule{};
-        const auto equalPrincipal = debj ? tools::loan::CalcDebj(input) : tools::loan::Schedule{};
-        if (debx) PrintSchedule(equalInstalments);
-        if (debx && debj) PrintLine("");
-        if (debj) PrintSchedule(equalPrincipal);
-    } catch (const std::exception& e) {
-        return Invalid(e.what());
-    }
+    if (const auto rate = tools::loan::ParseLoanRate(input.RateText); !rate) return Invalid(rate.Error);
+    // Both schedules are worked out before anything is printed, so a fault leaves no partial output.
+    const auto schedules = tools::loan::CalcLoanSchedules(input);
+    if (!schedules) return Invalid(schedules.Error);
+    const bool debx = method != "debj", debj = method != "debx";
+    if (debx) PrintSchedule(schedules.Value->Debx);
+    if (debx && debj) PrintLine("");
+    if (debj) PrintSchedule(schedules.Value->Debj);
     return kExitOk;
 }
 

@@ -154,6 +154,13 @@ TEST(CliTools, LoanCsv) {
     EXPECT_EQ(x[241], "总还款金额,1570665.72");
     EXPECT_EQ(x[242], "总支付利息,570665.72");
 
+    // Half a cent rounds away from zero from the exact amount: 116.875 and 31.875.
+    const CliRun ties = Cli({"loan", "1", "1", "6", "--discount", "9", "--method", "debj"});
+    const auto t = Lines(ties.out);
+    ASSERT_EQ(t.size(), 15u);
+    EXPECT_EQ(t[3], " 第 3 个月,868.75,833.33,35.42,2500.00,116.88,2616.88");
+    EXPECT_EQ(t[4], " 第 4 个月,865.21,833.33,31.88,3333.33,148.75,3482.08");
+
     const CliRun empty = Cli({"loan", "5", "0", "4.90"});
     EXPECT_EQ(empty.out,
               header + "\n总还款金额,0.00\n总支付利息,0.00\n\n" + header + "\n总还款金额,0.00\n总支付利息,0.00\n");
@@ -163,7 +170,9 @@ TEST(CliTools, LoanErrors) {
     const CliCase cases[] = {
         {{"loan", "1", "1", "1.2.3"}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
         {{"loan", "1", "1", ""}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
-        {{"loan", "1", "99", "1e300"}, 1, "", "Floating point overflow\n"},
+        {{"loan", "1", "99", "1e300"}, 1, "", "还款金额超出计算范围。\n"},
+        {{"loan", "100", "20", "-5"}, 1, "", "贷款年利率不能为负数。\n"},
+        {{"loan", "1", "1", "1e-30"}, 1, "", "贷款年利率最多保留12位小数。\n"},
         {{"loan", "1", "100", "4.9"}, 1, "", nullptr},
         {{"loan", "100000000", "1", "4.9"}, 1, "", nullptr},
         {{"loan", "1", "1", "4.9", "--discount", "17"}, 1, "", nullptr},
