@@ -12,9 +12,9 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "tools/core/BaseConversion.h"
-#include "tools/core/DecimalFormat.h"
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
+#include "tools/core/LongIntInput.h"
 #include "tools/core/Measurement.h"
 #include "tools/core/PermComb.h"
 #include "tools/core/qlLongIntCalc.h"
@@ -65,27 +65,34 @@ void PrintLine(const std::string& text) { std::printf("%s\n", text.c_str()); }
 
 const char kLongIntUsage[] =
     "usage: numlet-cli longint add|sub|mul|div A B [D]\n"
-    "Adds, subtracts, multiplies or divides two decimal numbers of any length. Every character other\n"
-    "than a digit or the first point counts as the digit 0. div truncates the quotient to D significant\n"
-    "digits (default: the length of the longer operand). A and B may be @FILE or -; an unreadable FILE\n"
-    "exits 2.\n";
+    "Adds, subtracts, multiplies or divides two unsigned decimal numbers of any length: digits with at\n"
+    "most one point, blanks around them ignored; anything else is refused with a message and exit 1, as\n"
+    "is a zero divisor. div truncates the quotient to D significant digits (default: the length of the\n"
+    "longer operand without its leading zeros) and, when the quotient is not exact, says the digits and\n"
+    "the remainder on standard error. A and B may be @FILE or -; an unreadable FILE exits 2.\n";
 
 const char kBaseUsage[] =
     "usage: numlet-cli base MODE TEXT|@FILE|-\n"
     "Converts a whole number; MODE is one of 2->8 2->10 2->16 8->2 8->10 8->16 10->2 10->8 10->16\n"
-    "16->2 16->8 16->10. Values wrap around modulo 2^32; a negative value written in base 2, 8 or 16\n"
-    "shows its 32-bit two's complement.\n";
+    "16->2 16->8 16->10. TEXT is an optional sign and digits of the source base. Base 10 takes\n"
+    "-2147483648 to 2147483647; bases 2, 8 and 16 take up to 32 bits (FFFFFFFF is -1) or, after \"-\", a\n"
+    "magnitude up to 2^31. Other digits and values out of range are refused with a message and exit 1.\n"
+    "A negative value written in base 2, 8 or 16 shows its 32-bit two's complement.\n";
 
 const char kMeasureUsage[] =
     "usage: numlet-cli measure INDEX NUMBER|@FILE|-\n"
     "       numlet-cli measure --list\n"
-    "Converts NUMBER by conversion INDEX (1 to 42); --list prints the conversions.\n";
+    "Converts NUMBER by conversion INDEX (1 to 42), each factor from the units' exact definitions;\n"
+    "--list prints the conversions. A NUMBER that is no number, or a number or result beyond the range\n"
+    "of the 80-bit type, is refused with a message and exit 1.\n";
 
 const char kLoanUsage[] =
     "usage: numlet-cli loan AMOUNT YEARS RATE [--discount INDEX] [--method debx|debj]\n"
     "Prints the monthly repayment schedule as CSV. AMOUNT in units of 10,000 yuan (0 to 99999999),\n"
-    "YEARS 0 to 99, RATE the annual rate in percent, INDEX the rate multiplier 0 to 16 (default 6,\n"
-    "the standard rate). debx: equal instalments, debj: equal principal; both when --method is absent.\n"
+    "YEARS 0 to 99, RATE the annual rate in percent (not negative, at most 12 decimals), INDEX the rate\n"
+    "multiplier 0 to 16 (default 6, the standard rate). debx: equal instalments, debj: equal principal;\n"
+    "both when --method is absent. Amounts are rounded half away from zero to the cent from their exact\n"
+    "values. A refused RATE, or amounts beyond the 64-bit range, give a message and exit 1.\n"
     "AMOUNT, YEARS and RATE may each be @FILE or -.\n";
 
 const char kPermUsage[] =
@@ -104,13 +111,13 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
     PrintLine(header);
     for (const auto& row : schedule.Rows) {
         std::string line = row.Caption;
-        for (double amount :
-             {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar, row.PaymentSoFar})
-            line.append(",").append(tools::FormatFixed(amount, 2));
+        for (const tools::loan::TAmount* amount :
+             {&row.Payment, &row.Principal, &row.Interest, &row.PrincipalSoFar, &row.InterestSoFar, &row.PaymentSoFar})
+            line.append(",").append(amount->Text);
         PrintLine(line);
     }
-    PrintLine("总还款金额," + tools::FormatFixed(schedule.TotalPayment, 2));
-    PrintLine("总支付利息," + tools::FormatFixed(schedule.TotalInterest, 2));
+    PrintLine("总还款金额," + schedule.TotalPayment.Text);
+    PrintLine("总支付利息," + schedule.TotalInterest.Text);
 }
 
 int RunSelection(const char* name, int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
@@ -138,19 +145,21 @@ int RunLongInt(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("longint", {argv[1], argv[2]}, operands, exitCode)) return exitCode;
-    const std::string_view a = operands[0], b = operands[1];
-    if (tools::base::TrimBlanks(a).empty()) return Invalid("请输入整数一!");
-    if (tools::base::TrimBlanks(b).empty()) return Invalid("请输入整数二!");
-    if (op == "add") PrintLine(tools::LongIntAdd(a, b));
-    if (op == "sub") PrintLine(tools::LongIntSubtract(a, b));
-    if (op == "mul") PrintLine(tools::LongIntMultiply(a, b));
-    if (op == "div") {
-        long long digits = static_cast<long long>(std::max(a.size(), b.size()));
-        // Ten million digits take seconds; far more would look like a hang.
-        if (argc == 4 && !ReadWhole(argv[3], 1, 10'000'000, digits))
-            return Invalid("D must be a whole number from 1 to 10000000.");
-        PrintLine(tools::LongIntDivide(a, b, static_cast<long>(digits)));
-    }
+    long long digits = 0;  // 0: as the window carries a quotient
+    // Ten million digits take seconds; far more would look like a hang.
+    if (argc == 4 && !ReadWhole(argv[3], 1, 10'000'000, digits))
+        return Invalid("D must be a whole number from 1 to 10000000.");
+    const tools::TLongIntOperation operation = op == "add"   ? tools::TLongIntOperation::Add
+                                               : op == "sub" ? tools::TLongIntOperation::Subtract
+                                               : op == "mul" ? tools::TLongIntOperation::Multiply
+                                                             : tools::TLongIntOperation::Divide;
+    const auto result = tools::CalculateLongInt(operation, operands[0], operands[1], static_cast<long>(digits));
+    if (!result) return Invalid(result.Error);
+    PrintLine(result.Value->Value);
+    // Standard output stays the quotient alone, for scripts; the note says it was cut.
+    if (!result.Value->Exact)
+        std::fprintf(stderr, "商截取到 %ld 位有效数字，余数为 %s\n", result.Value->Digits,
+                     result.Value->Remainder.c_str());
     return kExitOk;
 }
 
@@ -160,10 +169,11 @@ int RunBase(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("base", {argv[1]}, operands, exitCode)) return exitCode;
-    const auto result = tools::base::ConvertBase(argv[0], operands[0]);
-    if (!result) return Usage(kBaseUsage, false);
-    if (result->empty()) return Invalid(std::string(tools::base::kEmptySourceMessage));
-    PrintLine(*result);
+    const auto* mode = tools::base::FindMode(argv[0]);
+    if (!mode) return Usage(kBaseUsage, false);
+    const auto result = tools::base::ConvertBaseChecked(*mode, operands[0]);
+    if (!result) return Invalid(result.Error);
+    PrintLine(*result.Value);
     return kExitOk;
 }
 
@@ -183,11 +193,9 @@ int RunMeasure(int argc, char** argv) {
     std::vector<std::string> operands;
     int exitCode = kExitOk;
     if (!ReadOperands("measure", {argv[1]}, operands, exitCode)) return exitCode;
-    try {
-        PrintLine(tools::measurement::ConvertMeasurement(static_cast<size_t>(index - 1), operands[0]));
-    } catch (const std::exception& e) {
-        return Invalid(e.what());
-    }
+    const auto result = tools::measurement::ConvertMeasurementChecked(static_cast<size_t>(index - 1), operands[0]);
+    if (!result) return Invalid(result.Error);
+    PrintLine(*result.Value);
     return kExitOk;
 }
 
@@ -223,18 +231,14 @@ int RunLoan(int argc, char** argv) {
     input.Years = static_cast<int>(years);
     input.RateText = operands[2];
     input.Discount = static_cast<int>(discount);
-    if (!tools::IsValidFloat(input.RateText)) return Invalid(std::string(tools::loan::kInvalidRateMessage));
-    try {
-        // Both schedules are worked out before anything is printed, so a fault leaves no partial output.
-        const bool debx = method != "debj", debj = method != "debx";
-        const auto equalInstalments = debx ? tools::loan::CalcDebx(input) : tools::loan::Schedule{};
-        const auto equalPrincipal = debj ? tools::loan::CalcDebj(input) : tools::loan::Schedule{};
-        if (debx) PrintSchedule(equalInstalments);
-        if (debx && debj) PrintLine("");
-        if (debj) PrintSchedule(equalPrincipal);
-    } catch (const std::exception& e) {
-        return Invalid(e.what());
-    }
+    if (const auto rate = tools::loan::ParseLoanRate(input.RateText); !rate) return Invalid(rate.Error);
+    // Both schedules are worked out before anything is printed, so a fault leaves no partial output.
+    const auto schedules = tools::loan::CalcLoanSchedules(input);
+    if (!schedules) return Invalid(schedules.Error);
+    const bool debx = method != "debj", debj = method != "debx";
+    if (debx) PrintSchedule(schedules.Value->Debx);
+    if (debx && debj) PrintLine("");
+    if (debj) PrintSchedule(schedules.Value->Debj);
     return kExitOk;
 }
 

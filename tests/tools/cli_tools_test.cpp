@@ -44,10 +44,19 @@ TEST(CliTools, LongInt) {
         {{"longint", "add", "0012", "1"}, 0, "13\n", ""},
         {{"longint", "sub", "5", "12"}, 0, "-7\n", ""},
         {{"longint", "mul", "7", "0.0045"}, 0, "0.0315\n", ""},
-        {{"longint", "div", "10", "3"}, 0, "3.3\n", ""},  // budget: the longer operand's length
-        {{"longint", "div", "1000000", "7"}, 0, "142857.1\n", ""},
-        {{"longint", "div", "1", "3", "5"}, 0, "0.33333\n", ""},
-        {{"longint", "div", "5", "0"}, 0, "0\n", ""},
+        {{"longint", "div", "10", "3"},
+         0,
+         "3.3\n",
+         "商截取到 2 位有效数字，余数为 0.1\n"},                // the longer operand's length
+        {{"longint", "div", "010", "3"}, 0, "3.3\n", nullptr},  // leading zeros do not count
+        {{"longint", "div", "10", "4"}, 0, "2.5\n", ""},
+        {{"longint", "div", "1000000", "7"}, 0, "142857.1\n", nullptr},
+        {{"longint", "div", "1", "3", "5"}, 0, "0.33333\n", "商截取到 5 位有效数字，余数为 0.00001\n"},
+        {{"longint", "div", "5", "0"}, 1, "", "除数不能为零\n"},
+        {{"longint", "div", "0", "0"}, 1, "", "除数不能为零\n"},
+        {{"longint", "add", "-5", "1"}, 1, "", "整数一不能带正负号: -5\n"},
+        {{"longint", "add", "1,000", "1"}, 1, "", "整数一不是有效的数字: 1,000\n"},
+        {{"longint", "sub", "5", "1 2"}, 1, "", "整数二不是有效的数字: 1 2\n"},
         {{"longint", "add", " ", "1"}, 1, "", "请输入整数一!\n"},
         {{"longint", "add", "", ""}, 1, "", "请输入整数一!\n"},
         {{"longint", "mul", "2", ""}, 1, "", "请输入整数二!\n"},
@@ -68,6 +77,10 @@ TEST(CliTools, Base) {
         {{"base", "10->2", "-1"}, 0, "11111111111111111111111111111111\n", ""},
         {{"base", "2->10", " 1010 "}, 0, "10\n", ""},
         {{"base", "10->8", " "}, 1, "", "请输入即将转换的数字。\n"},
+        {{"base", "16->10", "0x1F"}, 1, "", "不是有效的16进制数: 0x1F\n"},
+        {{"base", "16->10", "１２"}, 1, "", "不是有效的16进制数: １２\n"},
+        {{"base", "10->16", "2147483648"}, 1, "", "超出32位整数的范围: 2147483648\n"},
+        {{"base", "2->10", "-101"}, 0, "-5\n", ""},
         {{"base", "3->10", "1"}, 64, "", nullptr},
         {{"base", "2->8"}, 64, "", nullptr},
     };
@@ -76,12 +89,14 @@ TEST(CliTools, Base) {
 
 TEST(CliTools, Measure) {
     const CliCase cases[] = {
-        {{"measure", "1", "1"}, 0, "0.0394\n", ""},
-        {{"measure", "25", "3"}, 0, "2000.0001\n", ""},
-        {{"measure", "12", "0.001"}, 0, "5E-7\n", ""},
-        {{"measure", "1", "1.2.3"}, 1, "", "'1.2.3' is not a valid floating point value\n"},
-        {{"measure", "1", ""}, 1, "", "'' is not a valid floating point value\n"},
-        {{"measure", "11", "1e4931"}, 1, "", "Floating point overflow\n"},
+        {{"measure", "1", "1"}, 0, "0.0393700787401575\n", ""},
+        {{"measure", "25", "3"}, 0, "2000\n", ""},
+        {{"measure", "34", "1"}, 0, "568.26125\n", ""},
+        {{"measure", "12", "0.001"}, 0, "5.39956803455724E-7\n", ""},
+        {{"measure", "1", "1.2.3"}, 1, "", "不是有效的数字: 1.2.3\n"},
+        {{"measure", "1", ""}, 1, "", "不是有效的数字: \n"},
+        {{"measure", "1", "1e5000"}, 1, "", "数字超出范围: 1e5000\n"},
+        {{"measure", "11", "1e4931"}, 1, "", "转换结果超出范围\n"},
         {{"measure", "0", "1"}, 1, "", nullptr},
         {{"measure", "43", "1"}, 1, "", nullptr},
         {{"measure", "1"}, 64, "", nullptr},
@@ -139,6 +154,13 @@ TEST(CliTools, LoanCsv) {
     EXPECT_EQ(x[241], "总还款金额,1570665.72");
     EXPECT_EQ(x[242], "总支付利息,570665.72");
 
+    // Half a cent rounds away from zero from the exact amount: 116.875 and 31.875.
+    const CliRun ties = Cli({"loan", "1", "1", "6", "--discount", "9", "--method", "debj"});
+    const auto t = Lines(ties.out);
+    ASSERT_EQ(t.size(), 15u);
+    EXPECT_EQ(t[3], " 第 3 个月,868.75,833.33,35.42,2500.00,116.88,2616.88");
+    EXPECT_EQ(t[4], " 第 4 个月,865.21,833.33,31.88,3333.33,148.75,3482.08");
+
     const CliRun empty = Cli({"loan", "5", "0", "4.90"});
     EXPECT_EQ(empty.out,
               header + "\n总还款金额,0.00\n总支付利息,0.00\n\n" + header + "\n总还款金额,0.00\n总支付利息,0.00\n");
@@ -148,7 +170,9 @@ TEST(CliTools, LoanErrors) {
     const CliCase cases[] = {
         {{"loan", "1", "1", "1.2.3"}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
         {{"loan", "1", "1", ""}, 1, "", "贷款年利率必须为有效的数字格式。\n"},
-        {{"loan", "1", "99", "1e300"}, 1, "", "Floating point overflow\n"},
+        {{"loan", "1", "99", "1e300"}, 1, "", "还款金额超出计算范围。\n"},
+        {{"loan", "100", "20", "-5"}, 1, "", "贷款年利率不能为负数。\n"},
+        {{"loan", "1", "1", "1e-30"}, 1, "", "贷款年利率最多保留12位小数。\n"},
         {{"loan", "1", "100", "4.9"}, 1, "", nullptr},
         {{"loan", "100000000", "1", "4.9"}, 1, "", nullptr},
         {{"loan", "1", "1", "4.9", "--discount", "17"}, 1, "", nullptr},

@@ -28,17 +28,30 @@ TEST(FloatText, Values) {
     EXPECT_EQ(tools::ReadFloat("."), 0.0L);
     EXPECT_EQ(tools::ReadFloat(" -2.5e1"), -25.0L);
     EXPECT_EQ(tools::ReadFloat("0.1"), 0.1L);  // nearest 80-bit value, not the double
-    EXPECT_EQ(tools::ReadFloat("1e-5000"), 0.0L);
+    EXPECT_EQ(tools::ReadFloat("0e-5000"), 0.0L);
     EXPECT_EQ(tools::ReadFloat("1e4000"), 1e4000L);
 }
 
-TEST(FloatText, ErrorsNameTheText) {
-    for (const char* text : {"", "1.2.3", "abc", "1e5000"}) {
+TEST(FloatText, RefusalsNameTheText) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "不是有效的数字: "},
+        {"1.2.3", "不是有效的数字: 1.2.3"},
+        {"abc", "不是有效的数字: abc"},
+        {"1e5000", "数字超出范围: 1e5000"},
+        {"-1e5000", "数字超出范围: -1e5000"},
+        {"1e-5000", "数字超出范围: 1e-5000"},  // would read as 0
+        {"1e-4940", "数字超出范围: 1e-4940"},  // would lose its digits
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tools::ParseFloat(c.text).Error, c.message) << c.text;
         try {
-            tools::ReadFloat(text);
-            ADD_FAILURE() << text;
+            tools::ReadFloat(c.text);
+            ADD_FAILURE() << c.text;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
 }

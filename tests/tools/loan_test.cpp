@@ -1,11 +1,11 @@
 // The repayment schedules, checked to the cent.
+#include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/Exception.h"
-#include "tools/core/DecimalFormat.h"
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
 
@@ -16,12 +16,13 @@ using namespace tools::loan;
 // A row as the list shows it: caption and the six amounts with two decimals.
 std::vector<std::string> Shown(const ScheduleRow& row) {
     std::vector<std::string> cells{row.Caption};
-    for (double v : {row.Payment, row.Principal, row.Interest, row.PrincipalSoFar, row.InterestSoFar, row.PaymentSoFar})
-        cells.push_back(tools::FormatFixed(v, 2));
+    for (const TAmount* v :
+         {&row.Payment, &row.Principal, &row.Interest, &row.PrincipalSoFar, &row.InterestSoFar, &row.PaymentSoFar})
+        cells.push_back(v->Text);
     return cells;
 }
 
-std::string Money(double v) { return tools::FormatFixed(v, 2); }
+std::string Money(const TAmount& v) { return v.Text; }
 
 LoanInput Loan(long long amount, int years, const char* rate, int discount = kStandardDiscount) {
     return {amount, years, rate, discount};
@@ -92,9 +93,9 @@ TEST(LoanSchedule, EmptyAndZeroLoans) {
     }
 }
 
-// A rate of 0 (or one too small to change 1 + r) is an interest-free loan: P/n each month.
+// A rate of 0 is an interest-free loan: P/n each month.
 TEST(LoanSchedule, InterestFreeLoanRepaysEqualParts) {
-    for (const char* rate : {"0", ".", "0.000", "1e-30"}) {
+    for (const char* rate : {"0", ".", "0.000", "0e-30"}) {
         for (auto calc : {CalcDebx, CalcDebj}) {
             const Schedule s = calc(Loan(12, 1, rate));
             ASSERT_EQ(s.Rows.size(), 12u) << rate;
@@ -123,10 +124,137 @@ TEST(LoanSchedule, FloatingFaultsAreErrors) {
         CalcDebx(Loan(1, 99, "1e8"));
         ADD_FAILURE();
     } catch (const EMathError& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
+        EXPECT_STREQ(e.what(), "还款金额超出计算范围。");
     }
     EXPECT_THROW(CalcDebx(Loan(1, 1, "1.2.3")), EConvertError);
     EXPECT_EQ(kInvalidRateMessage, "贷款年利率必须为有效的数字格式。");
+}
+
+TEST(LoanSchedule, RefusesRatesItCannotTakeAsWritten) {
+    const struct {
+        const char* rate;
+        const char* message;
+    } cases[] = {
+        {"-5", "贷款年利率不能为负数。"},
+        {"-0.01", "贷款年利率不能为负数。"},
+        {"1.2.3", "贷款年利率必须为有效的数字格式。"},
+        {"", "贷款年利率必须为有效的数字格式。"},
+        {"1e5000", "数字超出范围: 1e5000"},
+        {"1e-30", "贷款年利率最多保留12位小数。"},
+        {"0.0000000000001", "贷款年利率最多保留12位小数。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLoanRate(c.rate).Error, c.message) << c.rate;
+        EXPECT_EQ(CalcLoanSchedules(Loan(100, 20, c.rate)).Error, c.message) << c.rate;
+        EXPECT_THROW(CalcDebj(Loan(100, 20, c.rate)), EConvertError) << c.rate;
+    }
+    for (const char* rate : {"-0", "0.000000000001", "4.90", "4.9e0", "490e-2", "+3"})
+        EXPECT_TRUE(ParseLoanRate(rate)) << rate;
+    EXPECT_EQ(CalcLoanSchedules(Loan(1, 99, "1e300")).Error, "还款金额超出计算范围。");
+}
+
+// Half a cent goes away from zero wherever it falls: 1 万元 over a year at 6% × 0.85 = 5.1% has interest
+// sums ending in exactly half a cent that the float sums left just below it.
+TEST(LoanSchedule, HalfCentTiesRoundAwayFromZero) {
+    const Schedule s = CalcDebj(Loan(1, 1, "6", 9));
+    EXPECT_EQ(Shown(s.Rows[2]),
+              (std::vector<std::string>{" 第 3 个月", "868.75", "833.33", "35.42", "2500.00", "116.88", "2616.88"}));
+    EXPECT_EQ(Money(s.Rows[3].Interest), "31.88");  // 31.875
+    EXPECT_EQ(Money(s.Rows[5].InterestSoFar), "201.88");
+    EXPECT_EQ(Money(s.Rows[9].Interest), "10.63");
+}
+
+// Slow literal reference: every amount straight from its formula in rationals, rounded half away.
+std::string ReferenceCents(const mpq_t value) {
+    mpz_t n;
+    mpz_init(n);
+    mpq_t scaled;
+    mpq_init(scaled);
+    mpq_set_ui(scaled, 200, 1);
+    mpq_mul(scaled, scaled, value);
+    mpz_add(n, mpq_numref(scaled), mpq_denref(scaled));
+    mpz_mul_ui(mpq_denref(scaled), mpq_denref(scaled), 2);
+    mpz_fdiv_q(n, n, mpq_denref(scaled));
+    std::string text = std::to_string(mpz_get_ui(n) / 100) + ".";
+    const unsigned long cents = mpz_get_ui(n) % 100;
+    text += std::string(cents < 10 ? "0" : "") + std::to_string(cents);
+    mpq_clear(scaled);
+    mpz_clear(n);
+    return text;
+}
+
+std::vector<std::vector<std::string>> ReferenceSchedule(long long amount, int years, const char* rateFraction,
+                                                        bool instalments) {
+    mpq_t r, q, qn, qk, p, principal, interest, payment, sums[3], t;
+    for (mpq_t* x : {&r, &q, &qn, &qk, &p, &principal, &interest, &payment, &sums[0], &sums[1], &sums[2], &t})
+        mpq_init(*x);
+    mpq_set_str(r, rateFraction, 10);
+    mpq_canonicalize(r);
+    mpq_set_ui(p, static_cast<unsigned long>(amount) * 10000, 1);
+    const long n = years * 12L;
+    mpq_set_ui(q, 1, 1);
+    mpq_add(q, q, r);
+    mpq_set_ui(qn, 1, 1);
+    for (long i = 0; i < n; ++i) mpq_mul(qn, qn, q);
+    mpq_set_ui(qk, 1, 1);
+    std::vector<std::vector<std::string>> rows;
+    for (long k = 1; k <= n; ++k) {
+        if (instalments) {
+            mpq_set_ui(t, 1, 1);
+            mpq_sub(t, qn, t);  // q^n - 1
+            mpq_mul(principal, p, r);
+            mpq_mul(principal, principal, qk);
+            mpq_div(principal, principal, t);
+            mpq_sub(interest, qn, qk);
+            mpq_mul(interest, interest, p);
+            mpq_mul(interest, interest, r);
+            mpq_div(interest, interest, t);
+            mpq_mul(qk, qk, q);
+        } else {
+            mpq_set_ui(t, static_cast<unsigned long>(n), 1);
+            mpq_div(principal, p, t);
+            mpq_set_ui(t, static_cast<unsigned long>(k - 1), 1);
+            mpq_mul(t, t, principal);
+            mpq_sub(interest, p, t);
+            mpq_mul(interest, interest, r);
+        }
+        mpq_add(payment, principal, interest);
+        mpq_add(sums[0], sums[0], principal);
+        mpq_add(sums[1], sums[1], interest);
+        mpq_add(sums[2], sums[2], payment);
+        rows.push_back({" 第 " + std::to_string(k) + " 个月", ReferenceCents(payment), ReferenceCents(principal),
+                        ReferenceCents(interest), ReferenceCents(sums[0]), ReferenceCents(sums[1]),
+                        ReferenceCents(sums[2])});
+    }
+    for (mpq_t* x : {&r, &q, &qn, &qk, &p, &principal, &interest, &payment, &sums[0], &sums[1], &sums[2], &t})
+        mpq_clear(*x);
+    return rows;
+}
+
+TEST(LoanSchedule, EveryAmountAgreesWithTheRationalReference) {
+    const struct {
+        long long amount;
+        int years;
+        const char* rate;
+        int discount;
+        const char* monthly;  // rate / 100 × multiplier / 12 as a fraction
+    } cases[] = {
+        {1, 1, "6", 9, "17/4000"},      {100, 20, "4.90", 6, "49/12000"}, {7, 5, "3.25", 12, "91/48000"},
+        {33, 10, "5.88", 0, "49/6250"}, {1, 2, "12", 16, "1/200"},        {250, 30, "4.35", 3, "377/80000"},
+    };
+    for (const auto& c : cases) {
+        for (const bool instalments : {true, false}) {
+            const LoanInput input = Loan(c.amount, c.years, c.rate, c.discount);
+            const Schedule s = instalments ? CalcDebx(input) : CalcDebj(input);
+            const auto expected = ReferenceSchedule(c.amount, c.years, c.monthly, instalments);
+            ASSERT_EQ(s.Rows.size(), expected.size());
+            for (size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(Shown(s.Rows[i]), expected[i])
+                    << c.amount << " " << c.years << " " << c.rate << " " << (instalments ? "debx" : "debj");
+            EXPECT_EQ(Money(s.TotalPayment), expected.back()[6]);
+            EXPECT_EQ(Money(s.TotalInterest), expected.back()[5]);
+        }
+    }
 }
 
 }  // namespace

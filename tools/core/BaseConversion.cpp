@@ -1,9 +1,11 @@
 // The base-conversion tool's modes: read in one of the bases 2, 8, 10, 16 and write in another.
 #include "tools/core/BaseConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "tools/core/qlDigitally.h"
 
@@ -39,29 +41,65 @@ int32_t ReadDecimal(std::string_view text) {
     return value;
 }
 
+// The source and target base of a mode code ("16->10").
+std::pair<int, int> Bases(std::string_view code) {
+    const size_t arrow = code.find("->");
+    return {std::stoi(std::string(code.substr(0, arrow))), std::stoi(std::string(code.substr(arrow + 2)))};
+}
+
+std::string WriteInBase(int32_t value, int base) {
+    if (base == 10) return std::to_string(value);
+    return IntToBase(static_cast<uint32_t>(value), base, 0);
+}
+
 }  // namespace
 
 std::span<const TBaseConvMode> Modes() { return kModes; }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
+const TBaseConvMode* FindMode(std::string_view code) {
+    for (const auto& mode : kModes)
+        if (mode.Code == code) return &mode;
+    return nullptr;
+}
+
+TChecked<int32_t> ReadBaseValue(int base, std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return TChecked<int32_t>::Refused(std::string(kEmptySourceMessage));
+    std::string_view digits = text;
+    const bool negative = digits.front() == '-';
+    if (negative || digits.front() == '+') digits.remove_prefix(1);
+    // Beyond 2^32 the exact magnitude no longer matters, only that it is too large.
+    constexpr uint64_t kTooLarge = uint64_t{1} << 33;
+    const auto badDigits = [&] {
+        return TChecked<int32_t>::Refused("不是有效的" + std::to_string(base) + "进制数: " + QuotedInput(text));
+    };
+    if (digits.empty()) return badDigits();
+    uint64_t magnitude = 0;
+    for (char c : digits) {
+        const int digit = static_cast<unsigned char>(c) < 0x80 ? DigitValue(c) : -1;
+        if (digit < 0 || digit >= base) return badDigits();
+        magnitude = std::min(magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit), kTooLarge);
+    }
+    // Base 10 is signed; the other bases also take the unsigned 32-bit pattern of a negative value.
+    const uint64_t limit = negative ? uint64_t{1} << 31 : base == 10 ? INT32_MAX : UINT32_MAX;
+    if (magnitude > limit) return TChecked<int32_t>::Refused("超出32位整数的范围: " + QuotedInput(text));
+    const auto pattern = static_cast<uint32_t>(negative ? 0 - magnitude : magnitude);
+    return TChecked<int32_t>::Ok(static_cast<int32_t>(pattern));
+}
+
+TChecked<std::string> ConvertBaseChecked(const TBaseConvMode& mode, std::string_view text) {
+    const auto [from, to] = Bases(mode.Code);
+    const auto value = ReadBaseValue(from, text);
+    if (!value) return TChecked<std::string>::Refused(value.Error);
+    return TChecked<std::string>::Ok(WriteInBase(*value.Value, to));
 }
 
 std::optional<std::string> ConvertBase(std::string_view code, std::string_view text) {
-    const size_t arrow = code.find("->");
-    bool known = false;
-    for (const auto& mode : kModes) known = known || mode.Code == code;
-    if (!known) return std::nullopt;
-
+    if (!FindMode(code)) return std::nullopt;
     text = TrimBlanks(text);
     if (text.empty()) return std::string();
-    const int from = std::stoi(std::string(code.substr(0, arrow)));
-    const int to = std::stoi(std::string(code.substr(arrow + 2)));
-    const int32_t value = from == 10 ? ReadDecimal(text) : BaseToInt(text, from);
-    if (to == 10) return std::to_string(value);
-    return IntToBase(static_cast<uint32_t>(value), to, 0);
+    const auto [from, to] = Bases(code);
+    return WriteInBase(from == 10 ? ReadDecimal(text) : BaseToInt(text, from), to);
 }
 
 }  // namespace tools::base

@@ -2,6 +2,7 @@
 #include "tools/core/FloatText.h"
 
 #include <locale.h>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -55,13 +56,21 @@ locale_t ClassicLocale() {
 
 bool IsValidFloat(std::string_view text) { return Canonical(text).has_value(); }
 
-long double ReadFloat(std::string_view text) {
+TChecked<long double> ParseFloat(std::string_view text) {
     const auto canonical = Canonical(text);
-    long double value = 0;
-    if (canonical) value = strtold_l(canonical->c_str(), nullptr, ClassicLocale());
-    if (!canonical || std::isinf(value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    return value;
+    if (!canonical) return TChecked<long double>::Refused("不是有效的数字: " + QuotedInput(text));
+    errno = 0;
+    const long double value = strtold_l(canonical->c_str(), nullptr, ClassicLocale());
+    // ERANGE: an infinity, or a value that underflows to zero or to fewer digits; none may pass changed.
+    if (errno == ERANGE || std::isinf(value))
+        return TChecked<long double>::Refused("数字超出范围: " + QuotedInput(text));
+    return TChecked<long double>::Ok(value);
+}
+
+long double ReadFloat(std::string_view text) {
+    const auto value = ParseFloat(text);
+    if (!value) throw EConvertError(value.Error);
+    return *value.Value;
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 
 #include "base/Exception.h"
 #include "tools/core/FloatText.h"
+#include "tools/core/LoanAmounts.h"
 
 namespace tools::loan {
 
@@ -35,7 +36,7 @@ constexpr std::array<RateDiscount, 17> kDiscounts{{
 // The faults the calculation stops on, as the floating-point unit would have raised them.
 long double Checked(long double value) {
     if (std::isnan(value)) throw EMathError("Invalid floating point operation");
-    if (std::isinf(value)) throw EMathError("Floating point overflow");
+    if (std::isinf(value)) throw EMathError(std::string(kAmountOverflowMessage));
     return value;
 }
 
@@ -63,13 +64,15 @@ struct Terms {
 };
 
 Terms ReadTerms(const LoanInput& input) {
+    if (const std::string refusal = RateRefusal(input.RateText); !refusal.empty()) throw EConvertError(refusal);
     const double rate = ToDouble(ReadFloat(input.RateText) / 100.0L);
     const double annual = ToDouble(ApplyLlzk(input.Discount, rate));
     const double monthly = ToDouble(static_cast<long double>(annual) / 12.0L);
     return {static_cast<long double>(input.Amount) * 10000.0L, input.Years * 12L, monthly};
 }
 
-// Runs the months through `principalAndInterest` and keeps the running sums.
+// Runs the months through `principalAndInterest` in floats, which stops with EMathError where an amount
+// leaves the 64-bit range; the shown amounts are then written from the exact values.
 Schedule Accumulate(long months, const std::function<void(long, double&, double&)>& principalAndInterest) {
     Schedule schedule;
     schedule.Rows.reserve(static_cast<size_t>(months));
@@ -81,11 +84,8 @@ Schedule Accumulate(long months, const std::function<void(long, double&, double&
         principalSum = ToDouble(principalSum + principal);
         interestSum = ToDouble(interestSum + interest);
         paymentSum = ToDouble(paymentSum + payment);
-        schedule.Rows.push_back({" 第 " + std::to_string(k) + " 个月", payment, principal, interest, principalSum,
-                                 interestSum, paymentSum});
+        schedule.Rows.push_back({" 第 " + std::to_string(k) + " 个月", {}, {}, {}, {}, {}, {}});
     }
-    schedule.TotalPayment = paymentSum;
-    schedule.TotalInterest = interestSum;
     return schedule;
 }
 
@@ -106,7 +106,7 @@ Schedule CalcDebx(const LoanInput& input) {
     const long double growth = total - 1;
     // Without interest (q^n - 1 vanishes) the instalment formula is 0/0: each month repays P/n.
     const bool interestFree = growth == 0;
-    return Accumulate(t.months, [&](long k, double& principal, double& interest) {
+    Schedule schedule = Accumulate(t.months, [&](long k, double& principal, double& interest) {
         if (interestFree) {
             principal = ToDouble(t.amount / t.months);
             interest = 0;
@@ -116,16 +116,36 @@ Schedule CalcDebx(const LoanInput& input) {
         principal = ToDouble(t.amount * r * earlier / growth);
         interest = ToDouble(t.amount * r * (total - earlier) / growth);
     });
+    WriteExactDebx(input, schedule);
+    return schedule;
 }
 
 Schedule CalcDebj(const LoanInput& input) {
     const Terms t = ReadTerms(input);
     if (t.months == 0) return {};
     const long double each = t.amount / t.months;
-    return Accumulate(t.months, [&](long k, double& principal, double& interest) {
+    Schedule schedule = Accumulate(t.months, [&](long k, double& principal, double& interest) {
         principal = ToDouble(each);
         interest = ToDouble((t.amount - each * (k - 1)) * t.monthlyRate);
     });
+    WriteExactDebj(input, schedule);
+    return schedule;
+}
+
+TChecked<double> ParseLoanRate(std::string_view rateText) {
+    if (const std::string refusal = RateRefusal(rateText); !refusal.empty()) return TChecked<double>::Refused(refusal);
+    return TChecked<double>::Ok(static_cast<double>(ReadFloat(rateText)));
+}
+
+TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input) {
+    try {
+        TLoanSchedules both;
+        both.Debx = CalcDebx(input);
+        both.Debj = CalcDebj(input);
+        return TChecked<TLoanSchedules>::Ok(std::move(both));
+    } catch (const Exception& e) {
+        return TChecked<TLoanSchedules>::Refused(e.Message());
+    }
 }
 
 }  // namespace tools::loan

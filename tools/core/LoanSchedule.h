@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/core/Checked.h"
+
 namespace tools::loan {
 
 struct RateDiscount {
@@ -20,6 +22,9 @@ inline constexpr int kStandardDiscount = 6;  // "基准"
 inline constexpr std::array<std::string_view, 7> kColumnCaptions{
     "月份", "本月还款(元)", "本月本金(元)", "本月利息(元)", "已还本金总额(元)", "已还利息总额(元)", "累计还款(元)"};
 inline constexpr std::string_view kInvalidRateMessage = "贷款年利率必须为有效的数字格式。";
+inline constexpr std::string_view kNegativeRateMessage = "贷款年利率不能为负数。";
+inline constexpr std::string_view kRateDecimalsMessage = "贷款年利率最多保留12位小数。";
+inline constexpr std::string_view kAmountOverflowMessage = "还款金额超出计算范围。";
 
 struct LoanInput {
     long long Amount = 0;  // in units of 10,000 yuan
@@ -28,24 +33,42 @@ struct LoanInput {
     int Discount = kStandardDiscount;
 };
 
+// An amount in yuan as the list, the totals, the CSV export and numlet-cli show it: rounded half away
+// from zero to the cent from its exact value, which decides a half cent the float sums would not.
+struct TAmount {
+    std::string Text = "0.00";  // "1570665.72", no thousands separators
+    double Value = 0;           // the shown amount
+};
+
 struct ScheduleRow {
     std::string Caption;  // " 第 k 个月"
-    double Payment, Principal, Interest, PrincipalSoFar, InterestSoFar, PaymentSoFar;
+    TAmount Payment, Principal, Interest, PrincipalSoFar, InterestSoFar, PaymentSoFar;
 };
 
 struct Schedule {
     std::vector<ScheduleRow> Rows;
-    double TotalPayment = 0;
-    double TotalInterest = 0;
+    TAmount TotalPayment;
+    TAmount TotalInterest;
 };
 
 // The annual rate (a fraction) times the multiplier of the discount index, in extended precision.
 double ApplyLlzk(int index, double annualRate);
 
-// Both throw EConvertError for a rate text that is not a number and EMathError for a floating-point
-// fault (a rate so large that the amounts overflow). A rate of zero is an interest-free loan: equal
-// instalments of the amount over the months.
+// Both throw EConvertError with the message of CheckLoanInput and EMathError "还款金额超出计算范围。"
+// for a rate so large that the amounts leave the 64-bit range. A rate of zero is an interest-free
+// loan: equal instalments of the amount over the months.
 Schedule CalcDebx(const LoanInput& input);
 Schedule CalcDebj(const LoanInput& input);
+
+// The rate field checked as the calculation reads it. Refusals: "贷款年利率必须为有效的数字格式。" (not a
+// number), "贷款年利率不能为负数。", "贷款年利率最多保留12位小数。", "数字超出范围: 1e5000".
+TChecked<double> ParseLoanRate(std::string_view rateText);
+
+// Both schedules for the window and numlet-cli, or the message that refuses the input.
+struct TLoanSchedules {
+    Schedule Debx;  // equal instalments
+    Schedule Debj;  // equal principal
+};
+TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input);
 
 }  // namespace tools::loan

@@ -2,6 +2,8 @@
 // products and quotients exactly on GMP integers with a decimal scale.
 #include "tools/core/qlLongIntCalc.h"
 
+#include <algorithm>
+
 #include "tools/core/BigDecimal.h"
 #include "tools/core/DigitColumns.h"
 
@@ -58,6 +60,27 @@ std::string LongIntDivide(std::string_view a, std::string_view b, long digits) {
     mpz_clear(limit);
     q.scale = k + x.scale - y.scale;
     return q.ToText();
+}
+
+TLongIntResult LongIntDivideWithRemainder(std::string_view a, std::string_view b, long digits) {
+    TLongIntResult result;
+    result.Digits = digits < 1 ? 1 : digits;
+    result.Value = LongIntDivide(a, b, result.Digits);
+    BigDecimal x, y, q;
+    BigDecimal::Read(a, x);
+    BigDecimal::Read(b, y);
+    BigDecimal::Read(result.Value, q);
+    // remainder = x - y×q, both brought to the finer of the two scales.
+    mpz_mul(y.digits, y.digits, q.digits);
+    y.scale += q.scale;
+    const long scale = std::max(x.scale, y.scale);
+    MultiplyByPowerOfTen(x.digits, scale - x.scale);
+    MultiplyByPowerOfTen(y.digits, scale - y.scale);
+    mpz_sub(x.digits, x.digits, y.digits);
+    x.scale = scale;
+    result.Exact = mpz_sgn(x.digits) == 0;
+    result.Remainder = x.ToText();
+    return result;
 }
 
 }  // namespace tools

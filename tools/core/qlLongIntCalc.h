@@ -19,4 +19,15 @@ std::string LongIntMultiply(std::string_view a, std::string_view b);
 // "0" when a or b is zero.
 std::string LongIntDivide(std::string_view a, std::string_view b, long digits);
 
+// A result with what the long-integer window needs to say how far a quotient is carried.
+struct TLongIntResult {
+    std::string Value;
+    std::string Remainder = "0";  // of a quotient: dividend - divisor × quotient
+    bool Exact = true;            // the remainder is zero
+    long Digits = 0;              // significant digits a quotient was carried to; 0 for the other operations
+};
+
+// LongIntDivide with the remainder of the truncated quotient; b must not be zero.
+TLongIntResult LongIntDivideWithRemainder(std::string_view a, std::string_view b, long digits);
+
 }  // namespace tools

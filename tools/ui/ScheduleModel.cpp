@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Amount(double value) { return QString::fromStdString(tools::FormatFixed(value, 2)); }
+QString Amount(const tools::loan::TAmount& value) { return QString::fromStdString(value.Text); }
 
 QString Caption(int column) {
     const auto caption = tools::loan::kColumnCaptions.at(static_cast<size_t>(column));
