@@ -50,30 +50,41 @@ TEST(CliOperandSources, FileAndStandardInputStandForTheArgument) {
     }
 }
 
-// Only the line ends at the very end go; longint shows every other character that is left, since
-// each one reads as a 0 digit.
+// Only the line ends at the very end go; every other character stays, as the measurement conversion shows by
+// quoting a text it refuses exactly as it read it.
 TEST(CliOperandSources, OnlyFinalLineEndsAreDropped) {
     const struct {
         const char* name;
         std::string contents;
-        const char* sum;  // contents + 0
+        std::string read;  // the operand after the line ends at the end are dropped
+        bool number;       // whether that reads as a number
     } cases[] = {
-        {"no line end", "5", "5\n"},
-        {"LF", "5\n", "5\n"},
-        {"CR LF", "5\r\n", "5\n"},
-        {"several line ends", "5\n\r\n\n", "5\n"},
-        {"a lone CR stays", "5\r", "50\n"},
-        {"a CR before the line end stays", "5\r\r\n", "50\n"},
-        {"trailing blank stays", "5 \n", "50\n"},
-        {"leading blank stays", " 5\n", "5\n"},
-        {"inner line end stays", "5\n7\n", "507\n"},
-        {"a point", "1.5\n", "1.5\n"},
+        {"no line end", "5", "5", true},
+        {"LF", "5\n", "5", true},
+        {"CR LF", "5\r\n", "5", true},
+        {"several line ends", "5\n\r\n\n", "5", true},
+        {"a lone CR stays", "5\r", "5\r", false},
+        {"a CR before the line end stays", "5\r\r\n", "5\r", false},
+        {"trailing blank stays", "5 \n", "5 ", false},
+        {"leading blank stays", " 5\n", " 5", true},
+        {"inner line end stays", "5\n7\n", "5\n7", false},
+        {"a point", "1.5\n", "1.5", true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         folder.Write("a", c.contents);
-        EXPECT_EQ(RunCli({"longint", "add", "@" + folder.Path("a"), "0"}).out, c.sum) << c.name;
-        EXPECT_EQ(RunCli({"longint", "add", "-", "0"}, &c.contents).out, c.sum) << c.name;
+        // Millimetres to inches.
+        const std::string value =
+            c.read.find("1.5") != std::string::npos ? "0.0590551181102362\n" : "0.196850393700787\n";
+        for (const CliRun& run :
+             {RunCli({"measure", "1", "@" + folder.Path("a")}), RunCli({"measure", "1", "-"}, &c.contents)}) {
+            if (c.number) {
+                EXPECT_EQ(run.out, value) << c.name;
+            } else {
+                EXPECT_EQ(run.exitCode, 1) << c.name;
+                EXPECT_EQ(run.err, "不是有效的数字: " + c.read + "\n") << c.name;
+            }
+        }
     }
 }
 

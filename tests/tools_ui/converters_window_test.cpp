@@ -129,17 +129,17 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("result");
         QTest::newRow("mm to inch") << 0 << "1"
-                                    << "0.0394";
-        QTest::newRow("inch to mm, 25.4001") << 1 << "100"
-                                             << "2540.01";
+                                    << "0.0393700787401575";
+        QTest::newRow("inch to mm, exactly 25.4") << 1 << "100"
+                                                  << "2540";
         QTest::newRow("nautical mile to m") << 10 << "1"
                                             << "1852";
         QTest::newRow("mu to square metres") << 24 << "3"
-                                             << "2000.0001";
+                                             << "2000";
         QTest::newRow("zero") << 37 << "0"
                               << "0";
         QTest::newRow("small result in E notation") << 11 << "0.001"
-                                                    << "5E-7";
+                                                    << "5.39956803455724E-7";
         QTest::newRow("leading point") << 16 << ".5"
                                        << "50";
         QTest::newRow("lone point is 0") << 3 << "."
@@ -157,17 +157,17 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << ""
-                               << "'' is not a valid floating point value.";
+                               << "不是有效的数字: .";
         QTest::newRow("two points") << "1.2.3"
-                                    << "'1.2.3' is not a valid floating point value.";
+                                    << "不是有效的数字: 1.2.3.";
         QTest::newRow("pasted letters") << "12a"
-                                        << "'12a' is not a valid floating point value.";
+                                        << "不是有效的数字: 12a.";
     }
     void measurementConversionError() {
         QFETCH(QString, number);
         QFETCH(QString, message);
-        QCOMPARE(Measure(0, "1"), QStringLiteral("0.0394"));
-        QCOMPARE(Measure(0, number), QStringLiteral("0.0394"));
+        QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
+        QCOMPARE(Measure(0, number), QStringLiteral("0.0393700787401575"));
         QCOMPARE(dialogs->messages(), QStringList{message});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("Numlet"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);

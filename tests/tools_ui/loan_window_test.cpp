@@ -159,7 +159,7 @@ private slots:
     void overflowGoesToTheErrorReport() {
         Calculate(1, 1, "12");
         Calculate(1, 1, "1e400");
-        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("还款金额超出计算范围。")});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("Numlet"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);
         QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(w->lvwDebx->model()->rowCount(), 1188);
         QCOMPARE(w->lvwDebj->model()->rowCount(), 1188);
         QCOMPARE(Row(w->lvwDebj, 1187).at(0), QStringLiteral(" 第 1188 个月"));
-        QCOMPARE(Row(w->lvwDebj, 1187).at(4), QStringLiteral("999999990000.02"));
+        QCOMPARE(Row(w->lvwDebj, 1187).at(4), QStringLiteral("999999990000.00"));
     }
 
     void cancelledCalculationKeepsTheSchedules() {
