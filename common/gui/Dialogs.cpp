@@ -14,6 +14,8 @@ QMessageBox::StandardButton TQtDialogs::messageBox(QWidget* parent, QMessageBox:
                                                    const QString& text, QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts carry what users typed and file names: "<h1>" is shown as those characters, never as markup.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     box.exec();
     // Closing the box with Esc or its close button counts as its escape button, as QMessageBox decides it.
@@ -25,6 +27,7 @@ QMessageBox::StandardButton TQtDialogs::messageBoxWithDetails(QWidget* parent, Q
                                                               const QString& details,
                                                               QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDetailedText(details);
     box.exec();
     return box.standardButton(box.clickedButton());

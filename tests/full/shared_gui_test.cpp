@@ -11,8 +11,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -145,6 +147,34 @@ private slots:
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&failing, &event);
         QVERIFY(true);  // still running
+    }
+
+    // The real message boxes show user text as it is: markup in a search text or a file name is not rendered.
+    void messageBoxesShowTextAsPlainText_data() {
+        QTest::addColumn<bool>("withDetails");
+        QTest::newRow("message") << false;
+        QTest::newRow("message with details") << true;
+    }
+    void messageBoxesShowTextAsPlainText() {
+        QFETCH(bool, withDetails);
+        const QString text = QStringLiteral("找不到[<h1 style=\"color:red\">BIG</h1>].\r第二行");
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            format = box->textFormat();
+            shown = box->text();
+            box->close();
+        });
+        TQtDialogs dialogs;
+        if (withDetails)
+            dialogs.messageBoxWithDetails(nullptr, QMessageBox::Warning, QStringLiteral("Numlet"), text,
+                                          QStringLiteral("details"), QMessageBox::Ok);
+        else
+            dialogs.messageBox(nullptr, QMessageBox::Information, QStringLiteral("Numlet"), text, QMessageBox::Ok);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
     }
 
     void standardButtonsSpeakChinese() {
