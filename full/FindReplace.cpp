@@ -2,6 +2,8 @@
 // The document's positions count UTF-16 units, the search's count UTF-8 bytes; both are converted here.
 #include "full/FindReplace.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/Dialogs.h"
 #include "full/FindReplaceDialog.h"
 #include "full/core/TextSearch.h"
@@ -17,10 +19,6 @@ std::size_t Utf8Offset(const QString& text, int position) {
 
 int Utf16Length(const QByteArray& utf8, std::size_t from, std::size_t to) {
     return static_cast<int>(QString::fromUtf8(utf8.constData() + from, static_cast<qsizetype>(to - from)).size());
-}
-
-QString SelectedPlainText(const QTextCursor& cursor) {
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // RenderLinesToPreview, which lays the document's lines out as preview pages.
 #include "full/QuillonPreviewUnit.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/Dialogs.h"
 #include "common/gui/Printers.h"
+#include "common/gui/WindowPlacement.h"
 #include "full/NicePreview.h"
 #include "full/core/PageLayout.h"
 
@@ -27,8 +30,6 @@ namespace {
 
 constexpr qreal kPrintFontSize = 8;
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 QString PrintFontFamily() {
@@ -50,7 +51,7 @@ void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview) {
     const QString family = PrintFontFamily();
     TPreviewCanvas* canvas = &preview.NewPage();
     canvas->SetFont(family, kPrintFontSize);
-    const int lineHeight = PrintLineHeight(canvas->TextHeight(Utf8(kPrintSampleText)));
+    const int lineHeight = PrintLineHeight(canvas->TextHeight(FromUtf8(kPrintSampleText)));
     const TPageMargins margins{preview.MarginLeft, preview.MarginTop, preview.MarginRight, preview.MarginBottom};
     const std::vector<TLaidOutPage> pages = LayOutLines(texts, preview.PageSize().height(), margins, lineHeight);
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -71,6 +72,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
     resize(696, 480);
+    CentreOnFirstShow(*this);
 
     pnlTools = new QWidget(this);
     pnlTools->setFixedHeight(39);
@@ -78,7 +80,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     drpZoom = new QComboBox(pnlTools);
     drpZoom->setObjectName(QStringLiteral("drpZoom"));
     drpZoom->setMaxVisibleItems(10);
-    for (const TZoomEntry& entry : ZoomEntries()) drpZoom->addItem(Utf8(entry.Text));
+    for (const TZoomEntry& entry : ZoomEntries()) drpZoom->addItem(FromUtf8(entry.Text));
     btnPrintNow = new QPushButton(QStringLiteral("立即打印"), pnlTools);
     btnPrintNow->setObjectName(QStringLiteral("btnPrintNow"));
     btnPrintNow->setDefault(true);
@@ -141,7 +143,9 @@ void TQuillonPreviewForm::UseDefaultPrinter() {
 
 bool TQuillonPreviewForm::HasPrinter() const { return !FPrinters.printerNames().isEmpty(); }
 
-void TQuillonPreviewForm::SelectFitWidthEntry() { drpZoom->setCurrentIndex(drpZoom->findText(Utf8(kFitWidthEntry))); }
+void TQuillonPreviewForm::SelectFitWidthEntry() {
+    drpZoom->setCurrentIndex(drpZoom->findText(FromUtf8(kFitWidthEntry)));
+}
 
 void TQuillonPreviewForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -149,10 +153,6 @@ void TQuillonPreviewForm::showEvent(QShowEvent* event) {
 }
 
 void TQuillonPreviewForm::FormShow() {
-    if (!FPlaced && screen()) {
-        move(screen()->availableGeometry().center() - rect().center());
-        FPlaced = true;
-    }
     // The list goes back to "100%" on every showing, and the view with it, so the two always agree.
     SelectFitWidthEntry();
     drpZoomChange();

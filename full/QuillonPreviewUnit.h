@@ -56,7 +56,6 @@ private:
     std::unique_ptr<QPrinter> FPrinter;  // the current printer
     QString FPrinterName;
     bool FPrinterSetUp = false;
-    bool FPlaced = false;  // centred on the screen at its first showing
 };
 
 // Replaces the preview's pages by `lines` laid out as pages in 8-point "宋体" (or an installed CJK face when that

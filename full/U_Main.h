@@ -90,7 +90,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -206,5 +205,4 @@ private:
     TToolWindows FToolWindows{};
     TQuillonPreviewForm* FPreviewWindow = nullptr;
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
-    bool FCentred = false;
 };

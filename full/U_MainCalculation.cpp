@@ -2,6 +2,8 @@
 // labels and result current.
 #include "full/U_Main.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/DocumentCalculation.h"
 #include "common/U_CommonFunction.h"
 #include "common/gui/BackgroundWork.h"
@@ -40,8 +42,7 @@ std::vector<std::string> TfrmMain::ScopeLines() {
     if (FCalcScope != 1) return DocumentLines();
     // The selection goes through the hidden editor, so it is read line by line like the document.
     retSelect->clear();
-    retSelect->insertPlainText(
-        retText->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    retSelect->insertPlainText(SelectedPlainText(retText->textCursor()));
     return linesOf(retSelect->toPlainText());
 }
 

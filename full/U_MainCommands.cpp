@@ -32,17 +32,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TfrmMain::mmiHelpDocumentClick() {
-    // File names are case-sensitive here: the page is shipped as help.html, and Help.html is accepted too.
-    const QDir folder(FProgramFolder);
-    for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
-        const QString path = folder.filePath(name);
-        if (QFileInfo(path).isFile()) {
-            FShell.openFile(path);
-            return;
-        }
-    }
-}
+void TfrmMain::mmiHelpDocumentClick() { OpenHelpPage(FShell, FProgramFolder); }
 
 void TfrmMain::mmiWebsiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }
 

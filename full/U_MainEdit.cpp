@@ -2,6 +2,8 @@
 // replace, select all and clear.
 #include "full/U_Main.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
 #include "full/DocumentEdit.h"
@@ -14,9 +16,7 @@
 void TfrmMain::mmiCopyClick() {
     if (focusWidget() == retText) {
         const QTextCursor cursor = retText->textCursor();
-        CopyToClipboard(cursor.hasSelection()
-                            ? cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-                            : retText->toPlainText());
+        CopyToClipboard(cursor.hasSelection() ? SelectedPlainText(cursor) : retText->toPlainText());
     }
     if (focusWidget() == edtResult)
         CopyToClipboard(edtResult->hasSelectedText() ? edtResult->selectedText() : edtResult->text());

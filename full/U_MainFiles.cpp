@@ -1,6 +1,8 @@
 // TfrmMain: document files: New, Open, Save, Save As, the save question, the command line and dropped files.
 #include "full/U_Main.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
 #include "full/DocumentEdit.h"
@@ -57,9 +59,8 @@ void TfrmMain::LoadLines(const std::vector<std::string>& lines) {
 
 void TfrmMain::OpenDocument(const QString& path) {
     const auto onOddLine = [this](std::size_t) {
-        FDialogs.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
-                            QString::fromUtf8(kCipherErrorMessage.data(), kCipherErrorMessage.size()), QMessageBox::Ok,
-                            QMessageBox::Ok);
+        FDialogs.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"), FromUtf8(kCipherErrorMessage),
+                            QMessageBox::Ok, QMessageBox::Ok);
     };
     // The whole file is read first: a load that stops at an unreadable line leaves the editor, the document
     // name and the modified state as they were, so a later Save cannot write part of a file over a document.

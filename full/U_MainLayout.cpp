@@ -8,6 +8,7 @@
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
+#include "common/gui/WindowPlacement.h"
 #include "engine/KelParser10.h"
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
@@ -69,6 +70,8 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     resize(770, 588);
     // FormResize: the client area stays at least 640 by 320; the bottom panel's layout widens the result box.
     setMinimumSize(640, 320);
+    // Centred when first shown, whatever position the settings hold.
+    CentreOnFirstShow(*this);
     BuildCommands();
     BuildMenus();
     BuildToolBar();
@@ -327,18 +330,6 @@ void TfrmMain::BuildControls() {
     connect(retText, &TDocumentEdit::filesDropped, this, &TfrmMain::FilesDropped);
     connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, Guarded(FDialogs, this, &TfrmMain::pnlAutoCopyLabelClick));
     connect(setXsws, &QSpinBox::valueChanged, FLiveResult, &TLiveResult::Schedule);
-}
-
-void TfrmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // Centred when first shown, whatever position the settings hold.
-    if (FCentred || isMaximized()) return;
-    FCentred = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void TfrmMain::ReportError(const QString& text) { ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text); }

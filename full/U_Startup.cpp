@@ -2,6 +2,7 @@
 #include "full/U_Startup.h"
 
 #include "common/gui/ClickLabel.h"
+#include "common/gui/WindowPlacement.h"
 #include "full/Artwork.h"
 
 #include <QEventLoop>
@@ -24,11 +25,7 @@ TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     edtAllowClose->hide();
     connect(imgStartup, &TClickLabel::clicked, this, &TfrmStartup::imgStartupClick);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnFirstShow(*this);
 }
 
 void TfrmStartup::imgStartupClick() {

@@ -9,17 +9,7 @@
 #include "common/gui/Shell.h"
 #include "common/gui/U_About.h"
 
-void TfrmMain::mmiHelpDocumentClick() {
-    // The page beside the program; without one the command does nothing.
-    const QDir folder(FProgramFolder);
-    for (const QString& name : {QStringLiteral("help.html"), QStringLiteral("Help.html")}) {
-        const QString path = folder.filePath(name);
-        if (QFileInfo(path).isFile()) {
-            FShell.openFile(path);
-            return;
-        }
-    }
-}
+void TfrmMain::mmiHelpDocumentClick() { OpenHelpPage(FShell, FProgramFolder); }
 
 void TfrmMain::mmiWebsiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }
 

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "common/gui/BackgroundWork.h"
+#include "common/gui/ClickLabel.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
 #include "engine/KelParser10.h"
-#include "simple/CaptionPanel.h"
 #include "simple/ProgramIconS.h"
 #include "simple/U_MainS_CommandTable.h"
 
@@ -129,15 +129,16 @@ void TfrmMain::BuildControls() {
     row->addStretch(1);
     column->addWidget(decimalsRow);
 
-    auto option = [&](QCheckBox*& check, TCaptionPanel*& panel, const char* checkName, const char* panelName,
+    auto option = [&](QCheckBox*& check, TClickLabel*& panel, const char* checkName, const char* panelName,
                       const QString& caption, bool ticked, void (TfrmMain::*handler)()) {
         QWidget* optionRow = Row(central, row, 24, 8);
         check = new QCheckBox(optionRow);
         check->setObjectName(QLatin1String(checkName));
         check->setChecked(ticked);
-        panel = new TCaptionPanel(caption, optionRow);
+        panel = new TClickLabel(caption, optionRow);
+        panel->setCursor(Qt::PointingHandCursor);
         panel->setObjectName(QLatin1String(panelName));
-        connect(panel, &TCaptionPanel::clicked, this, Guarded(FDialogs, this, handler));
+        connect(panel, &TClickLabel::clicked, this, Guarded(FDialogs, this, handler));
         row->addWidget(check);
         row->addWidget(panel, 1);
         column->addWidget(optionRow);

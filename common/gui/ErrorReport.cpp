@@ -1,6 +1,8 @@
 // The general error report of both programs.
 #include "common/gui/ErrorReport.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/U_CommonFunction.h"
 
 #include <new>
@@ -9,7 +11,7 @@ QString ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QString::fromUtf8(kOutOfMemoryMessage.data(), qsizetype(kOutOfMemoryMessage.size()));
+        return FromUtf8(kOutOfMemoryMessage);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "common/gui/BackgroundWork.h"
-#include "simple/CaptionPanel.h"
+#include "common/gui/ClickLabel.h"
 #include "tests/simple/WindowFixture.h"
 
 class CalculationWindowTest : public QObject {
@@ -163,7 +163,7 @@ private slots:
     }
 
     void captionPanelClickTogglesItsCheckBox() {
-        const std::pair<TCaptionPanel*, QCheckBox*> pairs[] = {
+        const std::pair<TClickLabel*, QCheckBox*> pairs[] = {
             {w->pnlClearInputAndResult, w->chkClearInputAndResult},
             {w->pnlAutoAddLabel, w->chkAutoAdd},
             {w->pnlAutoCopyLabel, w->chkAutoCopy},

@@ -1,6 +1,8 @@
 // TScheduleModel and the formatting of a schedule for it.
 #include "tools/ui/ScheduleModel.h"
 
+#include "common/gui/QtText.h"
+
 #include "tools/core/DecimalFormat.h"
 #include "tools/core/LoanSchedule.h"
 #include "tools/ui/TextExport.h"
@@ -11,7 +13,7 @@ QString Amount(const tools::loan::TAmount& value) { return QString::fromStdStrin
 
 QString Caption(int column) {
     const auto caption = tools::loan::kColumnCaptions.at(static_cast<size_t>(column));
-    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    return FromUtf8(caption);
 }
 
 }  // namespace

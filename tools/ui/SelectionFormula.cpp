@@ -1,6 +1,8 @@
 // TSelectionFormulaWindow: layout in large type and the one handler, warning about M > N and calculating anyway.
 #include "tools/ui/SelectionFormula.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 
@@ -85,8 +87,7 @@ void TSelectionFormulaWindow::btnCalculateClick() {
     const int m = setM->value();
     if (n < m) {
         const auto message = tools::kMGreaterThanNMessage;
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"),
-                            QString::fromUtf8(message.data(), qsizetype(message.size())), QMessageBox::Ok,
+        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"), FromUtf8(message), QMessageBox::Ok,
                             QMessageBox::Ok);
     }
     FWork->Run<QString>(

@@ -1,6 +1,8 @@
 // The shared frame, result field and key filter of the tool windows.
 #include "tools/ui/ToolWindowKit.h"
 
+#include "common/gui/WindowPlacement.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -10,22 +12,13 @@
 #include <QPalette>
 #include <QScreen>
 
+TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) { CentreOnFirstShow(*this); }
+
 void MakeFixedToolDialog(QDialog* dialog, const QString& caption) {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(caption);
     dialog->setSizeGripEnabled(false);
-}
-
-void TToolDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (FCentred) return;
-    FCentred = true;
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void PaintResultGrey(QWidget* field) {

@@ -13,13 +13,7 @@ class QWidget;
 class TToolDialog : public QDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool FCentred = false;
+    explicit TToolDialog(QWidget* parent = nullptr);
 };
 
 // The light grey of the result fields (colour value 15987699, 0xF3F3F3).

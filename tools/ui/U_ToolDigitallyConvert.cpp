@@ -1,6 +1,8 @@
 // TfrmToolDigitallyConvert: the mode list from the core's table; the conversion itself is the core's.
 #include "tools/ui/U_ToolDigitallyConvert.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/ErrorReport.h"
 
 #include "common/Gb18030.h"
@@ -38,8 +40,7 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* p
 }
 
 void TfrmToolDigitallyConvert::FormCreate() {
-    for (const auto& mode : tools::base::Modes())
-        drpMode->addItem(QString::fromUtf8(mode.Title.data(), qsizetype(mode.Title.size())));
+    for (const auto& mode : tools::base::Modes()) drpMode->addItem(FromUtf8(mode.Title));
     drpMode->setCurrentIndex(0);
 }
 
@@ -51,9 +52,7 @@ void TfrmToolDigitallyConvert::btnConvertClick() {
     const std::string text = Utf8ToGb18030(edtSource->text().toUtf8().toStdString()).value_or(std::string());
     if (tools::base::TrimBlanks(text).empty()) {
         FDialogs.messageBox(this, QMessageBox::Information, QStringLiteral("消息"),
-                            QString::fromUtf8(tools::base::kEmptySourceMessage.data(),
-                                              qsizetype(tools::base::kEmptySourceMessage.size())),
-                            QMessageBox::Ok, QMessageBox::Ok);
+                            FromUtf8(tools::base::kEmptySourceMessage), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     if (const auto result = tools::base::ConvertBase(modes[index].Code, text))

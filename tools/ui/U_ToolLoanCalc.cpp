@@ -1,6 +1,8 @@
 // TfrmToolLoanCalc: reads the four inputs, computes and formats both schedules off the window's thread.
 #include "tools/ui/U_ToolLoanCalc.h"
 
+#include "common/gui/QtText.h"
+
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 
@@ -27,8 +29,6 @@ struct TBothSchedules {
     TScheduleTexts Debx;
     TScheduleTexts Debj;
 };
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
 }
 
 void TfrmToolLoanCalc::FormCreate() {
-    for (const auto& discount : tools::loan::RateDiscounts()) drpLlzk->addItem(FromView(discount.Item));
+    for (const auto& discount : tools::loan::RateDiscounts()) drpLlzk->addItem(FromUtf8(discount.Item));
     drpLlzk->setCurrentIndex(tools::loan::kStandardDiscount);
 }
 
@@ -128,7 +128,7 @@ void TfrmToolLoanCalc::btnCalcClick() {
     if (!tools::IsValidFloat(rate)) {
         ClearLists();
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"),
-                            FromView(tools::loan::kInvalidRateMessage), QMessageBox::Ok, QMessageBox::Ok);
+                            FromUtf8(tools::loan::kInvalidRateMessage), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     tools::loan::LoanInput input;

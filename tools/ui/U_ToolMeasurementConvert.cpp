@@ -1,6 +1,8 @@
 // TfrmToolMeasurementConvert: the list from the core's table; a text that is no number goes to the error report.
 #include "tools/ui/U_ToolMeasurementConvert.h"
 
+#include "common/gui/QtText.h"
+
 #include "base/Exception.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
@@ -40,8 +42,7 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
 }
 
 void TfrmToolMeasurementConvert::FormCreate() {
-    for (const auto& conversion : tools::measurement::Conversions())
-        drpType->addItem(QString::fromUtf8(conversion.Title.data(), qsizetype(conversion.Title.size())));
+    for (const auto& conversion : tools::measurement::Conversions()) drpType->addItem(FromUtf8(conversion.Title));
     drpType->setCurrentIndex(0);
 }
 

@@ -1,0 +1,15 @@
+// Texts between the window-free core (UTF-8) and Qt, and a selection as the core reads it.
+#pragma once
+
+#include <QString>
+#include <QTextCursor>
+
+#include <string_view>
+
+// A UTF-8 text of the core (a message, a caption from a table) as a QString.
+inline QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The cursor's selection as plain text, its line breaks as "\n" (Qt marks them with U+2029).
+inline QString SelectedPlainText(const QTextCursor& cursor) {
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
