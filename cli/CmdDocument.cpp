@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "common/CalculationFault.h"
+#include "common/RunningTotals.h"
 #include "common/SimpleCalculation.h"
 #include "common/SystemErrorText.h"
 #include "common/U_CommonFunction.h"
@@ -159,10 +160,13 @@ const char* kEvalUsage =
     "usage error.\n";
 
 const char* kCalcUsage =
-    "usage: numlet-cli calc [--decimals N] [--key KEY] FILE\n"
+    "usage: numlet-cli calc [--decimals N] [--key KEY] [--totals] FILE\n"
     "Calculates a document: FILE is a .qlc document (unscrambled with KEY, default t5vq8wn2) or any other\n"
     "file read as UTF-8 text; - reads text from standard input. Comments after ', lines joined, PI, LE and\n"
-    "percent replaced. Prints the result with N decimals (default 2); an invalid document prints 0, exits 1.\n";
+    "percent replaced. Prints the result with N decimals (default 2); an invalid document prints 0, exits 1.\n"
+    "--totals prints instead, for every line, the running total the editor shows beside it: the result for\n"
+    "the lines from the first through that line, or an empty line where that beginning is no expression\n"
+    "(a blank or comment-only line, an open bracket, a trailing operator).\n";
 
 const char* kSimpleUsage =
     "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR|@FILE|-\n"
@@ -195,9 +199,9 @@ int RunEval(int argc, char** argv) {
     return PrintCalculation(*expression, *decimals, true);
 }
 
-// The calculation text of the document named in args, or nothing after a file or format error (reported
-// here). The file's bytes and lines are gone before the calculation, which needs the memory more.
-std::optional<std::string> ReadCalculationText(const ParsedArgs& args) {
+// The lines of the document named in args, or nothing after a file or format error (reported here). The
+// file's bytes are gone before the calculation, which needs the memory more.
+std::optional<std::vector<std::string>> ReadDocumentLines(const ParsedArgs& args) {
     const std::string& path = args.positionals[0];
     auto bytes = ReadInput(path);
     if (!bytes) return std::nullopt;
@@ -212,20 +216,30 @@ std::optional<std::string> ReadCalculationText(const ParsedArgs& args) {
     } else {
         lines = SplitLines(*bytes);
     }
-    bytes.reset();
-    return BuildCalculationText(lines);
+    return lines;
+}
+
+// Each line's running total, as the editor's margin shows it: the total with the decimals, or an empty line.
+int PrintRunningTotals(const std::vector<std::string>& lines, const std::string& decimals) {
+    TKelParser parser;
+    for (const std::optional<double>& total : RunningTotals(lines, parser))
+        std::printf("%s\n", total ? FormatResult(*total, decimals).c_str() : "");
+    return kExitOk;
 }
 
 int RunCalc(int argc, char** argv) {
-    ParsedArgs args = ParseArgs(argc, argv, {"--decimals", "--key"}, {});
+    ParsedArgs args = ParseArgs(argc, argv, {"--decimals", "--key"}, {"--totals"});
     if (args.help) return std::printf("%s", kCalcUsage), kExitOk;
     if (!args.error.empty()) return UsageError("calc", args.error, kCalcUsage);
     if (args.positionals.size() != 1) return UsageError("calc", "expected one file", kCalcUsage);
     auto decimals = DecimalsOption(args);
     if (!decimals) return UsageError("calc", "--decimals needs a whole number", kCalcUsage);
-    const std::optional<std::string> text = ReadCalculationText(args);
-    if (!text) return kExitFileError;
-    return PrintCalculation(*text, *decimals, false);
+    std::optional<std::vector<std::string>> lines = ReadDocumentLines(args);
+    if (!lines) return kExitFileError;
+    if (args.options.count("--totals") != 0) return PrintRunningTotals(*lines, *decimals);
+    const std::string text = BuildCalculationText(*lines);
+    lines.reset();
+    return PrintCalculation(text, *decimals, false);
 }
 
 int RunSimple(int argc, char** argv) {

@@ -210,3 +210,15 @@ TEST(CliEncodeDecode, RoundTripAndErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliCalc, TotalsBesideEveryLine) {
+    const std::string text = "'电脑配件\n1390 'CPU\n+1090 '主板\n\n+(1180\n+10) '显卡\n*2\n+";
+    const CliRun run = Cli({"calc", "--totals", "--decimals", "1", "-"}, &text);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "\n1390.0\n2480.0\n\n\n3670.0\n4860.0\n\n");
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Running totals of a document: for each line that ends a term, what the document calculation gives for the
+// lines from the first through that line.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TKelParser;
+
+// One entry per line: the value CalculateLines gives for lines[0..k], for a line k that holds code (something
+// before its apostrophe other than blanks) and whose beginning calculates; nothing for a blank or comment-only
+// line, for a beginning that does not calculate (an open bracket, a trailing operator), and for lines outside
+// [firstWanted, endWanted).
+//
+// A document made of numbers and the four operators (the common case) is read once, from the top: each total
+// is worked out from the numbers already read, in exactly the order the engine groups them ("+" and "*" to
+// the right, "-" and "/" to the left), without compiling the beginning again. From the first line that leaves
+// that form, the wanted lines are calculated one beginning at a time. Stops early, with what it has, when
+// cancel is set. Raises EOutOfMemory as the calculation does.
+std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
+                                                 std::size_t firstWanted = 0,
+                                                 std::size_t endWanted = std::numeric_limits<std::size_t>::max(),
+                                                 const std::atomic_bool* cancel = nullptr);
