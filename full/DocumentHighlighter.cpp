@@ -1,0 +1,172 @@
+// TDocumentHighlighter: one pass over each line, names checked against the engine's own tables.
+#include "full/DocumentHighlighter.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QSet>
+
+#include <algorithm>
+
+#include <optional>
+#include <vector>
+
+#include "engine/KelParser10.h"
+
+namespace {
+
+// The names the engine knows, in upper case, and the document's constants.
+const QSet<QString>& KnownNames() {
+    static const QSet<QString> names = [] {
+        QSet<QString> set;
+        const TKelParser parser;
+        for (const auto& entry : parser.Variables().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
+        for (const auto& entry : parser.Functions1().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
+        for (const auto& entry : parser.Functions2().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
+        return set;
+    }();
+    return names;
+}
+
+bool IsConstant(const QString& upper) { return upper == QLatin1String("PI") || upper == QLatin1String("LE"); }
+bool IsWordOperator(const QString& upper) { return upper == QLatin1String("DIV") || upper == QLatin1String("MOD"); }
+
+bool IsNameChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A colour of the given hue with the lightness of `like`: readable wherever `like` is.
+QColor HueOf(const QColor& like, int hue) {
+    const int lightness = like.lightness();
+    // Very dark or very light font colours have little room for a hue: keep them near their lightness.
+    const int saturation = lightness < 40 || lightness > 215 ? 140 : 170;
+    return QColor::fromHsl(hue, saturation, std::clamp(lightness, 60, 200));
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
+                            static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
+                            static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t));
+}
+
+struct TRun {
+    int start;
+    int length;
+    TSyntaxKind kind;
+};
+
+// The runs of a line: the comment from its apostrophe, and in the code before it every token.
+std::vector<TRun> Runs(const QString& line) {
+    std::vector<TRun> runs;
+    const qsizetype apostrophe = line.indexOf(QLatin1Char('\''));
+    const int code = static_cast<int>(apostrophe < 0 ? line.size() : apostrophe);
+    int i = 0;
+    while (i < code) {
+        const QChar c = line[i];
+        if (IsDigit(c) || (c == u'.' && i + 1 < code && IsDigit(line[i + 1]))) {
+            int j = i + 1;
+            while (j < code && (IsDigit(line[j]) || line[j] == u'.' || line[j] == u',')) ++j;
+            // An exponent: "1.5E3", "2e-5".
+            if (j < code && (line[j] == u'E' || line[j] == u'e')) {
+                int k = j + 1;
+                if (k < code && (line[k] == u'+' || line[k] == u'-')) ++k;
+                if (k < code && IsDigit(line[k])) {
+                    while (k < code && IsDigit(line[k])) ++k;
+                    j = k;
+                }
+            }
+            runs.push_back({i, j - i, TSyntaxKind::Number});
+            i = j;
+        } else if (IsNameChar(c)) {
+            int j = i + 1;
+            while (j < code && (IsNameChar(line[j]) || IsDigit(line[j]))) ++j;
+            const QString upper = line.mid(i, j - i).toUpper();
+            const TSyntaxKind kind = IsConstant(upper)              ? TSyntaxKind::Constant
+                                     : IsWordOperator(upper)        ? TSyntaxKind::Operator
+                                     : KnownNames().contains(upper) ? TSyntaxKind::Name
+                                                                    : TSyntaxKind::UnknownName;
+            runs.push_back({i, j - i, kind});
+            i = j;
+        } else if (QStringLiteral("+-*/^=、").contains(c)) {
+            runs.push_back({i, 1, TSyntaxKind::Operator});
+            ++i;
+        } else if (c == u'%' || c == QChar(0xFF05)) {
+            runs.push_back({i, 1, TSyntaxKind::Percent});
+            ++i;
+        } else if (QStringLiteral("()[]{}（）").contains(c)) {
+            runs.push_back({i, 1, TSyntaxKind::Bracket});
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (apostrophe >= 0) runs.push_back({code, static_cast<int>(line.size()) - code, TSyntaxKind::Comment});
+    return runs;
+}
+
+}  // namespace
+
+TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background) {
+    TSyntaxColours c;
+    c.Number = text;
+    c.Operator = HueOf(text, 20);   // warm
+    c.Name = HueOf(text, 210);      // blue
+    c.Constant = HueOf(text, 280);  // violet
+    c.Comment = Mix(text, background, 0.45);
+    c.Underline = QColor(220, 30, 30);
+    return c;
+}
+
+TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
+    : QSyntaxHighlighter(editor.document()), FEditor(editor) {
+    UpdateColours();
+    editor.installEventFilter(this);
+}
+
+void TDocumentHighlighter::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    rehighlight();
+}
+
+void TDocumentHighlighter::UpdateColours() {
+    const QPalette palette = FEditor.palette();
+    const TSyntaxColours colours = TSyntaxColours::For(palette.color(QPalette::Text), palette.color(QPalette::Base));
+    if (colours.Number == FColours.Number && colours.Comment == FColours.Comment && colours.Name == FColours.Name)
+        return;
+    FColours = colours;
+    if (FEnabled) rehighlight();
+}
+
+bool TDocumentHighlighter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &FEditor && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        UpdateColours();
+    return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
+    QTextCharFormat format;
+    switch (kind) {
+        case TSyntaxKind::Number: format.setForeground(FColours.Number); break;
+        case TSyntaxKind::Operator:
+        case TSyntaxKind::Percent:
+        case TSyntaxKind::Bracket: format.setForeground(FColours.Operator); break;
+        case TSyntaxKind::Name: format.setForeground(FColours.Name); break;
+        case TSyntaxKind::Constant: format.setForeground(FColours.Constant); break;
+        case TSyntaxKind::Comment: format.setForeground(FColours.Comment); break;
+        case TSyntaxKind::UnknownName:
+            format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            format.setUnderlineColor(FColours.Underline);
+            break;
+    }
+    return format;
+}
+
+void TDocumentHighlighter::highlightBlock(const QString& text) {
+    if (!FEnabled) return;
+    for (const TRun& run : Runs(text)) setFormat(run.start, run.length, Format(run.kind));
+}
+
+std::optional<TSyntaxKind> TDocumentHighlighter::KindAt(const QString& line, int position) {
+    for (const TRun& run : Runs(line))
+        if (position >= run.start && position < run.start + run.length) return run.kind;
+    return std::nullopt;
+}

@@ -1,0 +1,50 @@
+// TDocumentHighlighter: the document's syntax colours. Numbers, operators, names, PI and LE, percent signs and
+// brackets in the editor's font colour or hues of it, comments muted, names the engine does not know underlined
+// as the error mark is. Only colours: the text and the font stay as they are.
+#pragma once
+
+#include <QColor>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+#include <optional>
+
+class QPlainTextEdit;
+
+// The kinds of text the colours tell apart.
+enum class TSyntaxKind { Number, Operator, Name, Constant, Percent, Bracket, Comment, UnknownName };
+
+// The colours of the kinds, worked out from the editor's font and background colours, so that every skin and a
+// dark palette stay readable: hues keep the font colour's lightness, the comment lies between font and
+// background.
+struct TSyntaxColours {
+    QColor Number, Operator, Name, Constant, Comment, Underline;
+    static TSyntaxColours For(const QColor& text, const QColor& background);
+};
+
+class TDocumentHighlighter : public QSyntaxHighlighter {
+    Q_OBJECT
+public:
+    // Colours the editor's document, following its palette.
+    explicit TDocumentHighlighter(QPlainTextEdit& editor);
+
+    // Off: the document shows in the plain font colour again.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return FEnabled; }
+    // The palette changed (settings, colour dialog, skin): the colours follow.
+    void UpdateColours();
+
+    // The kind of the character at a position of a line, as the highlighter sees it (nothing for blanks).
+    static std::optional<TSyntaxKind> KindAt(const QString& line, int position);
+
+protected:
+    void highlightBlock(const QString& text) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTextCharFormat Format(TSyntaxKind kind) const;
+
+    QPlainTextEdit& FEditor;
+    TSyntaxColours FColours;
+    bool FEnabled = true;
+};

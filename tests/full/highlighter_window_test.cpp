@@ -1,0 +1,119 @@
+// The document's syntax colours: what each piece of a line is taken for, the colours on a light and a dark
+// palette, and the switch.
+#include "full/DocumentHighlighter.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+Q_DECLARE_METATYPE(TSyntaxKind)
+
+class THighlighterTest : public QObject {
+    Q_OBJECT
+
+    // The formats Qt lays out for the first line of the editor.
+    static QList<QTextLayout::FormatRange> Formats(const QPlainTextEdit& editor) {
+        return editor.document()->firstBlock().layout()->formats();
+    }
+
+private slots:
+    void kindsOfALine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("kind");  // -1: nothing
+        QTest::newRow("number") << "1390 'CPU" << 0 << int(TSyntaxKind::Number);
+        QTest::newRow("comment from the apostrophe") << "1390 'CPU" << 5 << int(TSyntaxKind::Comment);
+        QTest::newRow("no code inside a comment") << "1390 'SQRT(2)" << 7 << int(TSyntaxKind::Comment);
+        QTest::newRow("blank") << "1390 'CPU" << 4 << -1;
+        QTest::newRow("operator") << "+SQRT(4)" << 0 << int(TSyntaxKind::Operator);
+        QTest::newRow("function name") << "+SQRT(4)" << 1 << int(TSyntaxKind::Name);
+        QTest::newRow("lower-case name") << "+sqrt(4)" << 2 << int(TSyntaxKind::Name);
+        QTest::newRow("bracket") << "+SQRT(4)" << 5 << int(TSyntaxKind::Bracket);
+        QTest::newRow("variable") << "X*2" << 0 << int(TSyntaxKind::Name);
+        QTest::newRow("PI") << "PI*2" << 1 << int(TSyntaxKind::Constant);
+        QTest::newRow("LE") << "*le" << 1 << int(TSyntaxKind::Constant);
+        QTest::newRow("percent") << "50%" << 2 << int(TSyntaxKind::Percent);
+        QTest::newRow("full-width percent") << "50％" << 2 << int(TSyntaxKind::Percent);
+        QTest::newRow("unknown name") << "+FOO(1)" << 2 << int(TSyntaxKind::UnknownName);
+        QTest::newRow("exponent is part of the number") << "1.5E-3" << 4 << int(TSyntaxKind::Number);
+        QTest::newRow("grouping commas are part of the number") << "1,000" << 1 << int(TSyntaxKind::Number);
+        QTest::newRow("DIV is an operator") << "10 DIV 3" << 4 << int(TSyntaxKind::Operator);
+        QTest::newRow("comment-only line") << "'配件" << 1 << int(TSyntaxKind::Comment);
+    }
+    void kindsOfALine() {
+        QFETCH(QString, line);
+        QFETCH(int, position);
+        QFETCH(int, kind);
+        const auto found = TDocumentHighlighter::KindAt(line, position);
+        QCOMPARE(found ? int(*found) : -1, kind);
+    }
+
+    // Every colour stays readable on its background; the comment is muted, between font and background.
+    void coloursFollowTheEditorsColours_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("design: navy on white") << QColor(0, 0, 128) << QColor(Qt::white);
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("dark palette") << QColor(230, 230, 230) << QColor(30, 30, 30);
+        QTest::newRow("high contrast") << QColor(Qt::yellow) << QColor(Qt::black);
+    }
+    void coloursFollowTheEditorsColours() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        const TSyntaxColours c = TSyntaxColours::For(text, background);
+        QCOMPARE(c.Number, text);
+        for (const QColor& colour : {c.Number, c.Operator, c.Name, c.Constant})
+            QVERIFY2(std::abs(colour.lightness() - background.lightness()) >= 60, qPrintable(colour.name()));
+        const int muted = std::abs(c.Comment.lightness() - background.lightness());
+        QVERIFY(muted >= 40);
+        QVERIFY(muted < std::abs(text.lightness() - background.lightness()));
+    }
+
+    void theEditorShowsTheColoursAndKeepsItsFont() {
+        QPlainTextEdit editor;
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(19);
+        font.setBold(true);
+        editor.setFont(font);
+        TDocumentHighlighter highlighter(editor);
+        editor.setPlainText(QStringLiteral("+FOO(1) 'note"));
+        const QList<QTextLayout::FormatRange> formats = Formats(editor);
+        QVERIFY(!formats.isEmpty());
+        bool underlined = false, comment = false;
+        for (const QTextLayout::FormatRange& range : formats) {
+            QVERIFY(!range.format.hasProperty(QTextFormat::FontWeight));
+            QVERIFY(!range.format.hasProperty(QTextFormat::FontFamilies));
+            if (range.start == 1) underlined = range.format.underlineStyle() == QTextCharFormat::WaveUnderline;
+            if (range.start == 8) comment = range.length == 5;
+        }
+        QVERIFY(underlined);
+        QVERIFY(comment);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("+FOO(1) 'note"));
+        QCOMPARE(editor.font(), font);
+
+        highlighter.SetEnabled(false);
+        QVERIFY(Formats(editor).isEmpty());
+        highlighter.SetEnabled(true);
+        QVERIFY(!Formats(editor).isEmpty());
+    }
+
+    void aNewPaletteGivesNewColours() {
+        QPlainTextEdit editor;
+        TDocumentHighlighter highlighter(editor);
+        editor.setPlainText(QStringLiteral("1 'x"));
+        QPalette palette = editor.palette();
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        editor.setPalette(palette);
+        const QColor expected = TSyntaxColours::For(QColor(230, 230, 230), QColor(30, 30, 30)).Comment;
+        bool found = false;
+        for (const QTextLayout::FormatRange& range : Formats(editor))
+            if (range.start == 2) found = range.format.foreground().color() == expected;
+        QVERIFY(found);
+    }
+};
+
+QTEST_MAIN(THighlighterTest)
+#include "highlighter_window_test.moc"
