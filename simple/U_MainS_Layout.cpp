@@ -19,6 +19,7 @@
 #include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
 #include "engine/KelParser10.h"
+#include "simple/ExpressionAssist.h"
 #include "simple/ProgramIconS.h"
 #include "simple/U_MainS_CommandTable.h"
 
@@ -63,6 +64,7 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(NumletSIcon());
     BuildControls();
+    new TExpressionAssist(*edtExpression);  // names completed, the bracket pair shown
     FRevision = new TInputRevision(this);
     FRevision->Watch(edtExpression);
     FCalculation = new TBackgroundWork(this, FDialogs, btnCalc);

@@ -1,0 +1,126 @@
+// TExpressionAssist: a completer fed with the engine's names, and the bracket pair shown as an input-method
+// format, the way a one-line edit can colour part of its text.
+#include "simple/ExpressionAssist.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTextCharFormat>
+
+#include "engine/KelParser10.h"
+
+namespace {
+
+QStringList EngineNames() {
+    QStringList names{QStringLiteral("PI"), QStringLiteral("LE")};
+    const TKelParser parser;
+    for (const auto& entry : parser.Variables().Names()) names << QString::fromStdString(entry.first).toUpper();
+    for (const auto& entry : parser.Functions1().Names()) names << QString::fromStdString(entry.first).toUpper();
+    for (const auto& entry : parser.Functions2().Names()) names << QString::fromStdString(entry.first).toUpper();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+bool IsNameChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+
+bool IsOpening(QChar c) { return c == u'(' || c == u'[' || c == u'{'; }
+bool IsClosing(QChar c) { return c == u')' || c == u']' || c == u'}'; }
+
+}  // namespace
+
+TExpressionAssist::TExpressionAssist(QLineEdit& field)
+    : QObject(&field), FField(field), FCompleter(new QCompleter(EngineNames(), this)) {
+    FCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    FCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    FCompleter->setWidget(&field);
+    FCompleter->popup()->installEventFilter(this);
+    connect(FCompleter, qOverload<const QString&>(&QCompleter::activated), this, &TExpressionAssist::Take);
+    connect(&field, &QLineEdit::textEdited, this, &TExpressionAssist::Edited);
+    connect(&field, &QLineEdit::cursorPositionChanged, this, &TExpressionAssist::MarkBrackets);
+    connect(&field, &QLineEdit::textChanged, this, &TExpressionAssist::MarkBrackets);
+}
+
+bool TExpressionAssist::Completing() const { return FCompleter->popup()->isVisible(); }
+
+QString TExpressionAssist::WordBefore(const QString& text, int caret) {
+    int start = caret;
+    while (start > 0 && IsNameChar(text[start - 1])) --start;
+    return text.mid(start, caret - start);
+}
+
+int TExpressionAssist::Partner(const QString& text, int position) {
+    if (position < 0 || position >= text.size()) return -1;
+    const QChar c = text[position];
+    if (!IsOpening(c) && !IsClosing(c)) return -1;
+    const int step = IsOpening(c) ? 1 : -1;
+    int depth = 0;
+    for (int i = position; i >= 0 && i < text.size(); i += step) {
+        if (IsOpening(text[i])) depth += step;
+        if (IsClosing(text[i])) depth -= step;
+        if (depth == 0) return i;
+    }
+    return -1;
+}
+
+void TExpressionAssist::Edited() {
+    const QString word = WordBefore(FField.text(), FField.cursorPosition());
+    // Two letters narrow the list to a few names; one would open it at every letter typed.
+    if (word.size() < 2) {
+        FCompleter->popup()->hide();
+        return;
+    }
+    FCompleter->setCompletionPrefix(word);
+    if (FCompleter->completionCount() == 0) {
+        FCompleter->popup()->hide();
+        return;
+    }
+    FCompleter->complete();
+}
+
+void TExpressionAssist::Take(const QString& name) {
+    const int caret = FField.cursorPosition();
+    const QString word = WordBefore(FField.text(), caret);
+    QString text = FField.text();
+    text.replace(caret - word.size(), word.size(), name);
+    FField.setText(text);
+    FField.setCursorPosition(caret - static_cast<int>(word.size()) + static_cast<int>(name.size()));
+    FCompleter->popup()->hide();
+}
+
+bool TExpressionAssist::eventFilter(QObject* watched, QEvent* event) {
+    // Tab takes the chosen name, as Enter does, instead of leaving the box.
+    if (watched == FCompleter->popup() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        const QModelIndex current = FCompleter->popup()->currentIndex();
+        Take(current.isValid() ? current.data().toString() : FCompleter->currentCompletion());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TExpressionAssist::MarkBrackets() {
+    // The marks are sent as an input-method event, which may report the caret again.
+    if (FMarking) return;
+    FMarking = true;
+    const QString text = FField.text();
+    const int caret = FField.cursorPosition();
+    // The bracket just before the caret, else the one just after it.
+    int bracket = caret - 1, partner = Partner(text, bracket);
+    if (partner < 0) partner = Partner(text, bracket = caret);
+    QList<QInputMethodEvent::Attribute> marks;
+    if (partner >= 0) {
+        QTextCharFormat format;
+        format.setBackground(FField.palette().color(QPalette::Highlight).lighter(170));
+        format.setForeground(FField.palette().color(QPalette::Text));
+        for (int at : {bracket, partner})
+            marks << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, at - caret, 1, format);
+    }
+    QInputMethodEvent event(QString(), marks);
+    QCoreApplication::sendEvent(&FField, &event);
+    FMarking = false;
+}
