@@ -271,7 +271,7 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
             if (c == ' ') continue;  // blanks go everywhere; other characters keep their places
             reader.Feed(c);
         }
-        if (!HoldsCode(code) || k < firstWanted || k >= endWanted) continue;
+        if (!HoldsCode(code)) continue;
         if (reader.Simple()) {
             if (tooDeep) continue;
             if (reader.Complete()) {
@@ -286,7 +286,7 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
                 continue;  // no expression yet
             }
         }
-        totals[k] = CalculateBeginning(beginning, parser);
+        if (k >= firstWanted && k < endWanted) totals[k] = CalculateBeginning(beginning, parser);
     }
     return totals;
 }

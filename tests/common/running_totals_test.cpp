@@ -107,13 +107,15 @@ TEST(RunningTotals, TheEnginesNestingLimitHolds) {
     }
 }
 
-TEST(RunningTotals, OnlyTheWantedLines) {
-    const std::vector<std::string> lines = {"1", "+2", "+(3", "+4)", "+5"};
+// Lines read once from the top cost nothing more; beyond the simple form only the wanted lines are calculated.
+TEST(RunningTotals, BeyondTheSimpleFormOnlyTheWantedLines) {
+    const std::vector<std::string> lines = {"1", "+2", "+(3", "+4)", "+5", "+6"};
     TKelParser parser;
-    const auto totals = RunningTotals(lines, parser, 1, 4);
-    EXPECT_FALSE(totals[0]);
+    const auto totals = RunningTotals(lines, parser, 3, 5);
+    EXPECT_EQ(totals[0], 1.0);
     EXPECT_EQ(totals[1], 3.0);
     EXPECT_FALSE(totals[2]);
     EXPECT_EQ(totals[3], 10.0);
-    EXPECT_FALSE(totals[4]);
+    EXPECT_EQ(totals[4], 15.0);
+    EXPECT_FALSE(totals[5]);
 }
