@@ -19,7 +19,8 @@ class TKelParser;
 // is worked out from the numbers already read, in exactly the order the engine groups them ("+" and "*" to
 // the right, "-" and "/" to the left), without compiling the beginning again. From the first line that leaves
 // that form, the lines in [firstWanted, endWanted) are calculated one beginning at a time (the others get
-// nothing: a window asks for the lines it shows). Stops early, with what it has, when cancel is set. Raises EOutOfMemory as the calculation does.
+// nothing: a window asks for the lines it shows). Stops early, with what it has, when cancel is set. Raises
+// EOutOfMemory as the calculation does.
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
                                                  std::size_t firstWanted = 0,
                                                  std::size_t endWanted = std::numeric_limits<std::size_t>::max(),

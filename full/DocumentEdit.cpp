@@ -61,6 +61,12 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(
     connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
 }
 
+void TDocumentEdit::SetRightMargin(int width) {
+    if (width == FRightMargin) return;
+    FRightMargin = width;
+    setViewportMargins(kGutterWidth, 0, width, 0);
+}
+
 void TDocumentEdit::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();

@@ -27,6 +27,9 @@ public:
     QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
                       bool inSelection);
     int ErrorBlock() const { return FErrorBlock; }
+    // Room at the right of the text for a margin of that width (the running totals); the text area narrows.
+    void SetRightMargin(int width);
+    int RightMargin() const { return FRightMargin; }
     QString ErrorReason() const { return FErrorReason; }
 
 signals:
@@ -52,5 +55,6 @@ private:
     friend class TErrorGutter;
     QWidget* FGutter;
     int FErrorBlock = -1;
+    int FRightMargin = 0;
     QString FErrorReason;
 };

@@ -1,0 +1,163 @@
+// TTotalsMargin: the totals are worked out and formatted on a worker (RunningTotals), the window thread only reads
+// the scope's lines and paints the visible ones.
+#include "full/TotalsMargin.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "common/RunningTotals.h"
+#include "common/U_CommonFunction.h"
+#include "common/gui/BackgroundWork.h"
+#include "engine/KelParser10.h"
+#include "full/DocumentEdit.h"
+
+namespace {
+
+// Lines around the visible ones that are worked out as well, so that a short scroll finds them ready.
+constexpr int kLinesAround = 200;
+constexpr int kPadding = 6;
+
+QColor Muted(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text), base = palette.color(QPalette::Base);
+    return QColor::fromRgbF(static_cast<float>(text.redF() * 0.6 + base.redF() * 0.4),
+                            static_cast<float>(text.greenF() * 0.6 + base.greenF() * 0.4),
+                            static_cast<float>(text.blueF() * 0.6 + base.blueF() * 0.4));
+}
+
+}  // namespace
+
+TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope)
+    : QWidget(&editor),
+      FEditor(editor),
+      FScope(std::move(scope)),
+      FTimer(new QTimer(this)),
+      FWork(new TBackgroundWork(&editor, dialogs)) {
+    setObjectName(QStringLiteral("totalsMargin"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    FTimer->setSingleShot(true);
+    FTimer->setInterval(kDelayMs);
+    connect(FTimer, &QTimer::timeout, this, &TTotalsMargin::Update);
+    FWork->SetQuiet(true);
+    connect(FWork, &TBackgroundWork::Finished, this, [this] {
+        if (!FRerun) return;
+        FRerun = false;
+        Update();
+    });
+    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
+    connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, this, &TTotalsMargin::ScrolledTo);
+    editor.installEventFilter(this);
+    Place();
+}
+
+void TTotalsMargin::SetShown(bool shown) {
+    FShown = shown;
+    setVisible(shown);
+    Place();
+    if (shown) Schedule();
+}
+
+void TTotalsMargin::SetDecimals(const QString& decimals) {
+    if (decimals == FDecimals) return;
+    FDecimals = decimals;
+    Schedule();
+}
+
+void TTotalsMargin::Schedule() {
+    ++FGeneration;  // what is being worked out now is for an older text
+    if (FShown) FTimer->start();
+}
+
+bool TTotalsMargin::Pending() const { return FWork->IsBusy() || FTimer->isActive(); }
+
+std::pair<int, int> TTotalsMargin::VisibleBlocks() const {
+    const QTextBlock first = FEditor.cursorForPosition(QPoint(0, 0)).block();
+    const int from = first.isValid() ? first.blockNumber() : 0;
+    const int height = FEditor.viewport()->height();
+    const int lineHeight = std::max(1, FEditor.fontMetrics().lineSpacing());
+    return {from, from + height / lineHeight + 2};
+}
+
+void TTotalsMargin::Update() {
+    FTimer->stop();
+    if (!FShown) return;
+    if (FWork->IsBusy()) {
+        FRerun = true;
+        return;
+    }
+    TScope scope = FScope();
+    const auto [firstVisible, endVisible] = VisibleBlocks();
+    const std::size_t firstWanted =
+        static_cast<std::size_t>(std::max(0, firstVisible - scope.firstBlock - kLinesAround));
+    const std::size_t endWanted = static_cast<std::size_t>(std::max(0, endVisible - scope.firstBlock + kLinesAround));
+    const quint64 generation = FGeneration;
+    FWork->Run<TTotals>(
+        [scope = std::move(scope), firstWanted, endWanted,
+         decimals = FDecimals.toStdString()](const TCancelFlag& cancel) {
+            TKelParser parser;
+            const auto totals = RunningTotals(scope.lines, parser, firstWanted, endWanted, &cancel);
+            TTotals result{scope.firstBlock, firstWanted, endWanted, {}, {}};
+            result.texts.reserve(static_cast<qsizetype>(totals.size()));
+            for (const auto& total : totals) {
+                QString text = total ? QString::fromStdString(FormatResult(*total, decimals)) : QString();
+                if (text.size() > result.widest.size()) result.widest = text;
+                result.texts << std::move(text);
+            }
+            return result;
+        },
+        [this](TTotals totals) { Take(std::move(totals)); }, [this, generation] { return generation == FGeneration; });
+}
+
+void TTotalsMargin::Take(TTotals totals) {
+    FTotals = std::move(totals);
+    Place();
+    update();
+}
+
+void TTotalsMargin::ScrolledTo() {
+    // Lines beyond those worked out may need their own calculation.
+    const auto [firstVisible, endVisible] = VisibleBlocks();
+    const int first = firstVisible - FTotals.firstBlock, end = endVisible - FTotals.firstBlock;
+    if (first < static_cast<int>(FTotals.firstWanted) || end > static_cast<int>(FTotals.endWanted)) Schedule();
+}
+
+QString TTotalsMargin::TotalAt(int block) const {
+    const int line = block - FTotals.firstBlock;
+    return line >= 0 && line < FTotals.texts.size() ? FTotals.texts[line] : QString();
+}
+
+void TTotalsMargin::Place() {
+    const int width = FShown && !FTotals.widest.isEmpty()
+                          ? FEditor.fontMetrics().horizontalAdvance(FTotals.widest) + 2 * kPadding
+                          : 0;
+    FEditor.SetRightMargin(width);
+    const QRect viewport = FEditor.viewport()->geometry();
+    setGeometry(viewport.right() + 1, viewport.top(), width, viewport.height());
+}
+
+bool TTotalsMargin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &FEditor && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) Place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTotalsMargin::paintEvent(QPaintEvent*) {
+    if (FTotals.texts.isEmpty()) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), FEditor.palette().color(QPalette::Base));
+    painter.setFont(FEditor.font());
+    painter.setPen(Muted(FEditor.palette()));
+    // The blocks' places in the viewport, which lies level with this margin: the caret's box at each block's
+    // start gives its line.
+    const int viewportTop = FEditor.viewport()->geometry().top() - geometry().top();
+    for (QTextBlock block = FEditor.cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+        const QRect caret = FEditor.cursorRect(QTextCursor(block));
+        if (caret.top() > height()) break;
+        const QString text = TotalAt(block.blockNumber());
+        if (text.isEmpty() || !block.isVisible()) continue;
+        painter.drawText(QRect(0, viewportTop + caret.top(), width() - kPadding, caret.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+}

@@ -1,0 +1,74 @@
+// TTotalsMargin: the running totals beside the document's lines, at the right of the editor. Each line that ends
+// a term shows what Calculate would give for the scope's lines from its first through that line, formatted as
+// the result box formats it; the margin scrolls with the text, narrows the text area instead of covering it, and
+// is as wide as the widest total.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TDocumentEdit;
+class QTimer;
+class TBackgroundWork;
+class TDialogs;
+
+class TTotalsMargin : public QWidget {
+    Q_OBJECT
+public:
+    // The lines the totals run over and the block of the first of them: the whole document, or the selection.
+    struct TScope {
+        int firstBlock = 0;
+        std::vector<std::string> lines;
+    };
+    using TScopeReader = std::function<TScope()>;
+
+    TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope);
+
+    // After the last change, as the live result waits.
+    static constexpr int kDelayMs = 150;
+
+    // Shown or not; hidden, the text area takes the whole width again.
+    void SetShown(bool shown);
+    bool Shown() const { return FShown; }
+    // The decimals of the result box ("3").
+    void SetDecimals(const QString& decimals);
+    // Restarts the short wait after which the totals follow the latest change.
+    void Schedule();
+    // Works the totals out now (on a worker; Pending until they are in).
+    void Update();
+    bool Pending() const;
+
+    // What the margin shows beside a block ("" for nothing).
+    QString TotalAt(int block) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TTotals {
+        int firstBlock = 0;
+        std::size_t firstWanted = 0, endWanted = 0;
+        QStringList texts;  // one per line of the scope
+        QString widest;
+    };
+
+    void Place();
+    void Take(TTotals totals);
+    void ScrolledTo();
+    std::pair<int, int> VisibleBlocks() const;
+
+    TDocumentEdit& FEditor;
+    TScopeReader FScope;
+    QTimer* FTimer;
+    TBackgroundWork* FWork;
+    TTotals FTotals;
+    QString FDecimals = QStringLiteral("3");
+    bool FShown = true;
+    bool FRerun = false;
+    quint64 FGeneration = 0;
+};
