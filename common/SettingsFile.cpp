@@ -174,6 +174,8 @@ constexpr TSettingRow<N> kNumletTable[] = {
     TextRow<&N::FormSkin>(K::FormSkin, ""),
     DecimalsRow<&N::Decimals>("2"),
     OptionRow<&N::AutoCopy>(K::AutoCopy, "1"),
+    OptionRow<&N::ShowTotals>(K::ShowTotals, "1"),
+    OptionRow<&N::SyntaxColours>(K::SyntaxColours, "1"),
 };
 
 constexpr TSettingRow<NS> kNumletSTable[] = {
@@ -218,6 +220,8 @@ std::string_view SettingKeyName(TSettingKey key) {
         case K::FiltrateComma: return "FiltrateComma";
         case K::KeepSpace: return "KeepSpace";
         case K::KeepHistory: return "KeepHistory";
+        case K::ShowTotals: return "ShowTotals";
+        case K::SyntaxColours: return "SyntaxColours";
     }
     return {};
 }

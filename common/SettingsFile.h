@@ -24,6 +24,8 @@ struct TNumletSettings {
     std::string FormSkin;
     int Decimals = 3;
     bool AutoCopy = true;
+    bool ShowTotals = true;     // the running totals beside the lines
+    bool SyntaxColours = true;  // the document's syntax colours
 };
 
 struct TNumletSSettings {
@@ -66,7 +68,10 @@ enum class TSettingKey {
     AutoCopy,
     FiltrateComma,
     KeepSpace,
-    KeepHistory
+    KeepHistory,
+    // Numlet's own additions, written after the keys above; a file without them reads as on.
+    ShowTotals,
+    SyntaxColours
 };
 
 // The key's text in the file, "MainFormWindowState".

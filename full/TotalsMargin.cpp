@@ -88,7 +88,7 @@ void TTotalsMargin::Update() {
         FRerun = true;
         return;
     }
-    TScope scope = FScope();
+    TTotalsScope scope = FScope();
     const auto [firstVisible, endVisible] = VisibleBlocks();
     const std::size_t firstWanted =
         static_cast<std::size_t>(std::max(0, firstVisible - scope.firstBlock - kLinesAround));

@@ -16,15 +16,16 @@ class QTimer;
 class TBackgroundWork;
 class TDialogs;
 
+// The lines the totals run over and the block of the first of them: the whole document, or the selection.
+struct TTotalsScope {
+    int firstBlock = 0;
+    std::vector<std::string> lines;
+};
+
 class TTotalsMargin : public QWidget {
     Q_OBJECT
 public:
-    // The lines the totals run over and the block of the first of them: the whole document, or the selection.
-    struct TScope {
-        int firstBlock = 0;
-        std::vector<std::string> lines;
-    };
-    using TScopeReader = std::function<TScope()>;
+    using TScopeReader = std::function<TTotalsScope()>;
 
     TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope);
 

@@ -35,6 +35,8 @@ class TBackgroundWork;
 class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
+class TDocumentHighlighter;
+class TTotalsMargin;
 class TFindReplace;
 class TInputRevision;
 class TKelParser;
@@ -47,6 +49,7 @@ class TfrmStartup;
 struct TCommandRow;
 struct TDemoDocument;
 struct TLinesOutcome;
+struct TTotalsScope;
 
 // What the window needs from outside: the dialog and shell seams, where its files lie, its command line.
 struct TMainEnvironment {
@@ -114,6 +117,8 @@ private:
     void mmiReplaceClick();
     void mmiSelectAllClick();
     void mmiClearClick();
+    void mmiShowTotalsClick();
+    void mmiSyntaxColoursClick();
     void mmiHelpDocumentClick();
     void mmiWebsiteClick();
     void mmiDemo1Click();
@@ -141,6 +146,10 @@ private:
     std::vector<std::string> ScopeLines();
     void ShowCalculation(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     void ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+    // The running totals' lines: the scope's, from the block of its first line.
+    TTotalsScope TotalsScope();
+    void ShowTotals(bool shown);
+    void ShowSyntaxColours(bool shown);
 
     void FormCreate();
     void BuildControls();
@@ -195,11 +204,13 @@ private:
     QMenu* mmiProgramInfo = nullptr;
 
     std::unique_ptr<TKelParser> FParser;
-    TBackgroundWork* FCalculation = nullptr;  // Calculate's long work (U_MainCalculation.cpp)
-    TInputRevision* FRevision = nullptr;      // the document's changes, against which a result is checked
-    TLiveResult* FLiveResult = nullptr;       // the status bar's live result (LiveResult.cpp)
-    TSkinMenu* FSkinMenu = nullptr;           // the skins menu and the skin component (SkinMenu.cpp)
-    TFindReplace* FFindReplace = nullptr;     // the find and replace dialogs (FindReplace.cpp)
+    TBackgroundWork* FCalculation = nullptr;       // Calculate's long work (U_MainCalculation.cpp)
+    TInputRevision* FRevision = nullptr;           // the document's changes, against which a result is checked
+    TLiveResult* FLiveResult = nullptr;            // the status bar's live result (LiveResult.cpp)
+    TSkinMenu* FSkinMenu = nullptr;                // the skins menu and the skin component (SkinMenu.cpp)
+    TFindReplace* FFindReplace = nullptr;          // the find and replace dialogs (FindReplace.cpp)
+    TTotalsMargin* FTotals = nullptr;              // the running totals beside the lines (TotalsMargin.cpp)
+    TDocumentHighlighter* FHighlighter = nullptr;  // the syntax colours (DocumentHighlighter.cpp)
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

@@ -13,7 +13,9 @@
 #include "common/gui/InputRevision.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentHighlighter.h"
 #include "full/LiveResult.h"
+#include "full/TotalsMargin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -127,7 +129,10 @@ void TfrmMain::UpdateCaretStatus() {
 void TfrmMain::UpdateCalcScope() {
     const int scope = FCalcScope;
     UpdateCalcScopeLabel();
-    if (FCalcScope != scope || FCalcScope == 1) FLiveResult->Schedule();  // a new selection is a new scope
+    if (FCalcScope != scope || FCalcScope == 1) {  // a new selection is a new scope
+        FLiveResult->Schedule();
+        FTotals->Schedule();
+    }
 }
 
 void TfrmMain::UpdateCalcScopeLabel() {
@@ -154,3 +159,25 @@ void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLin
     }
     stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
 }
+
+TTotalsScope TfrmMain::TotalsScope() {
+    TTotalsScope scope;
+    if (FCalcScope == 1)
+        scope.firstBlock = retText->document()->findBlock(retText->textCursor().selectionStart()).blockNumber();
+    scope.lines = ScopeLines();
+    return scope;
+}
+
+void TfrmMain::ShowTotals(bool shown) {
+    Command("mmiShowTotals")->setChecked(shown);
+    FTotals->SetShown(shown);
+}
+
+void TfrmMain::ShowSyntaxColours(bool shown) {
+    Command("mmiSyntaxColours")->setChecked(shown);
+    FHighlighter->SetEnabled(shown);
+}
+
+void TfrmMain::mmiShowTotalsClick() { ShowTotals(Command("mmiShowTotals")->isChecked()); }
+
+void TfrmMain::mmiSyntaxColoursClick() { ShowSyntaxColours(Command("mmiSyntaxColours")->isChecked()); }

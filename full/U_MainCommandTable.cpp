@@ -36,6 +36,8 @@ std::span<const TCommandRow> MainCommandTable() {
         {"mmiReplace",                Edit,  NoSep, "替换(&R)",             nullptr,  "替换",             {"edit-find-replace", "替", EditTile},     6,  On,  &TfrmMain::mmiReplaceClick},
         {"mmiSelectAll",              Edit,  Sep,   "全选(&A)",             nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiSelectAllClick},
         {"mmiClear",                  Edit,  Sep,   "清空(&D)",             nullptr,  "清空",             {"edit-clear", "清", EditTile},            7,  On,  &TfrmMain::mmiClearClick},
+        {"mmiShowTotals",             Edit,  Sep,   "显示累计",             nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiShowTotalsClick},
+        {"mmiSyntaxColours",          Edit,  NoSep, "语法着色",             nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiSyntaxColoursClick},
         {"mmiToolDigitallyConvert",   Tools, NoSep, "进制转换(&D)",         nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiToolDigitallyConvertClick},
         {"mmiToolMeasurementConvert", Tools, NoSep, "度量转换(&M)",         nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiToolMeasurementConvertClick},
         {"mmiToolLoanCalc",           Tools, NoSep, "房贷计算器(&F)",       nullptr,  nullptr,            {},                                        0,  On,  &TfrmMain::mmiToolLoanCalcClick},

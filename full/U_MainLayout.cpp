@@ -12,9 +12,11 @@
 #include "engine/KelParser10.h"
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentHighlighter.h"
 #include "full/FindReplace.h"
 #include "full/LiveResult.h"
 #include "full/SkinMenu.h"
+#include "full/TotalsMargin.h"
 #include "full/U_MainCommandTable.h"
 
 #include <QAction>
@@ -87,6 +89,11 @@ void TfrmMain::FormCreate() {
     FDocumentFile.clear();
     FCalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
+    // Additions beside the specified Edit items: both on until the settings say otherwise.
+    for (const char* name : {"mmiShowTotals", "mmiSyntaxColours"}) {
+        Command(name)->setCheckable(true);
+        Command(name)->setChecked(true);
+    }
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
     FSkinMenu->BuildSkinMenu(FProgramFolder);
@@ -330,6 +337,12 @@ void TfrmMain::BuildControls() {
     connect(retText, &TDocumentEdit::filesDropped, this, &TfrmMain::FilesDropped);
     connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, Guarded(FDialogs, this, &TfrmMain::pnlAutoCopyLabelClick));
     connect(setXsws, &QSpinBox::valueChanged, FLiveResult, &TLiveResult::Schedule);
+
+    FHighlighter = new TDocumentHighlighter(*retText);
+    FTotals = new TTotalsMargin(*retText, FDialogs, [this] { return TotalsScope(); });
+    FTotals->SetDecimals(setXsws->text());
+    connect(setXsws, &QSpinBox::valueChanged, FTotals, [this] { FTotals->SetDecimals(setXsws->text()); });
+    connect(retText, &QPlainTextEdit::textChanged, FTotals, &TTotalsMargin::Schedule);
 }
 
 void TfrmMain::ReportError(const QString& text) { ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text); }

@@ -31,6 +31,8 @@ void TfrmMain::LoadSettings() {
     if (read.Applied(TSettingKey::FormSkin)) FSkinMenu->ClickItemsWithKey(QString::fromStdString(s.FormSkin));
     if (read.Applied(TSettingKey::Decimals)) setXsws->setValue(s.Decimals);
     if (read.Applied(TSettingKey::AutoCopy)) chkAutoCopy->setChecked(s.AutoCopy);
+    if (read.Applied(TSettingKey::ShowTotals)) ShowTotals(s.ShowTotals);
+    if (read.Applied(TSettingKey::SyntaxColours)) ShowSyntaxColours(s.SyntaxColours);
 
     if (!read.Ok())
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
@@ -48,6 +50,8 @@ void TfrmMain::SaveSettings() {
     s.FormSkin = CurrentSkin().toStdString();
     s.Decimals = setXsws->value();
     s.AutoCopy = chkAutoCopy->isChecked();
+    s.ShowTotals = Command("mmiShowTotals")->isChecked();
+    s.SyntaxColours = Command("mmiSyntaxColours")->isChecked();
 
     const std::string error = WriteNumletSettings(QFile::encodeName(FSettingsPath.WritePath).toStdString(), s,
                                                   QFile::encodeName(FSettingsPath.ReadPath).toStdString());

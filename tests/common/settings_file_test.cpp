@@ -53,7 +53,7 @@ TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
     EXPECT_EQ(folder.Read("Numlet.ini"),
               "[Numlet]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=0\r\nMainFormTop=0\r\nMainFormWidth=770\r\n"
               "MainFormHeight=588\r\nBgColor=FFFFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\n");
+              "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n");
     ASSERT_EQ(WriteNumletSSettings(simple, TNumletSSettings{}), "");
     EXPECT_EQ(
         folder.Read("NumletS.ini"),
@@ -81,7 +81,10 @@ TEST_F(SettingsFileTest, SectionOnlyGivesEveryKeyDefault) {
     folder.Write("Numlet.ini", "[Numlet]\r\n");
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, 13));
+    // The 13 specified keys, then the two of the program's own, which a file without them reads as on.
+    EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, 15));
+    EXPECT_TRUE(read.Values.ShowTotals);
+    EXPECT_TRUE(read.Values.SyntaxColours);
     const auto& s = read.Values;
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.Left, 10);
@@ -207,7 +210,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrder) {
     EXPECT_EQ(folder.Read("Numlet.ini"),
               "[Numlet]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=0\r\nMainFormTop=0\r\nMainFormWidth=772\r\n"
               "MainFormHeight=583\r\nBgColor=E7EFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=13\r\nFormSkin=01\r\nDecimals=3\r\nAutoCopy=1\r\n");
+              "FontStyle=13\r\nFormSkin=01\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n");
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(read.Values.Width, 772);
@@ -242,7 +245,7 @@ TEST_F(SettingsFileTest, MaximisedKeepsTheEarlierPlacementAndOtherLines) {
     std::string text = folder.Read("Numlet.ini");
     EXPECT_EQ(text.substr(0, text.find("MainFormWindowState")),
               "; kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n");
-    EXPECT_NE(text.find("AutoCopy=1\r\n\r\n[Last]\r\nB=2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("AutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n\r\n[Last]\r\nB=2\r\n"), std::string::npos);
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());
     EXPECT_TRUE(read.Values.Maximized);

@@ -1,6 +1,8 @@
 // Numlet.ini as the Numlet window reads and writes it, and the window's size rules.
 #include "tests/full/MainWindowFixture.h"
 
+#include "full/TotalsMargin.h"
+
 #include "full/DocumentEdit.h"
 
 #include <QAction>
@@ -13,19 +15,11 @@
 
 namespace {
 
-const QStringList kKeys = {"MainFormWindowState",
-                           "MainFormLeft",
-                           "MainFormTop",
-                           "MainFormWidth",
-                           "MainFormHeight",
-                           "BgColor",
-                           "FontColor",
-                           "FontSize",
-                           "FontName",
-                           "FontStyle",
-                           "FormSkin",
-                           "Decimals",
-                           "AutoCopy"};
+const QStringList kKeys = {"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
+                           "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "FormSkin", "Decimals",
+                           "AutoCopy",
+                           // The program's own, after the specified keys.
+                           "ShowTotals", "SyntaxColours"};
 
 QStringList keysOf(const QStringList& lines) {
     QStringList keys;
@@ -56,6 +50,23 @@ private slots:
         QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("000080"));
         QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("3"));
         QCOMPARE(f.SettingValue("AutoCopy"), QStringLiteral("1"));
+    }
+
+    // 编辑 → 显示累计 and 语法着色: on in a file without their keys, kept after the specified keys.
+    void totalsAndColoursAreKeptAfterTheSpecifiedKeys() {
+        TMainWindowFixture f;
+        f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("ShowTotals=0")});
+        TfrmMain& w = f.Open();
+        QVERIFY(!w.Command("mmiShowTotals")->isChecked());
+        QVERIFY(!w.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"))->Shown());
+        QVERIFY(w.Command("mmiSyntaxColours")->isChecked());
+        w.Command("mmiSyntaxColours")->trigger();
+        QVERIFY(!w.Command("mmiSyntaxColours")->isChecked());
+        w.Command("mmiShowTotals")->trigger();
+        QVERIFY(w.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"))->Shown());
+        w.close();
+        QCOMPARE(f.SettingValue(QStringLiteral("ShowTotals")), QStringLiteral("1"));
+        QCOMPARE(f.SettingValue(QStringLiteral("SyntaxColours")), QStringLiteral("0"));
     }
 
     void sectionLineOnlyAppliesEveryDefault() {

@@ -16,8 +16,8 @@ class TTotalsWindowTest : public QObject {
     TScriptedDialogs dialogs;
 
     // Every block of the editor, from firstBlock on.
-    static TTotalsMargin::TScope Blocks(const TDocumentEdit& editor, int firstBlock = 0) {
-        TTotalsMargin::TScope scope{firstBlock, {}};
+    static TTotalsScope Blocks(const TDocumentEdit& editor, int firstBlock = 0) {
+        TTotalsScope scope{firstBlock, {}};
         for (QTextBlock block = editor.document()->findBlockByNumber(firstBlock); block.isValid(); block = block.next())
             scope.lines.push_back(block.text().toStdString());
         return scope;
