@@ -1,4 +1,4 @@
-// WriteFileAtomically: temporary file, flush, rename; the target of a link; in place where no temporary fits.
+// WriteFileAtomically: temporary file, flush, rename; the target of a link; never in place.
 #include "common/AtomicFile.h"
 
 #include <dirent.h>
@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".numlet-save-";
+constexpr std::string_view kNotInPlaceText =
+    "文件所在的文件夹不能写入，文件只能原地改写，中断时会损坏它，所以没有改动原文件。请另存到可写的文件夹。";
 
 std::string FolderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -99,22 +101,6 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Rewrites an existing file in place. The new size is reserved before the first byte is overwritten, so
-// that a full disk fails while the old bytes are still whole.
-int RewriteInPlace(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = 0;
-    if (!bytes.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        error = errno;
-    if (error == 0) error = WriteAll(fd, bytes);
-    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
-}
-
 }  // namespace
 
 std::string TemporaryFileName(std::string_view name, long pid, unsigned serial) {
@@ -133,13 +119,15 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     // 0666 under the umask: the same permissions a plainly created file gets.
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        int error = errno;
+        const int error = errno;
         struct stat existing;
         const bool folderNotWritable = error == EACCES || error == EPERM || error == EROFS;
-        if (!folderNotWritable || ::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
-            return FileErrorText("无法创建文件", path, error);
-        error = RewriteInPlace(target, bytes);
-        return error == 0 ? "" : FileErrorText("无法写入文件", path, error);
+        // The folder takes no temporary file but the file itself could be written. Rewriting it in place
+        // would leave old and new bytes mixed if the save were interrupted (a kill, a power cut), which
+        // later reads as a valid but different file: it is refused and the file keeps its old bytes.
+        if (folderNotWritable && ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            return FileErrorText("无法写入文件", path, error) + std::string(kNotInPlaceText);
+        return FileErrorText("无法创建文件", path, error);
     }
     int error = 0;
     // A file that is replaced keeps its permissions.

@@ -7,8 +7,8 @@
 // Writes the bytes so that the file holds either its old bytes or the complete new ones, never a part:
 // into a temporary file beside it that is flushed to disk and renamed over it. A symbolic link is
 // followed and the file it names is replaced, the link stays. A replaced file keeps its permissions.
-// When no temporary file can be made in the folder (the folder, not the file, is read-only) an existing
-// file is rewritten in place, its new size reserved first so that a full disk leaves it as it was.
+// When no temporary file can be made in the folder (the folder, not the file, is read-only) nothing is
+// written: a rewrite in place could be interrupted half-way, so the error says so and the file stays whole.
 // Temporary files that a killed save of the same file left behind are removed. Gives the error text in
 // Chinese, naming the file, or "" on success.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -54,11 +54,14 @@ bool LoadIni(const std::string& path, TSettingsRead<TSettings>& result, TIniLine
     return true;
 }
 
-// Reads the keys in table order through one guard: every key that converts is applied and recorded, and the
-// first one that fails ends the reading with its error. A maximised window skips the four placement keys.
+// Reads the keys in table order: every key that converts is applied and recorded. A key that fails ends the
+// reading with its error (Numlet), or is left at its design value while reading goes on (NumletS, whose
+// later keys decide over a kept history file). A maximised window skips the four placement keys.
+enum class TOnBadKey { Stop, GoOn };
+
 template <class TSettings>
 TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view section,
-                                      std::span<const TSettingRow<TSettings>> table) {
+                                      std::span<const TSettingRow<TSettings>> table, TOnBadKey onBadKey) {
     TSettingsRead<TSettings> result;
     TIniLines ini;
     if (!LoadIni(path, result, ini)) return result;
@@ -68,9 +71,11 @@ TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view 
         try {
             row.Read(result.Values, text);
         } catch (const Exception& e) {
-            result.Error =
+            if (!result.Error.empty()) result.Error += "\r";
+            result.Error +=
                 "文件“" + path + "”中“" + std::string(SettingKeyName(row.Key)) + "”的值：" + e.Message() + "。";
-            break;
+            if (onBadKey == TOnBadKey::Stop) break;
+            continue;
         }
         result.AppliedKeys.push_back(row.Key);
     }
@@ -230,11 +235,11 @@ std::span<const TSettingRow<TNumletSettings>> NumletSettingsTable() { return kNu
 std::span<const TSettingRow<TNumletSSettings>> NumletSSettingsTable() { return kNumletSTable; }
 
 TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path) {
-    return ReadSettings(path, "Numlet", NumletSettingsTable());
+    return ReadSettings(path, "Numlet", NumletSettingsTable(), TOnBadKey::Stop);
 }
 
 TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
-    return ReadSettings(path, "NumletS", NumletSSettingsTable());
+    return ReadSettings(path, "NumletS", NumletSSettingsTable(), TOnBadKey::GoOn);
 }
 
 std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings, const std::string& basePath) {

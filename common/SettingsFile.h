@@ -1,5 +1,5 @@
 // The settings files of both editions: section "Numlet" (13 keys) and "NumletS" (16 keys), their values and
-// key tables, reading that stops at the first bad value, and writing that never leaves a half-written file.
+// key tables, reading that reports bad values, and writing that never leaves a half-written file.
 #pragma once
 
 #include <span>
@@ -97,7 +97,7 @@ struct TSettingsRead {
     TSettings Values;                      // design values, overwritten by every applied key
     bool FileExists = false;               // false: nothing was read and the design values stay
     std::vector<TSettingKey> AppliedKeys;  // in reading order; a key missing from the file applies its default
-    std::string Error;                     // the failing key's error text; empty when every key was read
+    std::string Error;  // the failing keys' error texts, one per line ("\r"); empty when every key was read
 
     bool Ok() const { return Error.empty(); }
     bool Applied(TSettingKey key) const {
@@ -107,9 +107,11 @@ struct TSettingsRead {
     }
 };
 
-// Reads the file (code page 936, read as GB18030). "MainFormWindowState" maximises only when it is exactly
-// "wsMaximized", and then the four placement keys are not read. Integers must be whole decimal numbers;
-// "Decimals" is held within 0 to 8; a "1"/"0" option is set only by exactly "1"; colours never fail.
+// Reads the file (code page 936, read as GB18030). In Numlet.ini the first bad value ends the reading and the
+// keys after it keep their design values; in NumletS.ini a bad value affects only its own key. "MainFormWindowState"
+// maximises only when it is exactly "wsMaximized", and then the four placement keys are not read. Integers must be
+// whole decimal numbers; "Decimals" is held within 0 to 8; a "1"/"0" option is set only by exactly "1"; colours never
+// fail.
 TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path);
 TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path);
 

@@ -2,18 +2,37 @@
 // the program. It offers what the program needs of it: SkinFile and Active.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <memory>
+
 #include "base/Exception.h"
+
+class QTemporaryDir;
 
 // A skin file that cannot be read or is not a style sheet; the message says which and where.
 NUMLET_DECLARE_EXCEPTION(ESkinFileError, Exception, "")
 
+// No real skin comes near this; a larger file is refused before it is read.
+inline constexpr std::size_t kMaxSkinFileBytes = 256 * 1024;
+// An image that a skin names with url(...).
+inline constexpr std::size_t kMaxSkinImageBytes = 4 * 1024 * 1024;
+
 class TSkinData {
 public:
+    TSkinData();
+    ~TSkinData();
+
     const QString& SkinFile() const { return FSkinFile; }
     // Reads and checks the file and, when active, gives every window its look. A file that cannot be read
     // or is not a style sheet raises ESkinFileError and changes nothing: the look stays as it was.
+    // `localPath` is the file's name as the file system has it (bytes, which need not be UTF-8). Only
+    // regular files are read. Images the sheet names with url(...) must be regular image files inside
+    // `skinFolder` (the folder of the file when none is given); each is read once, here, and the sheet is
+    // given a private copy of it, so that drawing never opens the skin's files again.
+    void SetSkinFile(const QByteArray& localPath, const QByteArray& skinFolder = {});
     void SetSkinFile(const QString& path);
 
     bool Active() const { return FActive; }
@@ -25,5 +44,6 @@ private:
 
     QString FSkinFile;
     QString FStyleSheet;
+    std::unique_ptr<QTemporaryDir> FImages;  // the copies of the images the applied sheet names
     bool FActive = false;
 };

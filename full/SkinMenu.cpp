@@ -12,16 +12,30 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <sys/stat.h>
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 TSkinMenu::TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window)
     : QObject(&window), FMenu(menu), FDialogs(dialogs), FWindow(window) {}
 
 void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
-    const QString folder = QDir(programFolder).filePath(QStringLiteral("Skin"));
-    for (const TSkinEntry& entry : SkinMenuEntries(FindFiles(QFile::encodeName(folder).toStdString(), ".skn", true))) {
-        auto* item = FMenu.addAction(QString::fromStdString(entry.Caption));
+    FSkinFolder = QByteArray::fromStdString(FindSkinFolder(QFile::encodeName(programFolder).toStdString()));
+    for (const TSkinEntry& entry : SkinMenuEntries(FindFiles(FSkinFolder.toStdString(), ".skn", true))) {
+        // Names come from the file system as bytes: shown decoded as the system decodes them, opened by the
+        // same bytes (a name that is not UTF-8 cannot be spelt again from its caption).
+        auto* item = FMenu.addAction(QFile::decodeName(QByteArray::fromStdString(entry.Caption)));
         item->setCheckable(true);
-        item->setData(static_cast<int>(FSkinFiles.size()));
-        FSkinFiles << QFile::decodeName(QByteArray::fromStdString(entry.Path));
+        item->setData(static_cast<int>(FSkinPaths.size()));
+        FSkinPaths.push_back(QByteArray::fromStdString(entry.Path));
+        FSkinFiles << QFile::decodeName(FSkinPaths.back());
         // Qt toggles the tick before it reports the click; the tick is the handler's to set.
         connect(item, &QAction::triggered, this, [this, item] {
             item->setChecked(!item->isChecked());
@@ -31,10 +45,13 @@ void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
 }
 
 void TSkinMenu::SkinMenuItemClick(QAction* item) {
-    const QString path = FSkinFiles.value(item->data().toInt());
-    if (!QFileInfo(path).isFile()) return;
+    const qsizetype index = item->data().toInt();
+    if (index < 0 || index >= qsizetype(FSkinPaths.size())) return;
+    const QByteArray& path = FSkinPaths[std::size_t(index)];
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0) return;  // the file has gone
     try {
-        FSkinData.SetSkinFile(path);
+        FSkinData.SetSkinFile(path, FSkinFolder);
         if (!FSkinData.Active()) FSkinData.SetActive(true);
     } catch (const ESkinFileError& e) {
         FDialogs.messageBox(
@@ -44,7 +61,7 @@ void TSkinMenu::SkinMenuItemClick(QAction* item) {
         return;
     }
     // Items whose captions begin like the file's name keep their ticks; the key is those two characters.
-    const QString name = QString::fromStdString(AsciiLower(QFileInfo(path).fileName().toStdString()));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(AsciiLower(FileNameOf(path.toStdString()))));
     for (QAction* other : FMenu.actions())
         if (other->text().left(2) != name.left(2)) other->setChecked(false);
     item->setChecked(true);

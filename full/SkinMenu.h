@@ -2,8 +2,11 @@
 // (SkinMenuItemClick), the skin component behind it and the choice made at start-up from the stored key.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
+
+#include <vector>
 
 #include "full/SkinData.h"
 
@@ -17,8 +20,8 @@ class TSkinMenu : public QObject {
 public:
     TSkinMenu(QMenu& menu, TDialogs& dialogs, QWidget& window);
 
-    // BuildSkinMenu: one item per skin file below programFolder/Skin, in the order and with the captions of
-    // SkinMenuEntries. Called once.
+    // BuildSkinMenu: one item per skin file below programFolder/Skin (its name in any case), in the order and with the
+    // captions of SkinMenuEntries. Called once.
     void BuildSkinMenu(const QString& programFolder);
 
     // SkinMenuItemClick: applies the item's skin, ticks it and takes its key. A file that has gone does
@@ -42,5 +45,7 @@ private:
     QWidget& FWindow;
     QString FCurrentSkin;
     QStringList FSkinFiles;
+    std::vector<QByteArray> FSkinPaths;  // the same paths as the file system spells them
+    QByteArray FSkinFolder;
     TSkinData FSkinData;
 };

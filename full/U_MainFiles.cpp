@@ -22,6 +22,8 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )");
 const QString kSaveFilter = QStringLiteral("Quillon Calculator ( *.qlc )");
+// Asked before New, Open or a dropped document replaces a modified text, as before a demo replaces it.
+const QString kReplaceQuestion = QStringLiteral("文件已经被修改,确定要保存吗?");
 
 // The extension of a path as the file commands compare it: from the last dot of the file name, dot included.
 QString extensionOf(const QString& path) {
@@ -92,6 +94,7 @@ bool TfrmMain::SaveOrReport() {
 }
 
 void TfrmMain::mmiNewClick() {
+    if (!ConfirmSaveChanges(kReplaceQuestion)) return;
     FDocumentFile.clear();
     retText->clear();
     SetModified(true);
@@ -99,6 +102,7 @@ void TfrmMain::mmiNewClick() {
 }
 
 void TfrmMain::mmiOpenClick() {
+    if (!ConfirmSaveChanges(kReplaceQuestion)) return;
     const QString start = FDocumentFile.isEmpty() ? QDir::currentPath() : QFileInfo(FDocumentFile).absolutePath();
     const QString path = FDialogs.openFileName(this, QStringLiteral("打开"), start, kOpenFilter, {});
     if (path.isEmpty()) return;
@@ -154,6 +158,7 @@ void TfrmMain::FilesDropped(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return;
     const QString path = urls.first().toLocalFile();
     if (path.isEmpty() || extensionOf(path).toUpper() != QLatin1String(".QLC")) return;
+    if (!ConfirmSaveChanges(kReplaceQuestion)) return;
     RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [&] { OpenDocument(path); });
 }
 

@@ -98,7 +98,9 @@ private:
     void BuildControls();
     void BuildMenu();
     void LoadSettings();
-    void SaveSettings();
+    // Writes the settings and the kept history; false when the history could not be kept (the window then
+    // stays open, so that its lines are not lost).
+    bool SaveSettings();
     void Warn(const QString& text);
     void ShowOutcome(const std::string& expression, const TSimpleOutcome& outcome);
     bool AskYesNo(const QString& text);
@@ -122,8 +124,11 @@ private:
     TExpressionRecall FRecall;
     bool RecallKey(int key);
     // The history kept across runs when chkKeepHistory is ticked: read at creation, written at closing.
+    // KeepHistory gives false (after saying why) when the lines could not be kept.
     void RestoreKeptHistory();
-    void KeepHistory();
+    bool KeepHistory();
+    // A kept history file that could not be read at creation: it is neither overwritten nor removed.
+    QString FUnreadableKeptHistory;
     // The history list's lines; none when it is empty.
     QStringList HistoryLines() const;
     bool RecallLineAt(const QPoint& position);

@@ -1,6 +1,8 @@
 // TfrmMain of NumletS: creation, controls and menu.
 #include "simple/U_MainS.h"
 
+#include <limits>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -96,6 +98,9 @@ void TfrmMain::BuildControls() {
     QWidget* expressionRow = Row(central, row, 8, 8);
     edtExpression = new QLineEdit(expressionRow);
     edtExpression->setObjectName(QStringLiteral("edtExpression"));
+    // A line edit cuts what is pasted at 32,767 characters without a word; the engine takes any length (a
+    // long text is calculated off the window's thread), so nothing is cut.
+    edtExpression->setMaxLength(std::numeric_limits<int>::max());
     QFont expressionFont = edtExpression->font();
     expressionFont.setPointSize(10);
     edtExpression->setFont(expressionFont);

@@ -44,7 +44,7 @@ void TfrmMain::LoadSettings() {
     if (!read.Ok()) Warn(QString::fromStdString(SettingsReadFailedMessage(read.Error)));
 }
 
-void TfrmMain::SaveSettings() {
+bool TfrmMain::SaveSettings() {
     TNumletSSettings v;
     CollectCommonSettings(v, *this, FHistoryBgColor, FHistoryFontColor, memHistory->font());
     v.Width = WidthToStore(width());
@@ -56,14 +56,18 @@ void TfrmMain::SaveSettings() {
     v.FiltrateComma = chkFiltrateComma->isChecked();
     v.KeepSpace = chkKeepSpace->isChecked();
     v.KeepHistory = chkKeepHistory->isChecked();
-    KeepHistory();
+    const bool kept = KeepHistory();
     const std::string error =
         WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
     if (!error.empty()) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
+    return kept;
 }
 
-// FormClose: writes the settings; the program then ends.
+// FormClose: writes the settings; the program then ends, unless the history it was to keep could not be
+// written (a full disk): then the window stays open with its lines, as Numlet does after a failed save.
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    SaveSettings();
-    event->accept();
+    if (SaveSettings())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -5,6 +5,8 @@
 #include "common/TextHelpers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -48,4 +50,20 @@ std::vector<TSkinEntry> SkinMenuEntries(std::vector<TFoundFile> files) {
         entries.push_back({files[i].Path, std::move(caption)});
     }
     return entries;
+}
+
+std::string FindSkinFolder(const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder(programFolder);
+    std::error_code error;
+    if (fs::is_directory(folder / "Skin", error)) return (folder / "Skin").string();
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (AsciiLower(name) == "skin" && it->is_directory(kindError)) names.push_back(name);
+    }
+    if (names.empty()) return (folder / "Skin").string();
+    std::sort(names.begin(), names.end());
+    return (folder / names.front()).string();
 }

@@ -15,3 +15,8 @@ struct TSkinEntry {
 // ("a.skn") is left out but uses up its index. An entry's caption is its lower-case name with every ".skn"
 // removed, then "(&", the character 65 + index and ")".
 std::vector<TSkinEntry> SkinMenuEntries(std::vector<TFoundFile> files);
+
+// The skin folder below `programFolder`: "Skin", or, on a file system that tells case apart, the first folder
+// (in byte order) whose name is "skin" in any case ("skin", "SKIN"). Gives `programFolder` + "/Skin" when there
+// is none, which lists no files.
+std::string FindSkinFolder(const std::string& programFolder);

@@ -272,3 +272,63 @@ std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text) {
     if (const int line = FirstStrayByteLine(text, reason)) return TStyleSheetError{line, reason};
     return TScanner(text).Run();
 }
+
+namespace {
+
+bool IsNameChar(char c) { return IsPropertyChar(c); }
+
+bool StartsWithUrl(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return false;
+    if (at > 0 && IsNameChar(text[at - 1])) return false;
+    return AsciiLower(text.substr(at, 4)) == "url(";
+}
+
+}  // namespace
+
+std::optional<TStyleSheetError> FindStyleSheetUrls(std::string_view text, std::vector<TStyleSheetUrl>& urls) {
+    urls.clear();
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\n') ++line;
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            const std::size_t stop = end == std::string_view::npos ? text.size() : end + 2;
+            for (std::size_t k = i + 2; k < stop; ++k)
+                if (text[k] == '\n') ++line;
+            i = stop;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            const std::size_t end = text.find(c, i + 1);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+            continue;
+        }
+        if (!StartsWithUrl(text, i)) {
+            ++i;
+            continue;
+        }
+        TStyleSheetUrl url{i, 0, {}, line};
+        std::size_t k = i + 4;
+        while (k < text.size() && IsSpace(text[k])) ++k;
+        if (k < text.size() && (text[k] == '"' || text[k] == '\'')) {
+            const std::size_t end = text.find(text[k], k + 1);
+            if (end == std::string_view::npos) return TStyleSheetError{line, "url 的引号没有结束"};
+            url.Value = std::string(text.substr(k + 1, end - k - 1));
+            k = end + 1;
+            while (k < text.size() && IsSpace(text[k])) ++k;
+            if (k >= text.size() || text[k] != ')') return TStyleSheetError{line, "url 缺少 \")\""};
+        } else {
+            const std::size_t end = text.find(')', k);
+            if (end == std::string_view::npos) return TStyleSheetError{line, "url 缺少 \")\""};
+            url.Value = std::string(TrimControlsAndSpaces(text.substr(k, end - k)));
+            k = end;
+        }
+        if (url.Value.find_first_of("\\\n\r") != std::string::npos)
+            return TStyleSheetError{line, "url 中不能有换行或 \"\\\""};
+        url.Length = k + 1 - i;
+        urls.push_back(std::move(url));
+        i = k + 1;
+    }
+    return std::nullopt;
+}

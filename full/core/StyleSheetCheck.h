@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TStyleSheetError {
     int Line = 1;        // 1-based line where the fault was found
@@ -17,3 +18,16 @@ struct TStyleSheetError {
 
 // nullopt when `text` is a well-formed style sheet (an empty one included).
 std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text);
+
+// A url(...) of a style sheet: where it stands in the text (from "url" to its ")") and the file it names.
+struct TStyleSheetUrl {
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+    std::string Value;  // unquoted, blanks trimmed
+    int Line = 1;
+};
+
+// Every url(...) of the sheet outside comments and quoted texts, in text order. The windowing library opens
+// the files they name (again and again while it draws), so a skin's references are checked and replaced
+// before it is applied. Gives an error for a url that does not close or holds a line break or "\".
+std::optional<TStyleSheetError> FindStyleSheetUrls(std::string_view text, std::vector<TStyleSheetUrl>& urls);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,49 +108,67 @@ TEST(WriteFileAtomically, ThroughASymbolicLinkReplacesItsTarget) {
     EXPECT_EQ(Bytes(folder.Path("real/new")), "new");
 }
 
-TEST(WriteFileAtomically, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
-    TempFolder folder;
-    ScratchMount mounts;
-    const std::string docs = folder.Path("docs");
+// A writable file shown at `path` in a read-only folder; false when bind mounts are not possible here.
+bool WritableFileInReadOnlyFolder(ScratchMount& mounts, const std::string& path, const std::string& writable) {
+    const std::string docs = fs::path(path).parent_path().string();
     fs::create_directory(docs);
-    const std::string path = docs + "/file";
-    Put(path, "old\r\n");
-    Put(folder.Path("writable"), "old\r\n");
-    // The folder is read-only and only the file itself can be written, as for a user without write
-    // permission on the folder.
-    if (!mounts.Bind(docs, docs, true) || !mounts.Bind(folder.Path("writable"), path, false))
-        GTEST_SKIP() << "cannot bind-mount here (needs root)";
-    for (const Writer& w : kWriters) {
-        for (std::size_t size : {100, 3}) {
-            EXPECT_EQ(w.write(path, size), "") << w.name;
-            std::string bytes = Bytes(path);
-            EXPECT_GE(bytes.size(), size) << w.name;
-            EXPECT_EQ(bytes.find("old"), std::string::npos) << w.name;  // no tail of the longer old text
-        }
-    }
-    WriteDocumentFile(path, {"1+2", "'中文"});
-    EXPECT_EQ(ReadDocumentFile(path), (std::vector<std::string>{"1+2", "'中文"}));
-    EXPECT_EQ(Entries(docs), std::vector<std::string>{"file"});
-    // A new file cannot be made there at all.
-    EXPECT_EQ(WriteFileAtomically(docs + "/new", "x"), "无法创建文件“" + docs + "/new”：文件系统是只读的。");
+    std::ofstream(path).put('\0');
+    return mounts.Bind(docs, docs, true) && mounts.Bind(writable, path, false);
 }
 
-TEST(WriteFileAtomically, InPlaceOnAFullDiskKeepsTheOldFile) {
+const std::string kNotInPlace =
+    "文件所在的文件夹不能写入，文件只能原地改写，中断时会损坏它，所以没有改动原文件。请另存到可写的文件夹。";
+
+// The folder is read-only and only the file itself can be written, as for a user without write permission on
+// the folder: a rewrite in place could be cut off half-way, so every writer refuses and the file is kept.
+TEST(WriteFileAtomically, WritableFileInAReadOnlyFolderIsNotRewrittenInPlace) {
     TempFolder folder;
     ScratchMount mounts;
-    const std::string disk = folder.Path("disk");
-    fs::create_directory(disk);
-    if (!mounts.Tmpfs(disk, "64k")) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
-    // The file lies on the full disk and is shown in a read-only folder.
-    Put(disk + "/file", "old\r\n");
-    const std::string docs = folder.Path("docs");
-    fs::create_directory(docs);
-    const std::string path = docs + "/file";
-    Put(path, "");
-    if (!mounts.Bind(docs, docs, true) || !mounts.Bind(disk + "/file", path, false))
-        GTEST_SKIP() << "cannot bind-mount here";
-    EXPECT_EQ(WriteFileAtomically(path, std::string(200000, 'x')), "无法写入文件“" + path + "”：磁盘空间不足。");
-    EXPECT_EQ(Bytes(path), "old\r\n");
+    const std::string path = folder.Path("docs/file");
+    Put(folder.Path("writable"), "old\r\n");
+    if (!WritableFileInReadOnlyFolder(mounts, path, folder.Path("writable")))
+        GTEST_SKIP() << "cannot bind-mount here (needs root)";
+    for (const Writer& w : kWriters) {
+        EXPECT_EQ(w.write(path, 100), "无法写入文件“" + path + "”：文件系统是只读的。" + kNotInPlace) << w.name;
+        EXPECT_EQ(Bytes(path), "old\r\n") << w.name;
+    }
+    EXPECT_EQ(Entries(folder.Path("docs")), std::vector<std::string>{"file"});
+    // A new file cannot be made there at all.
+    EXPECT_EQ(WriteFileAtomically(folder.Path("docs/new"), "x"),
+              "无法创建文件“" + folder.Path("docs/new") + "”：文件系统是只读的。");
+}
+
+// A document in a read-only folder, saved over and over by a process that is killed at some moment of it:
+// the file is always exactly the old document, never a new beginning over old lines.
+TEST(WriteFileAtomically, KilledSaveInAReadOnlyFolderLeavesTheOldDocument) {
+    TempFolder folder;
+    ScratchMount mounts;
+    const std::string path = folder.Path("docs/doc.qlc");
+    std::vector<std::string> oldLines(400000, "+1");
+    oldLines.front() = "1";
+    WriteDocumentFile(folder.Path("writable.qlc"), oldLines);
+    const std::string oldBytes = Bytes(folder.Path("writable.qlc"));
+    if (!WritableFileInReadOnlyFolder(mounts, path, folder.Path("writable.qlc")))
+        GTEST_SKIP() << "cannot bind-mount here (needs root)";
+    pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<std::string> newLines(400000, "+2");
+        newLines.front() = "1000";
+        for (;;) {
+            try {
+                WriteDocumentFile(path, newLines);
+            } catch (const EDocumentFileError&) {
+            }
+        }
+    }
+    // Killed as soon as the file's first line changes (the moment a rewrite in place has begun), or after
+    // two seconds of refused saves.
+    for (int i = 0; i < 2000 && Bytes(path).compare(0, 64, oldBytes, 0, 64) == 0; ++i) ::usleep(1000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string after = Bytes(path);
+    EXPECT_EQ(after.size(), oldBytes.size());
+    EXPECT_TRUE(after == oldBytes);
 }
 
 // A process id that no process has any more.

@@ -188,6 +188,25 @@ TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
     EXPECT_EQ(SettingsReadFailedMessage("x"), "程序初始化配置信息失败.\r详细信息为:x");
 }
 
+// In NumletS.ini a bad value costs only its own key: the keys after it (KeepHistory decides whether the kept
+// history file is read, or removed at closing) are still read.
+TEST_F(SettingsFileTest, NumletSBadValueAffectsOnlyItsKey) {
+    folder.Write("NumletS.ini",
+                 "[NumletS]\r\nFontSize=8x\r\nDecimals=5\r\nAutoAdd=0\r\nKeepHistory=1\r\n"
+                 "MainFormLeft=left\r\n");
+    const auto read = ReadNumletSSettings(simple);
+    EXPECT_EQ(read.Error, "文件“" + simple + "”中“MainFormLeft”的值：“left”不是有效的整数。\r文件“" + simple +
+                              "”中“FontSize”的值：“8x”不是有效的整数。");
+    EXPECT_FALSE(read.Applied(TSettingKey::MainFormLeft));
+    EXPECT_FALSE(read.Applied(TSettingKey::FontSize));
+    EXPECT_EQ(read.Values.FontSize, TNumletSSettings{}.FontSize);
+    EXPECT_TRUE(read.Applied(TSettingKey::MainFormTop));
+    EXPECT_TRUE(read.Applied(TSettingKey::KeepHistory));
+    EXPECT_EQ(read.Values.Decimals, 5);
+    EXPECT_FALSE(read.Values.AutoAdd);
+    EXPECT_TRUE(read.Values.KeepHistory);
+}
+
 TEST_F(SettingsFileTest, FileIsCodePage936) {
     // "宋体" in GBK is CB CE CC E5.
     folder.Write("Numlet.ini", "[Numlet]\r\nFontName=\xCB\xCE\xCC\xE5\r\n");

@@ -55,10 +55,11 @@ private slots:
         TMainWindowFixture g;
         TfrmMain& reopened = g.Open();
         EditDocument(reopened, QStringLiteral("old"));
+        g.dialogs.buttonAnswers.push_back(QMessageBox::No);  // the modified "old" is not saved
         g.dialogs.fileAnswers.push_back(path);
         reopened.Command("mmiOpen")->trigger();
-        QCOMPARE(g.dialogs.asked.at(0).title, QStringLiteral("打开"));
-        QCOMPARE(g.dialogs.asked.at(0).text, QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )"));
+        QCOMPARE(g.dialogs.asked.at(1).title, QStringLiteral("打开"));
+        QCOMPARE(g.dialogs.asked.at(1).text, QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )"));
         QCOMPARE(retText(reopened)->toPlainText(), text);
         QVERIFY(!reopened.Command("mmiSave")->isEnabled());
         QCOMPARE(reopened.DocumentFile(), path);
@@ -132,13 +133,64 @@ private slots:
         QCOMPARE(w.DocumentFile(), f.PathOf(QStringLiteral("missing-folder/a.qlc")));
     }
 
-    void newDiscardsWithoutAQuestion() {
+    // New, Open and a dropped document ask before they replace a modified text, as a demo does: Yes saves
+    // first, No replaces, Cancel keeps the text (nothing else can bring it back).
+    void replacingAModifiedTextAsks_data() {
+        QTest::addColumn<QString>("command");  // "mmiNew", "mmiOpen" or "drop"
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QByteArray>("fileAfter");
+        for (const QString command : {QStringLiteral("mmiNew"), QStringLiteral("mmiOpen"), QStringLiteral("drop")}) {
+            const QByteArray name = command.toUtf8();
+            QTest::newRow(name + ", Yes") << command << int(QMessageBox::Yes) << true << QByteArray("1+2\n+3");
+            QTest::newRow(name + ", No") << command << int(QMessageBox::No) << true << QByteArray("1+2");
+            QTest::newRow(name + ", Cancel") << command << int(QMessageBox::Cancel) << false << QByteArray("1+2");
+        }
+    }
+    void replacingAModifiedTextAsks() {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QFETCH(QByteArray, fileAfter);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        const QString path = f.PathOf(QStringLiteral("n.qlc"));
+        const QString other = f.PathOf(QStringLiteral("other.qlc"));
+        EditDocument(w, QStringLiteral("9"));
+        f.dialogs.fileAnswers.push_back(other);
+        w.Command("mmiSaveas")->trigger();
+        EditDocument(w, QStringLiteral("1+2"));
+        f.dialogs.fileAnswers.push_back(path);
+        w.Command("mmiSaveas")->trigger();
+        retText(w)->appendPlainText(QStringLiteral("+3"));
+        f.dialogs.asked.clear();
+        f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        if (command == QLatin1String("drop")) {
+            w.FilesDropped({QUrl::fromLocalFile(other)});
+        } else {
+            f.dialogs.fileAnswers.push_back(other);
+            w.Command(command.toStdString())->trigger();
+        }
+        QCOMPARE(f.dialogs.asked.front().text, kDemoQuestion);
+        QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Question);
+        QCOMPARE(f.dialogs.asked.front().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QString expected = !replaced ? QStringLiteral("1+2\n+3")
+                                           : (command == QLatin1String("mmiNew") ? QString() : QStringLiteral("9"));
+        QCOMPARE(retText(w)->toPlainText(), expected);
+        const QString expectedFile = !replaced ? path : (command == QLatin1String("mmiNew") ? QString() : other);
+        QCOMPARE(w.DocumentFile(), expectedFile);
+        TMainWindowFixture g;
+        g.Open().OpenDocument(path);
+        QCOMPARE(retText(*g.window)->toPlainText().toUtf8(), fileAfter);
+    }
+
+    void newOnASavedDocumentAsksNothing() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1+2"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("n.qlc")));
         w.Command("mmiSaveas")->trigger();
-        retText(w)->appendPlainText(QStringLiteral("+3"));
+        f.dialogs.asked.clear();
         w.Command("mmiNew")->trigger();
         QCOMPARE(retText(w)->toPlainText(), QString());
         QCOMPARE(w.DocumentFile(), QString());
@@ -292,6 +344,7 @@ private slots:
         }
         const QString bad = f.PathOf(QStringLiteral("bad.qlc"));
         writeFile(bad, readFile(good) + "ZZ\r\n");
+        f.dialogs.buttonAnswers.push_back(QMessageBox::No);
         f.dialogs.fileAnswers.push_back(bad);
         w.Command("mmiOpen")->trigger();
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);

@@ -7,6 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,6 +196,127 @@ private slots:
                                   " 不是有效的样式表: 第 1 行: 不是有效的 UTF-8 文本"}));
         QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
         QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
+    }
+
+    // A name that is not UTF-8 (the GBK bytes of "绿色") is shown as the system decodes it and applied by its
+    // own bytes.
+    void aSkinNamedInAnotherCodePageApplies() {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]"});
+        QVERIFY(QDir().mkpath(f.PathOf("Skin")));
+        const QByteArray name("\xC2\xCC\xC9\xAB.skn");
+        const QByteArray path = QFile::encodeName(f.PathOf("Skin")) + "/" + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray sheet = SheetFor(QStringLiteral("gbk"));
+        QCOMPARE(::write(fd, sheet.constData(), size_t(sheet.size())), ssize_t(sheet.size()));
+        ::close(fd);
+        TfrmMain& w = f.Open();
+        const QString caption = QFile::decodeName("\xC2\xCC\xC9\xAB") + QStringLiteral("(&A)");
+        QCOMPARE(Captions(w), QStringList{caption});
+        Item(w, caption)->trigger();
+        QVERIFY(f.dialogs.asked.empty());
+        QCOMPARE(AppliedSkin(), QStringLiteral("gbk"));
+        QCOMPARE(Ticked(w), QStringList{caption});
+    }
+
+    // A folder "skin" (or "SKIN") is the skin folder on a file system that tells case apart.
+    void theSkinFolderIsFoundInAnyCase() {
+        for (const QString folder : {QStringLiteral("skin"), QStringLiteral("SKIN")}) {
+            qApp->setStyleSheet(QString());
+            TMainWindowFixture f;
+            QVERIFY(QDir().mkpath(f.PathOf(folder + "/sub")));
+            QFile file(f.PathOf(folder + "/sub/blue.skn"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(SheetFor("blue.skn"));
+            file.close();
+            TfrmMain& w = f.Open();
+            QCOMPARE(Captions(w), QStringList{"blue(&A)"});
+            QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));  // the first start applies it
+        }
+    }
+
+    // A sheet far larger than any skin is refused, with the warning of a malformed one, before it is read.
+    void aHugeSkinIsRefusedBeforeItIsRead() {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "FormSkin=bl"});
+        WriteSkins(f, {"blue.skn"});
+        QByteArray huge;
+        for (int i = 0; huge.size() <= 256 * 1024; ++i)
+            huge += "QLabel#l" + QByteArray::number(i) + " { color: red; }\n";
+        WriteSkin(f, "huge.skn", huge);
+        TfrmMain& w = f.Open();
+        Item(w, "huge(&B)")->trigger();
+        QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
+        QCOMPARE(Ticked(w), QStringList{"blue(&A)"});
+        QCOMPARE(f.dialogs.messages(), QStringList{"界面文件无效,界面保持不变.\r详细信息为:文件“" +
+                                                   f.PathOf("Skin/huge.skn") + "”太大（超过 256 KB），没有读取。"});
+        QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Warning);
+    }
+
+    // url(...) may name only regular image files inside the skin folder; anything else (a FIFO, a file outside,
+    // a link that leads outside, a text file) refuses the skin at once and the look stays.
+    void skinsNameOnlyImagesInsideTheirFolder_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "pipe.png"
+                              << "“%1/pipe.png”不是普通文件，无法打开。";
+        QTest::newRow("outside") << "/etc/passwd"
+                                 << "不在界面文件夹中";
+        QTest::newRow("up and out") << "../Numlet.ini"
+                                    << "不在界面文件夹中";
+        QTest::newRow("link out") << "link.png"
+                                  << "不在界面文件夹中";
+        QTest::newRow("missing") << "none.png"
+                                 << "不存在";
+        QTest::newRow("not an image") << "notes.png"
+                                      << "不是图片";
+    }
+    void skinsNameOnlyImagesInsideTheirFolder() {
+        QFETCH(QString, url);
+        QFETCH(QString, reason);
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "FormSkin=bl"});
+        WriteSkins(f, {"blue.skn"});
+        const QString skin = QFileInfo(f.PathOf("Skin")).canonicalFilePath();
+        QCOMPARE(::mkfifo(QFile::encodeName(skin + "/pipe.png").constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), skin + "/link.png"));
+        WriteSkin(f, "notes.png", "not an image");
+        WriteSkin(f, "hostile.skn", "/* hostile */ QPushButton { image: url(\"" + url.toUtf8() + "\"); }\n");
+        TfrmMain& w = f.Open();
+        Item(w, "hostile(&B)")->trigger();
+        QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
+        QCOMPARE(f.dialogs.messages().size(), 1);
+        const QString expected = reason.contains("%1") ? reason.arg(skin) : reason;
+        QVERIFY2(f.dialogs.messages()[0].endsWith(expected), qPrintable(f.dialogs.messages()[0]));
+        QVERIFY(f.dialogs.messages()[0].startsWith(QStringLiteral("界面文件无效,界面保持不变.\r详细信息为:")));
+    }
+
+    // An image inside the folder is read once, when the skin is chosen: the sheet names a private copy of it,
+    // so drawing never opens the skin's own files again.
+    void aSkinImageIsReadOnceIntoAPrivateCopy() {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]"});
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(QDir().mkpath(f.PathOf("Skin/img")));
+        QVERIFY(image.save(f.PathOf("Skin/img/dot.png")));
+        WriteSkin(
+            f, "dots.skn",
+            "/* dots */ QPushButton { image: url(img/dot.png); }\nQLabel { border-image: URL( 'img/dot.png' ); }\n");
+        TfrmMain& w = f.Open();
+        Item(w, "dots(&A)")->trigger();
+        QVERIFY(f.dialogs.asked.empty());
+        QCOMPARE(AppliedSkin(), QStringLiteral("dots"));
+        const QString sheet = qApp->styleSheet();
+        QVERIFY(!sheet.contains(QStringLiteral("img/dot.png")));
+        const QRegularExpression named(QStringLiteral("url\\(\"([^\"]+)\"\\)"));
+        QStringList copies;
+        for (auto it = named.globalMatch(sheet); it.hasNext();) copies << it.next().captured(1);
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(copies[0], copies[1]);
+        QVERIFY(!copies[0].startsWith(QFileInfo(f.PathOf("Skin")).canonicalFilePath()));
+        QCOMPARE(QImage(copies[0]).pixelColor(1, 1), QColor(Qt::red));
     }
 
     // Every shipped skin leaves the document in the colours of Numlet.ini and of the colour dialog.

@@ -194,6 +194,21 @@ private slots:
         QCOMPARE(w->memHistory->toPlainText().count(QLatin1Char('\n')), 0);
     }
 
+    // A pasted expression longer than a line edit's usual 32,767 characters is calculated whole: 2,000 terms
+    // of 10^15 (34,000 characters) are 2 * 10^18, never the sum of the terms that fitted.
+    void aPastedExpressionIsNeverCut() {
+        const QString term = QStringLiteral("1000000000000000");
+        const QString expression = term + (QStringLiteral("+") + term).repeated(1999);
+        QVERIFY(expression.size() > 32767);
+        QApplication::clipboard()->setText(expression);
+        w->edtExpression->clear();
+        w->edtExpression->paste();
+        QCOMPARE(w->edtExpression->text().size(), expression.size());
+        w->btnCalcClick();
+        QTRY_COMPARE_WITH_TIMEOUT(w->edtResult->text(), QStringLiteral("2000000000000000000.00"), 20000);
+        QCOMPARE(w->memHistory->toPlainText(), expression + QStringLiteral("=2000000000000000000.00"));
+    }
+
     // The expression replaced while its calculation runs: the result, the history line and the clipboard
     // never show the old expression's value.
     void anExpressionEditedDuringItsCalculationShowsNoStaleResult() {

@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <sys/stat.h>
+
 #include "simple/HistoryFile.h"
 #include "tests/simple/WindowFixture.h"
 #include "tests/support/ScratchMount.h"
@@ -270,6 +272,86 @@ private slots:
         QVERIFY(!QFile::exists(kept));
         w = &f->Open();
         QCOMPARE(w->memHistory->toPlainText(), QString());
+    }
+
+    // A bad key before KeepHistory costs only its own setting: the kept lines come back, and closing keeps
+    // them and the option.
+    void aBadKeyDoesNotCostTheKeptHistory() {
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        WriteBytes(kept, "1+2=3.00\r\n2*3=6.00\r\n");
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("FontSize=8x"), QStringLiteral("KeepHistory=1")});
+        w = &f->Open();
+        QCOMPARE(f->dialogs.asked.size(), size_t(1));
+        QVERIFY(f->dialogs.asked[0].text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")));
+        QVERIFY(w->chkKeepHistory->isChecked());
+        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n2*3=6.00\r\n"));
+        QVERIFY(ReadBytes(f->SettingsPath()).contains("KeepHistory=1\r\n"));
+    }
+
+    // A kept history that cannot be read (not GB18030 text, or not a regular file) is reported at the start
+    // and never overwritten or removed; a FIFO does not hold up the start.
+    void anUnreadableKeptHistoryIsLeftAlone_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("byte 0x80") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void anUnreadableKeptHistoryIsLeftAlone() {
+        QFETCH(bool, fifo);
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
+        else
+            WriteBytes(kept, "\x80");
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepHistory=1")});
+        w = &f->Open();
+        QCOMPARE(f->dialogs.asked.size(), size_t(1));
+        QVERIFY(f->dialogs.asked[0].text.startsWith(QStringLiteral("历史记录文件无法读取，程序不会修改或删除它.")));
+        QCOMPARE(f->dialogs.asked[0].icon, QMessageBox::Warning);
+        QCOMPARE(w->memHistory->toPlainText(), QString());
+
+        // With lines to keep, closing says why it cannot keep them and stays open.
+        Calculate(QStringLiteral("1+2"));
+        const QString lines = w->memHistory->toPlainText();
+        QVERIFY(lines.startsWith(QStringLiteral("1+2")));
+        QVERIFY(!w->close());
+        QVERIFY(f->dialogs.asked.back().text.contains(QStringLiteral("无法读取，没有覆盖它")));
+        QCOMPARE(w->memHistory->toPlainText(), lines);
+        // Unticked, it closes, and the file is still not removed.
+        w->chkKeepHistory->setChecked(false);
+        QVERIFY(w->close());
+        const QFileInfo info(kept);
+        QVERIFY(info.exists());
+        if (fifo)
+            QVERIFY(!info.isFile());
+        else
+            QCOMPARE(ReadBytes(kept), QByteArray("\x80"));
+    }
+
+    // A full disk at closing: the history cannot be kept, the error is shown and the window stays open with
+    // its lines; the old kept file is whole.
+    void aFailedKeepAtClosingKeepsTheWindowOpen() {
+        const QString disk = f->folder.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        ScratchMount mounts;
+        if (!mounts.Tmpfs(disk.toStdString(), "64k")) QSKIP("cannot mount a tmpfs here (needs root)");
+        const QString kept = disk + QStringLiteral("/NumletS.history.txt");
+        WriteBytes(kept, "1+2=3.00\r\n");
+        WriteBytes(disk + QStringLiteral("/NumletS.ini"), "[NumletS]\r\nKeepHistory=1\r\n");
+        w = &f->Open(disk + QStringLiteral("/NumletS.ini"));
+        for (int i = 0; i < 2000; ++i)
+            w->memHistory->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+        const QString lines = w->memHistory->toPlainText();
+        w->show();
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Critical);
+        QVERIFY(f->dialogs.asked.back().text.startsWith(QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(kept)));
+        QCOMPARE(w->memHistory->toPlainText(), lines);
+        QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n"));
+        w->chkKeepHistory->setChecked(false);
+        QVERIFY(w->close());
     }
 
     void historyIsNotKeptByDefault() {

@@ -185,12 +185,13 @@ private slots:
         QVERIFY(!second.memHistory->font().bold());
     }
 
-    void badValue_warnsAndKeepsDesignValuesFromThereOn() {
+    // A bad value keeps only its own key at the design value: the keys after it are read as usual.
+    void badValue_warnsAndCostsOnlyItsOwnKey() {
         fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
         TfrmMain& w = fixture->Open();
         QCOMPARE(w.memHistory->font().pointSize(), 11);
         QCOMPARE(w.setXsws->value(), 2);
-        QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
+        QCOMPARE(Options(w), (QList<bool>{true, false, true, true, true}));
         QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
         const auto& asked = fixture->dialogs.asked.front();
         QVERIFY2(asked.text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")), qPrintable(asked.text));

@@ -160,4 +160,16 @@ TEST(SkinMenuEntries, CaptionRules) {
     }
 }
 
+// The skin folder is "Skin", or else a folder of that name in another case; none gives ".../Skin".
+TEST_F(GetFilesTest, TheSkinFolderIsFoundInAnyCase) {
+    const std::string root = folder.Path("program");
+    fs::create_directories(root + "/skins");  // not the name
+    EXPECT_EQ(FindSkinFolder(root), root + "/Skin");
+    fs::create_directories(root + "/skin");
+    fs::create_directories(root + "/SKIN");
+    EXPECT_EQ(FindSkinFolder(root), root + "/SKIN");
+    fs::create_directories(root + "/Skin");
+    EXPECT_EQ(FindSkinFolder(root), root + "/Skin");
+}
+
 }  // namespace

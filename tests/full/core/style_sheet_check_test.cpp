@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/TextHelpers.h"
 #include "full/core/StyleSheetCheck.h"
 
 namespace {
@@ -70,6 +71,41 @@ TEST(CheckStyleSheet, RejectsBrokenSheetsWithLineAndReason) {
         const auto error = CheckStyleSheet(row.text);
         ASSERT_TRUE(error.has_value()) << row.name;
         EXPECT_EQ(error->Text(), row.message) << row.name;
+    }
+}
+
+// The files a sheet names: every url(...) outside comments and quoted texts, in any case, quoted or not,
+// with where it stands so that it can be replaced.
+TEST(FindStyleSheetUrls, FindsEveryNamedFile) {
+    const std::string sheet =
+        "/* url(comment.png) */ QLabel { qproperty-text: \"url(text.png)\"; image: url(a.png); }\n"
+        "QPushButton { border-image: URL( 'b c.png' ) 4; background: url(\"/etc/x\"); icon: myurl(no.png); }";
+    std::vector<TStyleSheetUrl> urls;
+    ASSERT_FALSE(FindStyleSheetUrls(sheet, urls).has_value());
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& url : urls) {
+        found.emplace_back(url.Value, url.Line);
+        EXPECT_EQ(AsciiLower(sheet.substr(url.Offset, 4)), "url(");
+        EXPECT_EQ(sheet[url.Offset + url.Length - 1], ')');
+    }
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{"a.png", 1}, {"b c.png", 2}, {"/etc/x", 2}}));
+}
+
+TEST(FindStyleSheetUrls, RefusesWhatCannotBeReadSafely) {
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"QLabel { image: url(a.png; }", "第 1 行: url 缺少 \")\""},
+        {"QLabel {\n image: url(\"a.png); }", "第 2 行: url 的引号没有结束"},
+        {"QLabel { image: url(\"a.png\" x); }", "第 1 行: url 缺少 \")\""},
+        {"QLabel { image: url(\\2f etc\\2f shadow); }", "第 1 行: url 中不能有换行或 \"\\\""},
+    };
+    for (const auto& row : rows) {
+        std::vector<TStyleSheetUrl> urls;
+        const auto error = FindStyleSheetUrls(row.text, urls);
+        ASSERT_TRUE(error.has_value()) << row.text;
+        EXPECT_EQ(error->Text(), row.message) << row.text;
     }
 }
 
