@@ -54,14 +54,13 @@ bool LoadIni(const std::string& path, TSettingsRead<TSettings>& result, TIniLine
     return true;
 }
 
-// Reads the keys in table order: every key that converts is applied and recorded. A key that fails ends the
-// reading with its error (Numlet), or is left at its design value while reading goes on (NumletS, whose
-// later keys decide over a kept history file). A maximised window skips the four placement keys.
-enum class TOnBadKey { Stop, GoOn };
-
+// Reads the keys in table order: every key that converts is applied and recorded. A key that fails is reported
+// and left at its design value while reading goes on: a bad value costs only its own setting, never a later
+// one that would then be written back as its default at closing (a chosen skin, a kept history). A maximised
+// window skips the four placement keys.
 template <class TSettings>
 TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view section,
-                                      std::span<const TSettingRow<TSettings>> table, TOnBadKey onBadKey) {
+                                      std::span<const TSettingRow<TSettings>> table) {
     TSettingsRead<TSettings> result;
     TIniLines ini;
     if (!LoadIni(path, result, ini)) return result;
@@ -74,7 +73,6 @@ TSettingsRead<TSettings> ReadSettings(const std::string& path, std::string_view 
             if (!result.Error.empty()) result.Error += "\r";
             result.Error +=
                 "文件“" + path + "”中“" + std::string(SettingKeyName(row.Key)) + "”的值：" + e.Message() + "。";
-            if (onBadKey == TOnBadKey::Stop) break;
             continue;
         }
         result.AppliedKeys.push_back(row.Key);
@@ -235,11 +233,11 @@ std::span<const TSettingRow<TNumletSettings>> NumletSettingsTable() { return kNu
 std::span<const TSettingRow<TNumletSSettings>> NumletSSettingsTable() { return kNumletSTable; }
 
 TSettingsRead<TNumletSettings> ReadNumletSettings(const std::string& path) {
-    return ReadSettings(path, "Numlet", NumletSettingsTable(), TOnBadKey::Stop);
+    return ReadSettings(path, "Numlet", NumletSettingsTable());
 }
 
 TSettingsRead<TNumletSSettings> ReadNumletSSettings(const std::string& path) {
-    return ReadSettings(path, "NumletS", NumletSSettingsTable(), TOnBadKey::GoOn);
+    return ReadSettings(path, "NumletS", NumletSSettingsTable());
 }
 
 std::string WriteNumletSettings(const std::string& path, const TNumletSettings& settings, const std::string& basePath) {

@@ -157,7 +157,7 @@ TEST_F(SettingsFileTest, ValueRules) {
     }
 }
 
-TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
+TEST_F(SettingsFileTest, ABadValueCostsOnlyItsOwnKey) {
     struct Case {
         const char* lines;
         const char* failingKey;
@@ -178,13 +178,15 @@ TEST_F(SettingsFileTest, FirstBadValueStopsTheReading) {
         EXPECT_EQ(read.Error, "文件“" + full + "”中“" + c.failingKey + "”的值：" + c.error + "。");
         std::size_t failing = 0;
         while (SettingKeyName(NumletSettingsTable()[failing].Key) != c.failingKey) ++failing;
-        EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, failing));
-        // Keys after the failing one keep their design values.
-        EXPECT_TRUE(read.Values.AutoCopy);
-        EXPECT_EQ(read.Values.Decimals, 3);
+        std::vector<TSettingKey> applied = KeysOf(NumletSettingsTable(), 0, NumletSettingsTable().size());
+        applied.erase(applied.begin() + static_cast<long>(failing));
+        EXPECT_EQ(read.AppliedKeys, applied);
+        // Keys after the failing one are read all the same.
+        EXPECT_FALSE(read.Values.AutoCopy);
+        EXPECT_EQ(read.Values.FontName, "Arial");
     }
     folder.Write("Numlet.ini", "[Numlet]\r\nFontName=\xCB\xCE\xCC\xE5\r\nFontStyle=b\r\n");
-    EXPECT_EQ(ReadNumletSettings(full).Values.FontName, "宋体");  // applied before the failure
+    EXPECT_EQ(ReadNumletSettings(full).Values.FontName, "宋体");
     EXPECT_EQ(SettingsReadFailedMessage("x"), "程序初始化配置信息失败.\r详细信息为:x");
 }
 

@@ -149,22 +149,25 @@ private slots:
         QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), styles);
     }
 
-    void badValueStopsReadingThere_data() {
+    // A bad value is reported and costs only its own key: the others, before and after it, are applied.
+    void badValueCostsOnlyItsOwnKey_data() {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("fontName");  // applied before the failure or design
+        QTest::addColumn<QString>("fontName");
         QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("autoCopy");
         QTest::newRow("Decimals=abc") << QStringList{"[Numlet]", "FontName=Courier", "Decimals=abc", "AutoCopy=0"}
-                                      << "Courier" << 3;
+                                      << "Courier" << 3 << false;
         QTest::newRow("FontStyle=b") << QStringList{"[Numlet]", "FontSize=20", "FontName=Courier", "FontStyle=b",
                                                     "Decimals=5"}
-                                     << "Courier" << 3;
+                                     << "Courier" << 5 << true;
         QTest::newRow("MainFormWidth=wide")
-            << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"} << "MS Sans Serif" << 3;
+            << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"} << "Courier" << 3 << true;
     }
-    void badValueStopsReadingThere() {
+    void badValueCostsOnlyItsOwnKey() {
         QFETCH(QStringList, lines);
         QFETCH(QString, fontName);
         QFETCH(int, decimals);
+        QFETCH(bool, autoCopy);
         TMainWindowFixture f;
         f.WriteSettings(lines);
         TfrmMain& w = f.Open();
@@ -175,7 +178,17 @@ private slots:
         QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
         QCOMPARE(retText(w)->font().family(), fontName);
         QCOMPARE(setXsws(w)->value(), decimals);
-        QVERIFY(chkAutoCopy(w)->isChecked());
+        QCOMPARE(chkAutoCopy(w)->isChecked(), autoCopy);
+    }
+
+    // The skin chosen last time survives a bad value before it: it is applied and written back as it was.
+    void aBadValueDoesNotLoseTheSkin() {
+        TMainWindowFixture f;
+        f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontSize=8x"), QStringLiteral("FormSkin=深色")});
+        TfrmMain& w = f.Open();
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("深色"));
+        w.close();
+        QCOMPARE(f.SettingValue(QStringLiteral("FormSkin")), QStringLiteral("深色"));
     }
 
     void cancelledCloseStillWritesTheSettings() {
