@@ -76,6 +76,7 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     column->addWidget(btnCalculate, 0, Qt::AlignLeft);
     for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
+    btnCalculate->setDefault(true);
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
     FRevision = new TInputRevision(this);
     FRevision->Watch(setM);

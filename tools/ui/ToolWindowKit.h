@@ -8,7 +8,8 @@
 class QLineEdit;
 class QWidget;
 
-// A tool window: created once at start-up, centred on the screen at its first showing, hidden with its
+// A tool window: created once at start-up, placed near the screen's centre at its first showing (each one a step
+// further down and right, so that they do not cover each other), hidden with its
 // contents kept when closed.
 class TToolDialog : public QDialog {
     Q_OBJECT
@@ -36,7 +37,7 @@ void MakeResultField(QLineEdit* field);
 // The grey background of a result field of another kind.
 void PaintResultGrey(QWidget* field);
 
-// Discards typed characters that are not in `allowed` (Backspace always passes; Enter only when allowed). Only typing
+// Discards typed characters that are not in `allowed` (Backspace and Enter always pass). Only typing
 // is filtered: shortcuts with Ctrl, pasting and text set by the program pass. Input methods are switched off on the
 // field, since they would commit text past the key events.
 class TTypedKeyFilter : public QObject {
@@ -49,3 +50,7 @@ protected:
 private:
     QString FAllowed;
 };
+
+class QAbstractSpinBox;
+// The field's whole text is selected whenever it gets the focus, by mouse too, so typing replaces it.
+void SelectAllOnFocus(QAbstractSpinBox* field);

@@ -23,11 +23,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 struct TBothSchedules {
     TScheduleTexts Debx;
     TScheduleTexts Debj;
+    QString Error;  // the refusal, when there is no schedule
 };
 
 }  // namespace
@@ -110,6 +114,10 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     FRevision->Watch(spnDknx);
     FRevision->Watch(edtDknll);
     FRevision->Watch(drpLlzk);
+    // A long paste is refused with a message, never cut at 32767 characters.
+    edtDknll->setMaxLength(std::numeric_limits<int>::max());
+    SelectAllOnFocus(spnDkje);
+    btnCalc->setDefault(true);
     FormCreate();
 }
 
@@ -119,32 +127,33 @@ void TfrmToolLoanCalc::FormCreate() {
 }
 
 void TfrmToolLoanCalc::ClearLists() {
-    tabDebx->Model->Clear();
-    tabDebj->Model->Clear();
+    tabDebx->Show({});
+    tabDebj->Show({});
+}
+
+void TfrmToolLoanCalc::Refuse(const QString& message) {
+    // No schedule and no totals of an earlier input stay beside a refused one.
+    ClearLists();
+    FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TfrmToolLoanCalc::btnCalcClick() {
     const std::string rate = edtDknll->text().toStdString();
-    if (!tools::IsValidFloat(rate)) {
-        ClearLists();
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"),
-                            FromUtf8(tools::loan::kInvalidRateMessage), QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
+    if (const auto checked = tools::loan::ParseLoanRate(rate); !checked) return Refuse(FromUtf8(checked.Error));
     tools::loan::LoanInput input;
     input.Amount = spnDkje->value();
     input.Years = spnDknx->value();
     input.RateText = rate;
     input.Discount = drpLlzk->currentIndex();
-    // A failure (a rate so high that the amounts overflow) leaves both lists empty and the totals as they were.
+    // A refusal found while computing (amounts beyond the 64-bit range) is shown like one of the rate.
     FWork->Run<TBothSchedules>(
-        [input](const TCancelFlag& cancel) {
-            TBothSchedules both;
-            both.Debx = FormatSchedule(tools::loan::CalcDebx(input));
-            if (!cancel) both.Debj = FormatSchedule(tools::loan::CalcDebj(input));
-            return both;
+        [input](const TCancelFlag&) {
+            const auto schedules = tools::loan::CalcLoanSchedules(input);
+            if (!schedules) return TBothSchedules{{}, {}, FromUtf8(schedules.Error)};
+            return TBothSchedules{FormatSchedule(schedules.Value->Debx), FormatSchedule(schedules.Value->Debj), {}};
         },
         [this](TBothSchedules both) {
+            if (!both.Error.isEmpty()) return Refuse(both.Error);
             tabDebx->Show(std::move(both.Debx));
             tabDebj->Show(std::move(both.Debj));
         },

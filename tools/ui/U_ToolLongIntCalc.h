@@ -1,8 +1,10 @@
 // TfrmToolLongIntCalc: the four operations on two decimal numbers of any length ("无限位整数四则运算").
 #pragma once
 
+#include "tools/core/qlLongIntCalc.h"
 #include "tools/ui/ToolWindowKit.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +26,7 @@ public:
     QLineEdit* edtNum2;
     QPushButton* btnCalculate;
     TLongTextView* edtResult;
+    QLabel* lblQuotient;  // a quotient's precision and remainder
     QPushButton* btnCopyResult;
     QPushButton* btnSaveResult;
 
@@ -36,6 +39,8 @@ public slots:
     void btnSaveResultClick();
 
 private:
+    void ShowResult(tools::TLongIntResult result);
+
     TDialogs& FDialogs;
     TBackgroundWork* FWork;
     TInputRevision* FRevision;  // the fields a result is computed from
