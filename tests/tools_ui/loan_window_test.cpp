@@ -1,7 +1,9 @@
 // The loan window: its inputs and lists, both schedules against exact arithmetic, 0 years, the Chinese refusals in
 // its own warning box, the key filter, Enter, the CSV export and a 99-year schedule.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +14,13 @@
 
 #include <memory>
 
+#include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/DecimalReference.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
+#include "tools/ui/TextExport.h"
 #include "tools/ui/U_ToolLoanCalc.h"
 
 class LoanWindowTest : public QObject {
@@ -53,6 +57,16 @@ class LoanWindowTest : public QObject {
         mpz_clears(cents, remainder, nullptr);
         QString digits = QString::fromLatin1(text.c_str()).rightJustified(3, '0');
         return digits.insert(digits.size() - 2, '.');
+    }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QStringList Totals() const {
@@ -282,7 +296,7 @@ private slots:
         w->tabDebx->ExportButton->click();
         w->tabDebj->ExportButton->click();
         QCOMPARE(w->tabDebx->ExportButton->text(), QStringLiteral("导出CSV…"));
-        QCOMPARE(dialogs->asked.front().start, QStringLiteral("等额本息.csv"));
+        QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
         for (const auto& [path, last] :
              {std::pair{debxPath, QByteArray(" 第 240 个月,6544.44,6517.83,26.61,1000000.00,570665.72,1570665.72")},
               std::pair{debjPath, QByteArray(" 第 240 个月,4183.68,4166.67,17.01,1000000.00,492041.67,1492041.67")}}) {
@@ -299,6 +313,76 @@ private slots:
             QCOMPARE(lines[240], last + "\r");
             QVERIFY(lines[241].isEmpty());
         }
+    }
+
+    // The export through the atomic writer, with real files.
+    void csvExportStartsInTheDocumentsFolder() {
+        Calculate(1, 1, "12");
+        w->tabDebx->ExportButton->click();
+        QCOMPARE(dialogs->asked.front().kind, QStringLiteral("save"));
+        QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
+        QVERIFY(!dialogs->asked.front().start.startsWith(QCoreApplication::applicationDirPath() + '/'));
+    }
+
+    void csvExportAsksBeforeReplacingAFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void csvExportAsksBeforeReplacingAFile() {
+        QFETCH(bool, replace);
+        Calculate(1, 1, "12");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("debx.csv");
+        WriteBytes(path, "old");
+        dialogs->fileAnswers = {path};
+        dialogs->buttonAnswers = {replace ? QMessageBox::Yes : QMessageBox::No};
+        w->tabDebx->ExportButton->click();
+        QCOMPARE(dialogs->asked.size(), size_t(2));
+        const auto& question = dialogs->asked.back();
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.title, QStringLiteral("贷款计算器"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.text, QStringLiteral("文件 %1 已存在。\n要替换它吗?").arg(path));
+        QCOMPARE(ReadBytes(path) == "old", !replace);
+        if (replace) QCOMPARE(ReadBytes(path), w->tabDebx->Model->ToCsv());
+    }
+
+    void csvExportKeepsPermissionsAndFollowsALink() {
+        Calculate(1, 1, "12");
+        QTemporaryDir folder;
+        const QString target = folder.filePath("target.csv");
+        const QString link = folder.filePath("link.csv");
+        WriteBytes(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::link(target, link));
+        dialogs->fileAnswers = {link};
+        dialogs->buttonAnswers = {QMessageBox::Yes};
+        w->tabDebx->ExportButton->click();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(target), w->tabDebx->Model->ToCsv());
+        QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+
+    void csvExportOnAFullDiskKeepsTheOldFile() {
+        Calculate(100, 20, "4.90");
+        QTemporaryDir folder;
+        ScratchMount mount;
+        if (!mount.Tmpfs(folder.path().toStdString(), "16k")) QSKIP("mounting a tmpfs needs root");
+        const QString path = folder.filePath("debx.csv");
+        WriteBytes(path, "old");
+        dialogs->fileAnswers = {path};
+        dialogs->buttonAnswers = {QMessageBox::Yes};
+        w->tabDebx->ExportButton->click();
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.back(), QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(path));
+        QCOMPARE(dialogs->asked.back().title, QStringLiteral("贷款计算器"));
+        QCOMPARE(dialogs->asked.back().icon, QMessageBox::Warning);
+        QCOMPARE(ReadBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"debx.csv"});
     }
 
     void ninetyNineYears() {

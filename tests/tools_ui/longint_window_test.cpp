@@ -418,7 +418,7 @@ private slots:
         dialogs->fileAnswers.push_back(folder.filePath("missing/result.txt"));
         w->btnSaveResult->click();
         QCOMPARE(dialogs->messages().size(), 1);
-        QVERIFY(dialogs->messages().front().startsWith(QStringLiteral("无法写入文件 ")));
+        QVERIFY(dialogs->messages().front().startsWith(QStringLiteral("无法创建文件“")));
         QVERIFY(!QFile::exists(folder.filePath("missing/result.txt")));
     }
 

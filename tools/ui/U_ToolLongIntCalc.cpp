@@ -176,10 +176,7 @@ void TfrmToolLongIntCalc::ShowResult(tools::TLongIntResult result) {
 void TfrmToolLongIntCalc::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }
 
 void TfrmToolLongIntCalc::btnSaveResultClick() {
-    const QString path = FDialogs.saveFileName(this, QStringLiteral("保存计算结果"), {},
-                                               QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"));
-    if (path.isEmpty()) return;
-    const QString error = SaveFileAtomically(path, edtResult->toPlainText().toLatin1());
-    if (!error.isEmpty())
-        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, QMessageBox::Ok);
+    ExportToChosenFile(FDialogs, this, QStringLiteral("保存计算结果"), QStringLiteral("计算结果.txt"),
+                       QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"),
+                       edtResult->toPlainText().toLatin1());
 }
