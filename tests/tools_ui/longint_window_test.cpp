@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -380,6 +382,29 @@ private slots:
         QCOMPARE(result.right(2), QStringLiteral("01"));
         QVERIFY(w->edtResult->rowCount() > 1000);
         QVERIFY(w->edtResult->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Every row fits inside the view, and a drag over 40 drawn digits selects those 40: rows and mouse positions
+    // follow the font's fractional advance, not a rounded one.
+    void resultRowsFitAndADragSelectsWhatItCovers() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QString digits;
+        for (int i = 0; i < 5000; ++i) digits += QChar('0' + i % 10);
+        w->edtResult->setPlainText(digits);
+        QWidget* viewport = w->edtResult->viewport();
+        const int perRow = w->edtResult->charactersPerRow();
+        const QFontMetricsF metrics(w->edtResult->font());
+        QVERIFY(3 + metrics.horizontalAdvance(QString(perRow, '0')) <= viewport->width());
+        const qreal start = 3 + metrics.horizontalAdvance(QString(5, '0'));
+        const qreal end = 3 + metrics.horizontalAdvance(QString(45, '0'));
+        const int y = 3 + int(metrics.height() / 2);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(qRound(start), y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(end, y), viewport->mapToGlobal(QPointF(end, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(qRound(end), y));
+        QCOMPARE(w->edtResult->selectedOrAll(), digits.mid(5, 40));
     }
 
     void cancelledOperationChangesNothing() {

@@ -7,10 +7,13 @@
 #include "common/gui/InputRevision.h"
 
 #include "common/gui/BackgroundWork.h"
+#include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/PermComb.h"
+#include "tools/ui/LongTextView.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,33 +31,52 @@ QLabel* LargeText(const QString& text, int pixels, QWidget* parent) {
     return label;
 }
 
-QSpinBox* SelectionField(const char* name, int value, QWidget* parent) {
-    auto* field = new QSpinBox(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setRange(0, 99);
-    field->setValue(value);
-    QFont font = field->font();
+}  // namespace
+
+TSelectionField::TSelectionField(const QString& name, int value, QWidget* parent) : QSpinBox(parent) {
+    setObjectName(name);
+    setRange(0, 99);
+    setValue(value);
+    QFont font = this->font();
     font.setPixelSize(18);
-    field->setFont(font);
-    return field;
+    setFont(font);
 }
 
-}  // namespace
+QValidator::State TSelectionField::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid) emit Refused(input);
+    return state;
+}
 
 TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelectionFormula& formula, QWidget* parent)
     : TToolDialog(parent), FDialogs(dialogs), FCompute(formula.Compute) {
     setObjectName(formula.ObjectName);
     MakeFixedToolDialog(this, formula.Caption);
 
-    setM = SelectionField("setM", 6, this);
-    setN = SelectionField("setN", 33, this);
-    edtResult = new QLineEdit(this);
+    const auto field = [this](const char* name, int value) {
+        auto* spin = new TSelectionField(QString::fromLatin1(name), value, this);
+        // Queued: the message box must not open inside the field's own check of a keystroke.
+        connect(
+            spin, &TSelectionField::Refused, this,
+            [this, letter = QString::fromLatin1(name + 3)](const QString& typed) {
+                Warn(QStringLiteral("%1只能是0到99之间的整数: %2").arg(letter, typed));
+            },
+            Qt::QueuedConnection);
+        return spin;
+    };
+    setM = field("setM", 6);
+    setN = field("setN", 33);
+    edtResult = new TLongTextView(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
-    MakeResultField(edtResult);
-    edtResult->setFixedWidth(260);
-    QFont resultFont = edtResult->font();
-    resultFont.setPixelSize(18);
-    edtResult->setFont(resultFont);
+    PaintResultGrey(edtResult);
+    edtResult->setFixedSize(300, 96);
+    lblDigits = new QLabel(this);
+    lblDigits->setObjectName(QStringLiteral("lblDigits"));
+    btnCopyResult = new QPushButton(QStringLiteral("复制"), this);
+    btnCopyResult->setObjectName(QStringLiteral("btnCopyResult"));
+    btnCopyResult->setAutoDefault(false);
+    connect(btnCopyResult, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TSelectionFormulaWindow::btnCopyResultClick));
     btnCalculate = new QPushButton(QStringLiteral("计算"), this);
     btnCalculate->setObjectName(QStringLiteral("btnCalculate"));
     btnCalculate->setAutoDefault(false);
@@ -73,7 +95,12 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(formulaGrid);
-    column->addWidget(btnCalculate, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnCalculate);
+    buttons->addStretch();
+    buttons->addWidget(lblDigits);
+    buttons->addWidget(btnCopyResult);
+    column->addLayout(buttons);
     for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
     btnCalculate->setDefault(true);
@@ -83,15 +110,21 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     FRevision->Watch(setN);
 }
 
+void TSelectionFormulaWindow::Warn(const QString& message) {
+    FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void TSelectionFormulaWindow::btnCalculateClick() {
     const int n = setN->value();
     const int m = setM->value();
-    if (n < m) {
-        const auto message = tools::kMGreaterThanNMessage;
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"), FromUtf8(message), QMessageBox::Ok,
-                            QMessageBox::Ok);
-    }
+    if (n < m) Warn(FromUtf8(tools::kMGreaterThanNMessage));
     FWork->Run<QString>(
         [compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
-        [this](QString result) { edtResult->setText(result); }, FRevision->Current());
+        [this](QString result) {
+            lblDigits->setText(QStringLiteral("共 %1 位").arg(result.size()));
+            edtResult->setPlainText(std::move(result));
+        },
+        FRevision->Current());
 }
+
+void TSelectionFormulaWindow::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }

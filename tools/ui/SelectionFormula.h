@@ -4,16 +4,30 @@
 
 #include "tools/ui/ToolWindowKit.h"
 
+#include <QSpinBox>
 #include <QStringList>
 
 #include <string>
 
-class QLineEdit;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class TBackgroundWork;
 class TDialogs;
 class TInputRevision;
+class TLongTextView;
+
+// A spin field of whole numbers 0 to 99 that changes no value silently: a keystroke it cannot take (a point, a digit
+// past the maximum) is left out and reported through Refused, so the window says why.
+class TSelectionField : public QSpinBox {
+    Q_OBJECT
+public:
+    TSelectionField(const QString& name, int value, QWidget* parent);
+    QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    void Refused(const QString& typed) const;
+};
 
 struct TSelectionFormula {
     QString ObjectName;  // "frmToolPermutation"
@@ -30,15 +44,20 @@ public:
 
     QSpinBox* setM;
     QSpinBox* setN;
-    QLineEdit* edtResult;
+    TLongTextView* edtResult;  // every digit, wrapped
+    QLabel* lblDigits;         // "共 156 位"
+    QPushButton* btnCopyResult;
     QPushButton* btnCalculate;
 
     TBackgroundWork* Work() const { return FWork; }
 
 public slots:
     void btnCalculateClick();
+    void btnCopyResultClick();
 
 private:
+    void Warn(const QString& message);
+
     TDialogs& FDialogs;
     std::string (*FCompute)(int n, int m);
     TBackgroundWork* FWork;
