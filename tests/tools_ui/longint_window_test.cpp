@@ -25,6 +25,7 @@
 #include "tests/tools_ui/DecimalReference.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/U_ToolLongIntCalc.h"
 
 class LongIntWindowTest : public QObject {
@@ -49,8 +50,8 @@ class LongIntWindowTest : public QObject {
     }
 
     void Calculate(const QString& a, const QString& operation, const QString& b) {
-        w->edtNum1->setText(a);
-        w->edtNum2->setText(b);
+        w->edtNum1->setOperand(a);
+        w->edtNum2->setOperand(b);
         Operation(operation)->setChecked(true);
         w->btnCalculate->click();
         QVERIFY(WaitForWork(w->Work()));
@@ -307,8 +308,8 @@ private slots:
 
     // Cancel ends the computation itself, not only its delivery: the worker is gone within half a second.
     void cancelEndsTheWorkerWithinHalfASecond() {
-        w->edtNum1->setText(QString(3000000, '7'));
-        w->edtNum2->setText(QString(1500000, '3'));
+        w->edtNum1->setOperand(QString(3000000, '7'));
+        w->edtNum2->setOperand(QString(1500000, '3'));
         w->radDiv->setChecked(true);
         for (int round = 0; round < 3; ++round) {
             w->btnCalculate->click();
@@ -373,6 +374,38 @@ private slots:
         QCOMPARE(w->edtNum1->text(), QStringLiteral("12-4.5x"));
     }
 
+    // A pasted operand of millions of digits is held aside and summarised: the window stays responsive, the
+    // calculation gets every digit, Backspace clears it.
+    void aMillionDigitPasteKeepsTheWindowResponsive() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QApplication::clipboard()->setText(QString(1000000, '9'));
+        w->edtNum1->setFocus();
+        w->edtNum1->selectAll();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()).constData());
+        QVERIFY(w->edtNum1->isHeld());
+        QCOMPARE(w->edtNum1->text(), QString(20, '9') + "…" + QString(20, '9') + " (共 1000000 位)");
+        QCOMPARE(w->edtNum1->operand().size(), 1000000);
+        w->edtNum2->setText(QStringLiteral("1"));
+        w->radAdd->setChecked(true);
+        w->btnCalculate->click();
+        QVERIFY(WaitForWork(w->Work()));
+        QCOMPARE(w->edtResult->toPlainText(), "1" + QString(1000000, '0'));
+        QTest::keyClick(w->edtNum1, Qt::Key_Backspace);
+        QVERIFY(!w->edtNum1->isHeld());
+        QVERIFY(w->edtNum1->text().isEmpty());
+        QVERIFY(!w->edtNum1->isReadOnly());
+        // A short paste is ordinary editing.
+        QApplication::clipboard()->setText(QStringLiteral("123"));
+        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->edtNum1->text(), QStringLiteral("123"));
+        QVERIFY(!w->edtNum1->isHeld());
+    }
+
     void millionDigitProduct() {
         Calculate(QString(1000000, '9'), "mul", QString(1000000, '9'));
         const QString& result = w->edtResult->toPlainText();
@@ -409,8 +442,8 @@ private slots:
 
     void cancelledOperationChangesNothing() {
         Calculate("6", "mul", "7");
-        w->edtNum1->setText(QString(1000000, '7'));
-        w->edtNum2->setText(QString(1000000, '3'));
+        w->edtNum1->setOperand(QString(1000000, '7'));
+        w->edtNum2->setOperand(QString(1000000, '3'));
         w->radDiv->setChecked(true);
         w->btnCalculate->click();
         QVERIFY(w->Work()->IsBusy());
@@ -419,7 +452,7 @@ private slots:
         QVERIFY(w->btnCalculate->isEnabled());
         QVERIFY(WaitForWork(w->Work()));
         QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
-        QCOMPARE(w->edtNum1->text().size(), 1000000);
+        QCOMPARE(w->edtNum1->operand().size(), 1000000);
         QVERIFY(dialogs->asked.empty());
     }
 
@@ -566,8 +599,8 @@ private slots:
     void anOperandEditedDuringTheWorkShowsNoStaleResult() {
         QFETCH(bool, changeOperator);
         w->show();
-        w->edtNum1->setText(QString(400000, '7'));
-        w->edtNum2->setText(QString(400000, '3'));
+        w->edtNum1->setOperand(QString(400000, '7'));
+        w->edtNum2->setOperand(QString(400000, '3'));
         w->radMul->setChecked(true);
         QTimer::singleShot(0, w.get(), [this, changeOperator] {
             if (changeOperator)
@@ -585,8 +618,8 @@ private slots:
     }
 
     void closingTheWindowDuringAMillionDigitDivision() {
-        w->edtNum1->setText(QString(1000000, '7'));
-        w->edtNum2->setText(QString(500000, '3'));
+        w->edtNum1->setOperand(QString(1000000, '7'));
+        w->edtNum2->setOperand(QString(500000, '3'));
         w->radDiv->setChecked(true);
         w->show();
         w->btnCalculate->click();

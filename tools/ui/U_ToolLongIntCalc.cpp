@@ -10,6 +10,7 @@
 #include "common/gui/QtText.h"
 #include "tools/core/LongIntProcess.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/TextExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
@@ -50,13 +51,11 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     setObjectName(QStringLiteral("frmToolLongIntCalc"));
     MakeFixedToolDialog(this, QStringLiteral("无限位整数四则运算"));
 
-    edtNum1 = new QLineEdit(QStringLiteral("1"), this);
+    edtNum1 = new TOperandEdit(QStringLiteral("1"), this);
     edtNum1->setObjectName(QStringLiteral("edtNum1"));
-    edtNum2 = new QLineEdit(QStringLiteral("1"), this);
+    edtNum2 = new TOperandEdit(QStringLiteral("1"), this);
     edtNum2->setObjectName(QStringLiteral("edtNum2"));
     for (QLineEdit* field : {edtNum1, edtNum2}) {
-        // Operands of any length: pasting a million digits must not be cut at the default 32767.
-        field->setMaxLength(std::numeric_limits<int>::max());
         // edtNum1KeyPress, edtNum2KeyPress: digits and Backspace only.
         new TTypedKeyFilter(field, QStringLiteral("0123456789"));
     }
@@ -140,8 +139,8 @@ void TfrmToolLongIntCalc::btnCalculateClick() {
     const auto warn = [this](const QString& text) {
         FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
     };
-    if (edtNum1->text().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptyFirstOperandMessage));
-    if (edtNum2->text().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptySecondOperandMessage));
+    if (edtNum1->operand().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptyFirstOperandMessage));
+    if (edtNum2->operand().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptySecondOperandMessage));
 
     using tools::TLongIntOperation;
     const TLongIntOperation operation = radSub->isChecked()   ? TLongIntOperation::Subtract
@@ -151,7 +150,7 @@ void TfrmToolLongIntCalc::btnCalculateClick() {
     using TAnswer = std::optional<tools::TChecked<tools::TLongIntResult>>;
     // The child process that computes is ended by Cancel; the operands are shared, not copied, until it starts.
     FWork->Run<TAnswer>(
-        [operation, a = edtNum1->text(), b = edtNum2->text()](const TCancelFlag& cancel) {
+        [operation, a = edtNum1->operand(), b = edtNum2->operand()](const TCancelFlag& cancel) {
             const QByteArray x = a.toUtf8();
             const QByteArray y = b.toUtf8();
             return tools::CalculateLongIntCancellable(operation, std::string_view(x.constData(), size_t(x.size())),

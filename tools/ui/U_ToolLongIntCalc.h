@@ -12,18 +12,19 @@ class TBackgroundWork;
 class TDialogs;
 class TInputRevision;
 class TLongTextView;
+class TOperandEdit;
 
 class TfrmToolLongIntCalc : public TToolDialog {
     Q_OBJECT
 public:
     explicit TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent = nullptr);
 
-    QLineEdit* edtNum1;
+    TOperandEdit* edtNum1;
     QRadioButton* radAdd;
     QRadioButton* radSub;
     QRadioButton* radMul;
     QRadioButton* radDiv;
-    QLineEdit* edtNum2;
+    TOperandEdit* edtNum2;
     QPushButton* btnCalculate;
     TLongTextView* edtResult;
     QLabel* lblQuotient;  // a quotient's precision and remainder
