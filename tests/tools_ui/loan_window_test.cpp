@@ -259,6 +259,34 @@ private slots:
         QCOMPARE(Totals(), QStringList({"", "", "", ""}));
     }
 
+    void typedValuesAreRefusedNotChanged_data() {
+        QTest::addColumn<bool>("amount");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("100 years") << false << "100" << 10 << "贷款年限只能是0到99之间的整数: 100";
+        QTest::newRow("an amount of 1.5") << true << "1.5" << 15 << "贷款金额只能是0到99999999之间的整数: 1.";
+        QTest::newRow("nine digits") << true << "123456789" << 12345678
+                                     << "贷款金额只能是0到99999999之间的整数: 123456789";
+    }
+    void typedValuesAreRefusedNotChanged() {
+        QFETCH(bool, amount);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        QSpinBox* field = amount ? w->spnDkje : w->spnDknx;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTRY_COMPARE(dialogs->messages(), QStringList{message});
+        QTest::qWait(50);
+        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("贷款计算器"));
+        QCOMPARE(field->value(), value);
+    }
+
     void enterComputesAndTheAmountSelectsItsText() {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));

@@ -18,6 +18,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/ToolWindows.h"
 #include "tools/ui/U_ToolCombination.h"
 #include "tools/ui/U_ToolDigitallyConvert.h"

@@ -33,33 +33,21 @@ QLabel* LargeText(const QString& text, int pixels, QWidget* parent) {
 
 }  // namespace
 
-TSelectionField::TSelectionField(const QString& name, int value, QWidget* parent) : QSpinBox(parent) {
-    setObjectName(name);
-    setRange(0, 99);
-    setValue(value);
-    QFont font = this->font();
-    font.setPixelSize(18);
-    setFont(font);
-}
-
-QValidator::State TSelectionField::validate(QString& input, int& pos) const {
-    const QValidator::State state = QSpinBox::validate(input, pos);
-    if (state == QValidator::Invalid) emit Refused(input);
-    return state;
-}
-
 TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelectionFormula& formula, QWidget* parent)
     : TToolDialog(parent), FDialogs(dialogs), FCompute(formula.Compute) {
     setObjectName(formula.ObjectName);
     MakeFixedToolDialog(this, formula.Caption);
 
     const auto field = [this](const char* name, int value) {
-        auto* spin = new TSelectionField(QString::fromLatin1(name), value, this);
+        auto* spin = new TWholeNumberField(QString::fromLatin1(name), 0, 99, value, this);
+        QFont font = spin->font();
+        font.setPixelSize(18);
+        spin->setFont(font);
         // Queued: the message box must not open inside the field's own check of a keystroke.
         connect(
-            spin, &TSelectionField::Refused, this,
-            [this, letter = QString::fromLatin1(name + 3)](const QString& typed) {
-                Warn(QStringLiteral("%1只能是0到99之间的整数: %2").arg(letter, typed));
+            spin, &TWholeNumberField::Refused, this,
+            [this, spin, letter = QString::fromLatin1(name + 3)](const QString& typed) {
+                Warn(spin->RefusalText(letter, typed));
             },
             Qt::QueuedConnection);
         return spin;

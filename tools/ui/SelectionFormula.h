@@ -4,7 +4,6 @@
 
 #include "tools/ui/ToolWindowKit.h"
 
-#include <QSpinBox>
 #include <QStringList>
 
 #include <string>
@@ -16,18 +15,6 @@ class TBackgroundWork;
 class TDialogs;
 class TInputRevision;
 class TLongTextView;
-
-// A spin field of whole numbers 0 to 99 that changes no value silently: a keystroke it cannot take (a point, a digit
-// past the maximum) is left out and reported through Refused, so the window says why.
-class TSelectionField : public QSpinBox {
-    Q_OBJECT
-public:
-    TSelectionField(const QString& name, int value, QWidget* parent);
-    QValidator::State validate(QString& input, int& pos) const override;
-
-signals:
-    void Refused(const QString& typed) const;
-};
 
 struct TSelectionFormula {
     QString ObjectName;  // "frmToolPermutation"

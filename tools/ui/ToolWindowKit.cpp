@@ -137,3 +137,20 @@ private:
 }  // namespace
 
 void SelectAllOnFocus(QAbstractSpinBox* field) { new TSelectAllOnFocus(field); }
+
+TWholeNumberField::TWholeNumberField(const QString& name, int minimum, int maximum, int value, QWidget* parent)
+    : QSpinBox(parent) {
+    setObjectName(name);
+    setRange(minimum, maximum);
+    setValue(value);
+}
+
+QValidator::State TWholeNumberField::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid) emit Refused(input);
+    return state;
+}
+
+QString TWholeNumberField::RefusalText(const QString& caption, const QString& typed) const {
+    return QStringLiteral("%1只能是%2到%3之间的整数: %4").arg(caption).arg(minimum()).arg(maximum()).arg(typed);
+}

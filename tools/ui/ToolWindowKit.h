@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QSpinBox>
 #include <QString>
 
 class QLineEdit;
@@ -54,3 +55,17 @@ private:
 class QAbstractSpinBox;
 // The field's whole text is selected whenever it gets the focus, by mouse too, so typing replaces it.
 void SelectAllOnFocus(QAbstractSpinBox* field);
+
+// A spin field of whole numbers that changes no value silently: a keystroke it cannot take (a point, a sign, a
+// digit past the maximum) is left out and reported through Refused, so the window says why (RefusalText).
+class TWholeNumberField : public QSpinBox {
+    Q_OBJECT
+public:
+    TWholeNumberField(const QString& name, int minimum, int maximum, int value, QWidget* parent);
+    QValidator::State validate(QString& input, int& pos) const override;
+    // "M只能是0到99之间的整数: 5." for the field called `caption`.
+    QString RefusalText(const QString& caption, const QString& typed) const;
+
+signals:
+    void Refused(const QString& typed) const;
+};

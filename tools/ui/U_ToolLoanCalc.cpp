@@ -25,6 +25,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -43,14 +44,20 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     setWindowTitle(QStringLiteral("贷款计算器"));
     setSizeGripEnabled(true);
 
-    spnDkje = new QSpinBox(this);
-    spnDkje->setObjectName(QStringLiteral("spnDkje"));
-    spnDkje->setRange(0, 99999999);
-    spnDkje->setValue(0);
-    spnDknx = new QSpinBox(this);
-    spnDknx->setObjectName(QStringLiteral("spnDknx"));
-    spnDknx->setRange(0, 99);
-    spnDknx->setValue(20);
+    auto* amount = new TWholeNumberField(QStringLiteral("spnDkje"), 0, 99999999, 0, this);
+    auto* years = new TWholeNumberField(QStringLiteral("spnDknx"), 0, 99, 20, this);
+    spnDkje = amount;
+    spnDknx = years;
+    // Queued: the message box must not open inside the field's own check of a keystroke.
+    for (const auto& [field, caption] :
+         {std::pair{amount, QStringLiteral("贷款金额")}, std::pair{years, QStringLiteral("贷款年限")}})
+        connect(
+            field, &TWholeNumberField::Refused, this,
+            [this, field, caption](const QString& typed) {
+                FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), field->RefusalText(caption, typed),
+                                    QMessageBox::Ok, QMessageBox::Ok);
+            },
+            Qt::QueuedConnection);
     edtDknll = new QLineEdit(QStringLiteral("4.90"), this);
     edtDknll->setObjectName(QStringLiteral("edtDknll"));
     edtDknll->setFixedWidth(60);

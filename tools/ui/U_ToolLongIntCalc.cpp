@@ -1,6 +1,7 @@
 // TfrmToolLongIntCalc: reads the two operands, runs the operation off the window's thread, shows the result.
 #include "tools/ui/U_ToolLongIntCalc.h"
 
+#include "base/Exception.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 
@@ -153,8 +154,13 @@ void TfrmToolLongIntCalc::btnCalculateClick() {
         [operation, a = edtNum1->operand(), b = edtNum2->operand()](const TCancelFlag& cancel) {
             const QByteArray x = a.toUtf8();
             const QByteArray y = b.toUtf8();
-            return tools::CalculateLongIntCancellable(operation, std::string_view(x.constData(), size_t(x.size())),
-                                                      std::string_view(y.constData(), size_t(y.size())), cancel);
+            // A computation that could not finish (memory) is refused like bad input, in the window's own box.
+            try {
+                return tools::CalculateLongIntCancellable(operation, std::string_view(x.constData(), size_t(x.size())),
+                                                          std::string_view(y.constData(), size_t(y.size())), cancel);
+            } catch (const Exception& e) {
+                return TAnswer(tools::TChecked<tools::TLongIntResult>::Refused(e.Message()));
+            }
         },
         [this, warn](TAnswer answer) {
             if (!answer) return;
