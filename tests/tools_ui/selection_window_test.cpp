@@ -171,6 +171,18 @@ private slots:
         QCOMPARE(spin->value(), value);
     }
 
+    void tabFollowsTheScreen() {
+        perm->show();
+        QVERIFY(QTest::qWaitForWindowActive(perm.get()));
+        perm->setM->setFocus();
+        const QList<QWidget*> order{perm->setN, perm->edtResult, perm->btnCalculate, perm->btnCopyResult};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || focus->parentWidget() == next, qPrintable(focus->objectName()));
+        }
+    }
+
     void enterComputes() {
         perm->show();
         QVERIFY(QTest::qWaitForWindowActive(perm.get()));

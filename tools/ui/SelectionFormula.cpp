@@ -91,6 +91,11 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     column->addLayout(buttons);
     for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
+    // Tab follows the screen: M, N, the result, then the row of buttons below it.
+    setTabOrder(setM, setN);
+    setTabOrder(setN, edtResult);
+    setTabOrder(edtResult, btnCalculate);
+    setTabOrder(btnCalculate, btnCopyResult);
     btnCalculate->setDefault(true);
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
     FRevision = new TInputRevision(this);
