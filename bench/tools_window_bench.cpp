@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QThread>
 
+#include <sys/resource.h>
 #include <random>
 #include <string>
 
@@ -38,12 +39,14 @@ void Core(benchmark::State& state) {
     }
 }
 
+// With the window's peak memory (the product is computed in a child process, whose memory is not counted).
 void Window(benchmark::State& state) {
+    const auto digits = size_t(state.range(0));
     TQtDialogs dialogs;
     TfrmToolLongIntCalc window(dialogs);
     window.show();
-    window.edtNum1->setOperand(QString::fromStdString(Digits(kDigits, 1)));
-    window.edtNum2->setOperand(QString::fromStdString(Digits(kDigits, 2)));
+    window.edtNum1->setOperand(QString::fromStdString(Digits(digits, 1)));
+    window.edtNum2->setOperand(QString::fromStdString(Digits(digits, 2)));
     window.radMul->setChecked(true);
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -56,9 +59,12 @@ void Window(benchmark::State& state) {
         window.btnCalculate->click();
         if (window.Work()->IsBusy()) loop.exec();
         benchmark::DoNotOptimize(window.edtResult->toPlainText().size());
-        if (window.edtResult->toPlainText().size() != qsizetype(2 * kDigits))
+        if (window.edtResult->toPlainText().size() != qsizetype(2 * digits))
             state.SkipWithError("the result field does not hold the product");
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
 // Pasting an operand of state.range(0) digits with the paste shortcut, until the window has painted the field.
@@ -82,7 +88,7 @@ void Paste(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Core)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Window)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Paste)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
