@@ -625,7 +625,12 @@ private slots:
         w->btnCalculate->click();
         w->close();
         QVERIFY(!w->isVisible());
+        // The computing child is ended, not waited for: the window (and the program) go at once.
+        QTest::qWait(200);
+        QElapsedTimer timer;
+        timer.start();
         w.reset();
+        QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()).constData());
     }
 };
 
