@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <string>
 
 #include <gmp.h>
 
@@ -40,6 +41,12 @@ class SelectionWindowTest : public QObject {
         window.btnCalculate->click();
         if (!WaitForWork(window.Work())) return QStringLiteral("(timeout)");
         return window.edtResult->toPlainText();
+    }
+
+    static QString Text(const mpz_t value) {
+        std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+        mpz_get_str(digits.data(), 10, value);
+        return QString::fromLatin1(digits.c_str());
     }
 
     static QStringList Labels(const QWidget& window) {
@@ -118,13 +125,13 @@ private slots:
         for (int n = 0; n <= 99; n += 7) {
             for (int m = 0; m <= n; m += 4) {
                 mpz_bin_uiui(expected, unsigned(n), unsigned(m));
-                QCOMPARE(Calculate(*comb, n, m), QString::fromLatin1(mpz_get_str(nullptr, 10, expected)));
+                QCOMPARE(Calculate(*comb, n, m), Text(expected));
                 mpz_t factorial;
                 mpz_init(factorial);
                 mpz_fac_ui(factorial, unsigned(m));
                 mpz_mul(expected, expected, factorial);
                 mpz_clear(factorial);
-                QCOMPARE(Calculate(*perm, n, m), QString::fromLatin1(mpz_get_str(nullptr, 10, expected)));
+                QCOMPARE(Calculate(*perm, n, m), Text(expected));
             }
         }
         mpz_clear(expected);
