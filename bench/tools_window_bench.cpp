@@ -1,17 +1,21 @@
 // The long-integer window's path for a 10^6-digit multiplication: the core operation alone, and the window
-// from the click until its result field holds the text (reading the fields, the worker thread, delivery).
+// from the click until its result field holds the text (reading the fields, the computing child process,
+// delivery); and pasting an operand of 10^6 and 5*10^6 digits.
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
 
+#include <sys/resource.h>
 #include <random>
 #include <string>
 
@@ -20,6 +24,7 @@
 #include "common/gui/Dialogs.h"
 #include "tools/core/qlLongIntCalc.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/U_ToolLongIntCalc.h"
 
 namespace {
@@ -34,12 +39,14 @@ void Core(benchmark::State& state) {
     }
 }
 
+// With the window's peak memory (the product is computed in a child process, whose memory is not counted).
 void Window(benchmark::State& state) {
+    const auto digits = size_t(state.range(0));
     TQtDialogs dialogs;
     TfrmToolLongIntCalc window(dialogs);
     window.show();
-    window.edtNum1->setText(QString::fromStdString(Digits(kDigits, 1)));
-    window.edtNum2->setText(QString::fromStdString(Digits(kDigits, 2)));
+    window.edtNum1->setOperand(QString::fromStdString(Digits(digits, 1)));
+    window.edtNum2->setOperand(QString::fromStdString(Digits(digits, 2)));
     window.radMul->setChecked(true);
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -52,14 +59,36 @@ void Window(benchmark::State& state) {
         window.btnCalculate->click();
         if (window.Work()->IsBusy()) loop.exec();
         benchmark::DoNotOptimize(window.edtResult->toPlainText().size());
-        if (window.edtResult->toPlainText().size() != qsizetype(2 * kDigits))
+        if (window.edtResult->toPlainText().size() != qsizetype(2 * digits))
             state.SkipWithError("the result field does not hold the product");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+
+// Pasting an operand of state.range(0) digits with the paste shortcut, until the window has painted the field.
+void Paste(benchmark::State& state) {
+    TQtDialogs dialogs;
+    TfrmToolLongIntCalc window(dialogs);
+    window.show();
+    QApplication::clipboard()->setText(QString::fromStdString(Digits(size_t(state.range(0)), 3)));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.edtNum1->setFocus();
+        window.edtNum1->selectAll();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window.edtNum1, &paste);
+        window.edtNum1->repaint();
+        QCoreApplication::processEvents();
+        if (window.edtNum1->operand().size() != state.range(0)) state.SkipWithError("the operand was not pasted whole");
     }
 }
 
 }  // namespace
 
 BENCHMARK(Core)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Window)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Paste)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

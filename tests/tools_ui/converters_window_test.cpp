@@ -1,11 +1,12 @@
-// The base-conversion and measurement windows: their lists, conversions, empty input, key filter and the
-// measurement's conversion error through the general error report.
+// The base-conversion and measurement windows: their lists, conversions compared with exact values, the key
+// filter, Enter, and the Chinese refusals in each window's own warning box.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+#include <random>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tools/ui/U_ToolDigitallyConvert.h"
@@ -54,6 +55,27 @@ private slots:
         QCOMPARE(bases->minimumSize(), bases->maximumSize());
     }
 
+    // Every mode on values across the 32-bit range, compared with the value written by Qt: decimal signed,
+    // the other bases as the 32-bit pattern (two's complement for a negative value).
+    void baseConversionsAgreeWithExactValues() {
+        const int bases[12][2] = {{2, 8},  {2, 10}, {2, 16},  {8, 2},  {8, 10}, {8, 16},
+                                  {10, 2}, {10, 8}, {10, 16}, {16, 2}, {16, 8}, {16, 10}};
+        const auto write = [](qint32 value, int base) {
+            return base == 10 ? QString::number(value) : QString::number(quint32(value), base).toUpper();
+        };
+        std::mt19937 random(28);
+        QList<qint32> values{0, 1, -1, 7, 255, 256, INT32_MAX, INT32_MIN, INT32_MIN + 1, 1 << 30};
+        for (int i = 0; i < 40; ++i) values.push_back(qint32(random()));
+        for (int mode = 0; mode < 12; ++mode) {
+            for (const qint32 value : values) {
+                const QString source = write(value, bases[mode][0]);
+                const QString result = ConvertBase(mode, mode % 2 ? source.toLower() : source);
+                QCOMPARE(result, write(value, bases[mode][1]));
+            }
+        }
+        QVERIFY(dialogs->asked.empty());
+    }
+
     void baseConversions_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("source");
@@ -62,28 +84,14 @@ private slots:
                                     << "FF";
         QTest::newRow("16->2 lower case") << 9 << "ff"
                                           << "11111111";
-        QTest::newRow("2->10") << 1 << "1010"
-                               << "10";
-        QTest::newRow("8->10") << 4 << "777"
-                               << "511";
-        QTest::newRow("10->2 of 0") << 6 << "0"
-                                    << "0";
-        QTest::newRow("10->2 of letters is 0") << 6 << "abc"
-                                               << "0";
-        QTest::newRow("10->8 beyond 32 bits is 0") << 7 << "2147483648"
-                                                   << "0";
-        QTest::newRow("2->10 accepts the digit 2") << 1 << "12"
-                                                   << "4";
-        QTest::newRow("16->10 G is 16") << 11 << "G"
-                                        << "16";
-        QTest::newRow("32 ones wrap to -1") << 1 << QString(32, '1') << "-1";
-        QTest::newRow("33 ones: the 33rd weight wraps to 0") << 1 << QString(33, '1') << "-1";
-        QTest::newRow("16->10 FFFFFFFF") << 11 << "FFFFFFFF"
-                                         << "-1";
+        QTest::newRow("32 ones are -1") << 1 << QString(32, '1') << "-1";
+        QTest::newRow("leading zeros beyond 32 digits") << 1 << "0000" + QString(32, '1') << "-1";
         QTest::newRow("blanks around are ignored") << 8 << "  255 "
                                                    << "FF";
         QTest::newRow("negative decimal to hex: two's complement") << 8 << "-1"
                                                                    << "FFFFFFFF";
+        QTest::newRow("a minus before a hex magnitude") << 11 << "-80000000"
+                                                        << "-2147483648";
     }
     void baseConversions() {
         QFETCH(int, mode);
@@ -93,18 +101,78 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void baseEmptySourceMessage_data() {
+    // What the wrapping reading turned into a wrong number is refused in a warning titled with the window's
+    // caption; the old result is cleared, so no answer of another input stays beside the message.
+    void baseRefusals_data() {
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("source");
-        QTest::newRow("empty") << "";
-        QTest::newRow("blanks") << "   ";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << 0 << ""
+                               << "请输入即将转换的数字。";
+        QTest::newRow("blanks") << 0 << "   "
+                                << "请输入即将转换的数字。";
+        QTest::newRow("letters in decimal") << 6 << "abc"
+                                            << "不是有效的10进制数: abc";
+        QTest::newRow("beyond 32 bits") << 7 << "2147483648"
+                                        << "超出32位整数的范围: 2147483648";
+        QTest::newRow("the digit 2 in binary") << 1 << "12"
+                                               << "不是有效的2进制数: 12";
+        QTest::newRow("G in hex") << 11 << "G"
+                                  << "不是有效的16进制数: G";
+        QTest::newRow("33 binary ones") << 1 << QString(33, '1') << "超出32位整数的范围: " + QString(33, '1');
+        QTest::newRow("9 hex digits") << 11 << "100000000"
+                                      << "超出32位整数的范围: 100000000";
+        QTest::newRow("a C prefix") << 11 << "0x1F"
+                                    << "不是有效的16进制数: 0x1F";
+        QTest::newRow("a paste beyond 32767 characters")
+            << 6 << QString(40000, '1') << "超出32位整数的范围: " + QString(40, '1') + "…";
     }
-    void baseEmptySourceMessage() {
+    void baseRefusals() {
+        QFETCH(int, mode);
         QFETCH(QString, source);
+        QFETCH(QString, message);
         QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
-        QCOMPARE(ConvertBase(0, source), QStringLiteral("FF"));
-        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("请输入即将转换的数字。")});
-        QCOMPARE(dialogs->asked.front().title, QStringLiteral("消息"));
-        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Information);
+        QCOMPARE(ConvertBase(mode, source), QString());
+        QCOMPARE(bases->edtSource->text(), source);
+        QCOMPARE(dialogs->messages(), QStringList{message});
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("进制转换"));
+        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
+    }
+
+    void resultsAreClearedWhenInputOrTypeChanges() {
+        QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
+        bases->edtSource->setText(QStringLiteral("256"));
+        QVERIFY(bases->edtResult->text().isEmpty());
+        QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
+        bases->drpMode->setCurrentIndex(7);
+        QVERIFY(bases->edtResult->text().isEmpty());
+        QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
+        measures->edtNumber->setText(QStringLiteral("2"));
+        QVERIFY(measures->edtResult->text().isEmpty());
+        QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
+        measures->drpType->setCurrentIndex(3);
+        QVERIFY(measures->edtResult->text().isEmpty());
+    }
+
+    void enterConverts() {
+        for (QDialog* window : {static_cast<QDialog*>(bases.get()), static_cast<QDialog*>(measures.get())}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        bases->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bases.get()));
+        bases->drpMode->setCurrentIndex(8);
+        bases->edtSource->setText(QStringLiteral("255"));
+        bases->edtSource->setFocus();
+        QTest::keyClick(bases->edtSource, Qt::Key_Return);
+        QCOMPARE(bases->edtResult->text(), QStringLiteral("FF"));
+        measures->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(measures.get()));
+        measures->edtNumber->setFocus();
+        QTest::keyClick(measures->edtNumber, Qt::Key_Return);
+        QCOMPARE(measures->edtResult->text(), QStringLiteral("0.0393700787401575"));
+        // Opened a step apart, not on one spot.
+        QVERIFY(bases->pos() != measures->pos());
     }
 
     void baseSourceIsNotFiltered() {
@@ -153,24 +221,30 @@ private slots:
         QVERIFY(dialogs->asked.empty());
     }
 
-    void measurementConversionError_data() {
+    // Texts that are no number, and numbers beyond the range, are refused in Chinese in the window's own
+    // warning box; a long paste is taken whole, not cut at 32767 characters.
+    void measurementRefusals_data() {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << ""
-                               << "不是有效的数字: .";
+                               << "不是有效的数字: ";
         QTest::newRow("two points") << "1.2.3"
-                                    << "不是有效的数字: 1.2.3.";
+                                    << "不是有效的数字: 1.2.3";
         QTest::newRow("pasted letters") << "12a"
-                                        << "不是有效的数字: 12a.";
+                                        << "不是有效的数字: 12a";
+        QTest::newRow("pasted exponent beyond the range") << "1e5000"
+                                                          << "数字超出范围: 1e5000";
+        QTest::newRow("40000 digits") << QString(40000, '9') << "数字超出范围: " + QString(40, '9') + "…";
     }
-    void measurementConversionError() {
+    void measurementRefusals() {
         QFETCH(QString, number);
         QFETCH(QString, message);
         QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
-        QCOMPARE(Measure(0, number), QStringLiteral("0.0393700787401575"));
+        QCOMPARE(Measure(0, number), QString());
+        QCOMPARE(measures->edtNumber->text(), number);
         QCOMPARE(dialogs->messages(), QStringList{message});
-        QCOMPARE(dialogs->asked.front().title, QStringLiteral("Numlet"));
-        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("度量转换"));
+        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
     }
 
     void measurementKeyFilter_data() {

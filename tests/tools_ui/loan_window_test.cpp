@@ -1,7 +1,9 @@
-// The loan window: its inputs and lists, both schedules of the standard case, 0 years, the invalid-rate
-// message, the key filter, an overflow through the error report, the CSV export and a 99-year schedule.
+// The loan window: its inputs and lists, both schedules against exact arithmetic, 0 years, the Chinese refusals in
+// its own warning box, the key filter, Enter, the CSV export and a 99-year schedule.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,10 +14,13 @@
 
 #include <memory>
 
+#include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/DecimalReference.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
+#include "tools/ui/TextExport.h"
 #include "tools/ui/U_ToolLoanCalc.h"
 
 class LoanWindowTest : public QObject {
@@ -37,6 +42,31 @@ class LoanWindowTest : public QObject {
         QStringList cells;
         for (int column = 0; column < 7; ++column) cells << list->model()->index(row, column).data().toString();
         return cells;
+    }
+
+    // The exact amount rounded half away from zero to the cent, as "%.2f" writes it.
+    static QString Cents(const TRational& amount) {
+        mpz_t cents, remainder;
+        mpz_inits(cents, remainder, nullptr);
+        mpz_mul_ui(cents, mpq_numref(amount.q), 200);
+        mpz_tdiv_q(cents, cents, mpq_denref(amount.q));
+        mpz_add_ui(cents, cents, 1);
+        mpz_tdiv_q_ui(cents, cents, 2);
+        std::string text(mpz_sizeinbase(cents, 10) + 2, '\0');
+        mpz_get_str(text.data(), 10, cents);
+        mpz_clears(cents, remainder, nullptr);
+        QString digits = QString::fromLatin1(text.c_str()).rightJustified(3, '0');
+        return digits.insert(digits.size() - 2, '.');
+    }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QStringList Totals() const {
@@ -138,33 +168,135 @@ private slots:
         QCOMPARE(Row(w->lvwDebx, 11).mid(1), QStringList(6, "0.00"));
     }
 
-    void invalidRate_data() {
+    // The totals of both methods against exact rational arithmetic, rounded half away from zero to the cent:
+    // equal principal pays P·r·(n+1)/2 interest, equal instalments n payments of P·r·q^n/(q^n − 1).
+    void totalsAgreeWithExactArithmetic_data() {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("years");
         QTest::addColumn<QString>("rate");
-        QTest::newRow("empty") << "";
-        QTest::newRow("two points in a row") << "4..9";
-        QTest::newRow("1.2.3") << "1.2.3";
+        QTest::addColumn<int>("discount");
+        QTest::newRow("100, 20 years, 4.90") << 100 << 20 << "4.90" << 6;
+        QTest::newRow("1, 1 year, 12") << 1 << 1 << "12" << 6;
+        QTest::newRow("35, 30 years, 5.88 at 1.1") << 35 << 30 << "5.88" << 5;
+        QTest::newRow("7, 5 years, 3.25 at 8.5 折") << 7 << 5 << "3.25" << 9;
+        QTest::newRow("250, 25 years, 4.165 at 7 折") << 250 << 25 << "4.165" << 12;
+        QTest::newRow("1, 99 years, 0.01 at 1.6") << 1 << 99 << "0.01" << 0;
+        QTest::newRow("99999999, 10 years, 6.15 at 5 折") << 99999999 << 10 << "6.15" << 16;
     }
-    void invalidRate() {
+    void totalsAgreeWithExactArithmetic() {
+        QFETCH(int, amount);
+        QFETCH(int, years);
         QFETCH(QString, rate);
+        QFETCH(int, discount);
+        static const char* const multipliers[] = {"1.6",  "1.5", "1.4",  "1.3", "1.2",  "1.1", "1",    "0.95", "0.9",
+                                                  "0.85", "0.8", "0.75", "0.7", "0.65", "0.6", "0.55", "0.5"};
+        Calculate(amount, years, rate, discount);
+        QVERIFY(dialogs->asked.empty());
+        TRational p, r, m, n, q, qn, tmp, interest, payment;
+        ReadDecimal(QString::number(amount) + "0000", p);
+        ReadDecimal(rate, r);
+        ReadDecimal(QString::fromLatin1(multipliers[discount]), m);
+        ReadDecimal(QString::number(years * 12), n);
+        mpq_mul(r.q, r.q, m.q);
+        ReadDecimal(QStringLiteral("1200"), tmp);
+        mpq_div(r.q, r.q, tmp.q);  // monthly rate
+        // Equal principal.
+        ReadDecimal(QString::number(years * 12 + 1), tmp);
+        mpq_mul(interest.q, p.q, r.q);
+        mpq_mul(interest.q, interest.q, tmp.q);
+        ReadDecimal(QStringLiteral("2"), tmp);
+        mpq_div(interest.q, interest.q, tmp.q);
+        mpq_add(payment.q, p.q, interest.q);
+        QCOMPARE(w->edtDebjZhkje->text(), Cents(payment));
+        QCOMPARE(w->edtDebjZzflx->text(), Cents(interest));
+        // Equal instalments.
+        ReadDecimal(QStringLiteral("1"), q);
+        mpq_add(q.q, q.q, r.q);
+        ReadDecimal(QStringLiteral("1"), qn);
+        for (int k = 0; k < years * 12; ++k) mpq_mul(qn.q, qn.q, q.q);
+        ReadDecimal(QStringLiteral("1"), tmp);
+        mpq_sub(tmp.q, qn.q, tmp.q);
+        mpq_mul(payment.q, p.q, r.q);
+        mpq_mul(payment.q, payment.q, qn.q);
+        mpq_div(payment.q, payment.q, tmp.q);
+        mpq_mul(payment.q, payment.q, n.q);
+        mpq_sub(interest.q, payment.q, p.q);
+        QCOMPARE(w->edtDebxZhkje->text(), Cents(payment));
+        QCOMPARE(w->edtDebxZzflx->text(), Cents(interest));
+    }
+
+    // Refusals in the window's own warning box; both lists and all four totals are cleared, so no figure of
+    // an earlier input stays beside the message.
+    void refusals_data() {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << ""
+                               << "贷款年利率必须为有效的数字格式。";
+        QTest::newRow("two points in a row") << "4..9"
+                                             << "贷款年利率必须为有效的数字格式。";
+        QTest::newRow("1.2.3") << "1.2.3"
+                               << "贷款年利率必须为有效的数字格式。";
+        QTest::newRow("negative") << "-1"
+                                  << "贷款年利率不能为负数。";
+        QTest::newRow("beyond the range") << "1e5000"
+                                          << "数字超出范围: 1e5000";
+        QTest::newRow("amounts overflow") << "1e400"
+                                          << "还款金额超出计算范围。";
+        QTest::newRow("a paste beyond 32767 characters")
+            << "4." + QString(40000, '9') << "贷款年利率最多保留12位小数。";
+    }
+    void refusals() {
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
         Calculate(1, 1, "12");
         Calculate(1, 1, rate);
-        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("贷款年利率必须为有效的数字格式。")});
-        QCOMPARE(dialogs->asked.front().title, QStringLiteral("消息"));
+        QCOMPARE(w->edtDknll->text(), rate);
+        QCOMPARE(dialogs->messages(), QStringList{message});
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("贷款计算器"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
         QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
         QCOMPARE(w->lvwDebj->model()->rowCount(), 0);
-        QCOMPARE(Totals(), QStringList({"10661.85", "661.85", "10650.00", "650.00"}));
+        QCOMPARE(Totals(), QStringList({"", "", "", ""}));
     }
 
-    void overflowGoesToTheErrorReport() {
-        Calculate(1, 1, "12");
-        Calculate(1, 1, "1e400");
-        QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("还款金额超出计算范围。")});
-        QCOMPARE(dialogs->asked.front().title, QStringLiteral("Numlet"));
-        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Critical);
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
-        QCOMPARE(w->lvwDebj->model()->rowCount(), 0);
-        QCOMPARE(Totals(), QStringList({"10661.85", "661.85", "10650.00", "650.00"}));
+    void typedValuesAreRefusedNotChanged_data() {
+        QTest::addColumn<bool>("amount");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("100 years") << false << "100" << 10 << "贷款年限只能是0到99之间的整数: 100";
+        QTest::newRow("an amount of 1.5") << true << "1.5" << 15 << "贷款金额只能是0到99999999之间的整数: 1.";
+        QTest::newRow("nine digits") << true << "123456789" << 12345678
+                                     << "贷款金额只能是0到99999999之间的整数: 123456789";
+    }
+    void typedValuesAreRefusedNotChanged() {
+        QFETCH(bool, amount);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        QSpinBox* field = amount ? w->spnDkje : w->spnDknx;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTRY_COMPARE(dialogs->messages(), QStringList{message});
+        QTest::qWait(50);
+        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("贷款计算器"));
+        QCOMPARE(field->value(), value);
+    }
+
+    void enterComputesAndTheAmountSelectsItsText() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::mouseClick(w->spnDkje, Qt::LeftButton);
+        QTRY_COMPARE(w->spnDkje->findChild<QLineEdit*>()->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(w->spnDkje, "100");
+        QTest::keyClick(w->spnDkje, Qt::Key_Return);
+        QVERIFY(WaitForWork(w->Work()));
+        QCOMPARE(w->spnDkje->value(), 100);
+        QCOMPARE(w->edtDebxZhkje->text(), QStringLiteral("1570665.72"));
     }
 
     void rateKeyFilter_data() {
@@ -192,7 +324,7 @@ private slots:
         w->tabDebx->ExportButton->click();
         w->tabDebj->ExportButton->click();
         QCOMPARE(w->tabDebx->ExportButton->text(), QStringLiteral("导出CSV…"));
-        QCOMPARE(dialogs->asked.front().start, QStringLiteral("等额本息.csv"));
+        QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
         for (const auto& [path, last] :
              {std::pair{debxPath, QByteArray(" 第 240 个月,6544.44,6517.83,26.61,1000000.00,570665.72,1570665.72")},
               std::pair{debjPath, QByteArray(" 第 240 个月,4183.68,4166.67,17.01,1000000.00,492041.67,1492041.67")}}) {
@@ -209,6 +341,76 @@ private slots:
             QCOMPARE(lines[240], last + "\r");
             QVERIFY(lines[241].isEmpty());
         }
+    }
+
+    // The export through the atomic writer, with real files.
+    void csvExportStartsInTheDocumentsFolder() {
+        Calculate(1, 1, "12");
+        w->tabDebx->ExportButton->click();
+        QCOMPARE(dialogs->asked.front().kind, QStringLiteral("save"));
+        QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
+        QVERIFY(!dialogs->asked.front().start.startsWith(QCoreApplication::applicationDirPath() + '/'));
+    }
+
+    void csvExportAsksBeforeReplacingAFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void csvExportAsksBeforeReplacingAFile() {
+        QFETCH(bool, replace);
+        Calculate(1, 1, "12");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("debx.csv");
+        WriteBytes(path, "old");
+        dialogs->fileAnswers = {path};
+        dialogs->buttonAnswers = {replace ? QMessageBox::Yes : QMessageBox::No};
+        w->tabDebx->ExportButton->click();
+        QCOMPARE(dialogs->asked.size(), size_t(2));
+        const auto& question = dialogs->asked.back();
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.title, QStringLiteral("贷款计算器"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.text, QStringLiteral("文件 %1 已存在。\n要替换它吗?").arg(path));
+        QCOMPARE(ReadBytes(path) == "old", !replace);
+        if (replace) QCOMPARE(ReadBytes(path), w->tabDebx->Model->ToCsv());
+    }
+
+    void csvExportKeepsPermissionsAndFollowsALink() {
+        Calculate(1, 1, "12");
+        QTemporaryDir folder;
+        const QString target = folder.filePath("target.csv");
+        const QString link = folder.filePath("link.csv");
+        WriteBytes(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::link(target, link));
+        dialogs->fileAnswers = {link};
+        dialogs->buttonAnswers = {QMessageBox::Yes};
+        w->tabDebx->ExportButton->click();
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(target), w->tabDebx->Model->ToCsv());
+        QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+
+    void csvExportOnAFullDiskKeepsTheOldFile() {
+        Calculate(100, 20, "4.90");
+        QTemporaryDir folder;
+        ScratchMount mount;
+        if (!mount.Tmpfs(folder.path().toStdString(), "16k")) QSKIP("mounting a tmpfs needs root");
+        const QString path = folder.filePath("debx.csv");
+        WriteBytes(path, "old");
+        dialogs->fileAnswers = {path};
+        dialogs->buttonAnswers = {QMessageBox::Yes};
+        w->tabDebx->ExportButton->click();
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.back(), QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(path));
+        QCOMPARE(dialogs->asked.back().title, QStringLiteral("贷款计算器"));
+        QCOMPARE(dialogs->asked.back().icon, QMessageBox::Warning);
+        QCOMPARE(ReadBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"debx.csv"});
     }
 
     void ninetyNineYears() {

@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,16 +16,31 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/DecimalReference.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/U_ToolLongIntCalc.h"
 
 class LongIntWindowTest : public QObject {
     Q_OBJECT
+
+    // The length of the canonical text: leading zeros and trailing fraction zeros dropped.
+    static long CanonicalLength(QString text) {
+        if (text.contains('.')) {
+            while (text.endsWith('0')) text.chop(1);
+            if (text.endsWith('.')) text.chop(1);
+        }
+        while (text.startsWith('0')) text.remove(0, 1);
+        if (text.isEmpty() || text.startsWith('.')) text.prepend('0');
+        return long(text.size());
+    }
 
     std::unique_ptr<TScriptedDialogs> dialogs;
     std::unique_ptr<TfrmToolLongIntCalc> w;
@@ -32,8 +50,8 @@ class LongIntWindowTest : public QObject {
     }
 
     void Calculate(const QString& a, const QString& operation, const QString& b) {
-        w->edtNum1->setText(a);
-        w->edtNum2->setText(b);
+        w->edtNum1->setOperand(a);
+        w->edtNum2->setOperand(b);
         Operation(operation)->setChecked(true);
         w->btnCalculate->click();
         QVERIFY(WaitForWork(w->Work()));
@@ -93,59 +111,235 @@ private slots:
         QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("5"));
     }
 
-    void operations_data() {
+    // Operands of up to 30 integer and 12 fraction digits, with leading and trailing zeros, compared with exact
+    // rational arithmetic: sums, differences and products exactly, quotients cut to the window's digit count.
+    void operationsAgreeWithExactArithmetic() {
+        std::mt19937 random(28);
+        const auto digitsOf = [&random](int count) {
+            QString text;
+            for (int i = 0; i < count; ++i) text += QChar('0' + int(random() % 10));
+            return text;
+        };
+        const auto operand = [&] {
+            QString text = digitsOf(1 + int(random() % 30));
+            if (random() % 2) text += '.' + digitsOf(1 + int(random() % 12));
+            return text;
+        };
+        int divisions = 0;
+        for (int round = 0; round < 30; ++round) {
+            const QString a = operand();
+            QString b = operand();
+            if (b.count('0') + b.count('.') == b.size()) b += '7';
+            TRational x, y, expected, got;
+            ReadDecimal(a, x);
+            ReadDecimal(b, y);
+            for (const QString operation : {"add", "sub", "mul", "div"}) {
+                Calculate(a, operation, b);
+                const QString result = w->edtResult->toPlainText();
+                const QByteArray where = (a + ' ' + operation + ' ' + b + " = " + result).toUtf8();
+                QVERIFY2(IsCanonicalDecimal(result), where.constData());
+                ReadDecimal(result, got);
+                if (operation == "div") {
+                    const long digits = std::max(CanonicalLength(a), CanonicalLength(b));
+                    if (mpq_sgn(x.q) == 0) {
+                        QCOMPARE(result, QStringLiteral("0"));
+                        continue;
+                    }
+                    QVERIFY2(IsTruncatedQuotient(x, y, got, digits), where.constData());
+                    ++divisions;
+                    // The note names the remainder a - b × quotient, or says the quotient is exact.
+                    TRational remainder;
+                    mpq_mul(remainder.q, y.q, got.q);
+                    mpq_sub(remainder.q, x.q, remainder.q);
+                    const QString note = w->lblQuotient->text();
+                    QVERIFY(!w->lblQuotient->isHidden());
+                    if (mpq_sgn(remainder.q) == 0) {
+                        QCOMPARE(note, QStringLiteral("商为精确值。"));
+                        continue;
+                    }
+                    QVERIFY2(note.startsWith(QStringLiteral("商截断到 %1 位有效数字, 余数: ").arg(digits)),
+                             note.toUtf8().constData());
+                    const QString shown = note.mid(note.indexOf(QStringLiteral("余数: ")) + 4);
+                    if (shown.contains(QStringLiteral("…"))) continue;
+                    ReadDecimal(shown, got);
+                    QVERIFY2(mpq_equal(got.q, remainder.q), where.constData());
+                    continue;
+                }
+                if (operation == "add") mpq_add(expected.q, x.q, y.q);
+                if (operation == "sub") mpq_sub(expected.q, x.q, y.q);
+                if (operation == "mul") mpq_mul(expected.q, x.q, y.q);
+                QVERIFY2(mpq_equal(got.q, expected.q), where.constData());
+                QVERIFY(w->lblQuotient->isHidden());
+            }
+        }
+        QVERIFY(divisions > 20);
+        QVERIFY(dialogs->asked.empty());
+    }
+
+    // Known values, and the note under a quotient.
+    void knownValues_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("note");
         QTest::newRow("leading zeros") << "0012"
                                        << "add"
                                        << "1"
-                                       << "13";
+                                       << "13"
+                                       << "";
         QTest::newRow("twenty nines + 1") << QString(20, '9') << "add"
                                           << "1"
-                                          << "1" + QString(20, '0');
+                                          << "1" + QString(20, '0') << "";
         QTest::newRow("negative difference") << "5"
                                              << "sub"
                                              << "12"
-                                             << "-7";
+                                             << "-7"
+                                             << "";
         QTest::newRow("equal operands") << "12"
                                         << "sub"
                                         << "12"
-                                        << "0";
+                                        << "0"
+                                        << "";
         QTest::newRow("fractions multiplied") << "1.20"
                                               << "mul"
                                               << "2.50"
-                                              << "3";
-        QTest::newRow("budget = longer text: 10/3") << "10"
-                                                    << "div"
-                                                    << "3"
-                                                    << "3.3";
+                                              << "3"
+                                              << "";
+        QTest::newRow("10/3 to two digits") << "10"
+                                            << "div"
+                                            << "3"
+                                            << "3.3"
+                                            << "商截断到 2 位有效数字, 余数: 0.1";
         QTest::newRow("1000000/7") << "1000000"
                                    << "div"
                                    << "7"
-                                   << "142857.1";
-        QTest::newRow("divisor zero") << "123"
-                                      << "div"
-                                      << "0"
-                                      << "0";
-        QTest::newRow("pasted blank and letter count as 0") << "1 2"
-                                                            << "add"
-                                                            << "a"
-                                                            << "102";
-        QTest::newRow("a Chinese character is two zero digits") << "1中"
-                                                                << "add"
-                                                                << "0"
-                                                                << "100";
+                                   << "142857.1"
+                                   << "商截断到 7 位有效数字, 余数: 0.3";
+        QTest::newRow("an exact quotient") << "12.5"
+                                           << "div"
+                                           << "0.04"
+                                           << "312.5"
+                                           << "商为精确值。";
+        QTest::newRow("zero dividend") << "0"
+                                       << "div"
+                                       << "7"
+                                       << "0"
+                                       << "商为精确值。";
+        QTest::newRow("blanks around are dropped") << " 12\t"
+                                                   << "add"
+                                                   << "\n1 "
+                                                   << "13"
+                                                   << "";
     }
-    void operations() {
+    void knownValues() {
         QFETCH(QString, a);
         QFETCH(QString, operation);
         QFETCH(QString, b);
         QFETCH(QString, result);
+        QFETCH(QString, note);
         Calculate(a, operation, b);
         QCOMPARE(w->edtResult->toPlainText(), result);
+        QCOMPARE(w->lblQuotient->isHidden(), note.isEmpty());
+        if (!note.isEmpty()) QCOMPARE(w->lblQuotient->text(), note);
         QVERIFY(dialogs->asked.empty());
+    }
+
+    // What the old reading took for zeros is refused, in a warning titled with the window's caption, and the
+    // previous result stays.
+    void refusals_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("divisor zero") << "123"
+                                      << "div"
+                                      << "0"
+                                      << "除数不能为零";
+        QTest::newRow("divisor written as zeros") << "123"
+                                                  << "div"
+                                                  << "00.000"
+                                                  << "除数不能为零";
+        QTest::newRow("a sign in front") << "-5"
+                                         << "add"
+                                         << "1"
+                                         << "整数一不能带正负号: -5";
+        QTest::newRow("a plus sign on the second") << "5"
+                                                   << "sub"
+                                                   << "+3"
+                                                   << "整数二不能带正负号: +3";
+        QTest::newRow("digit grouping") << "1,000"
+                                        << "mul"
+                                        << "2"
+                                        << "整数一不是有效的数字: 1,000";
+        QTest::newRow("a blank inside") << "1 2"
+                                        << "add"
+                                        << "1"
+                                        << "整数一不是有效的数字: 1 2";
+        QTest::newRow("a letter") << "1"
+                                  << "add"
+                                  << "a"
+                                  << "整数二不是有效的数字: a";
+        QTest::newRow("a Chinese character") << "1中"
+                                             << "add"
+                                             << "0"
+                                             << "整数一不是有效的数字: 1中";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "add"
+                                    << "1"
+                                    << "整数一不是有效的数字: 1.2.3";
+        QTest::newRow("a lone point") << "."
+                                      << "add"
+                                      << "1"
+                                      << "整数一不是有效的数字: .";
+    }
+    void refusals() {
+        QFETCH(QString, a);
+        QFETCH(QString, operation);
+        QFETCH(QString, b);
+        QFETCH(QString, message);
+        Calculate("6", "mul", "7");
+        Calculate(a, operation, b);
+        QCOMPARE(dialogs->messages(), QStringList{message});
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("无限位整数四则运算"));
+        QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
+        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
+    }
+
+    // Cancel ends the computation itself, not only its delivery: the worker is gone within half a second.
+    void cancelEndsTheWorkerWithinHalfASecond() {
+        w->edtNum1->setOperand(QString(3000000, '7'));
+        w->edtNum2->setOperand(QString(1500000, '3'));
+        w->radDiv->setChecked(true);
+        for (int round = 0; round < 3; ++round) {
+            w->btnCalculate->click();
+            QTest::qWait(300);
+            QVERIFY(w->Work()->IsBusy());
+            QElapsedTimer timer;
+            timer.start();
+            w->Work()->Cancel();
+            while (w->Work()->LiveWorkers() > 0 && timer.elapsed() < 5000) QCoreApplication::processEvents();
+            QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()).constData());
+        }
+        QVERIFY(w->edtResult->toPlainText().isEmpty());
+    }
+
+    void enterComputes() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->edtNum1->setText(QStringLiteral("20"));
+        w->edtNum2->setText(QStringLiteral("22"));
+        w->edtNum2->setFocus();
+        QTest::keyClick(w->edtNum2, Qt::Key_Return);
+        QVERIFY(WaitForWork(w->Work()));
+        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
+    }
+
+    void tabFollowsTheRows() {
+        QCOMPARE(w->edtNum1->nextInFocusChain(), w->radAdd);
+        QWidget* after = w->radDiv->nextInFocusChain();
+        QCOMPARE(after, w->edtNum2);
+        QCOMPARE(w->edtNum2->nextInFocusChain(), w->btnCalculate);
     }
 
     void keyFilter_data() {
@@ -180,6 +374,38 @@ private slots:
         QCOMPARE(w->edtNum1->text(), QStringLiteral("12-4.5x"));
     }
 
+    // A pasted operand of millions of digits is held aside and summarised: the window stays responsive, the
+    // calculation gets every digit, Backspace clears it.
+    void aMillionDigitPasteKeepsTheWindowResponsive() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QApplication::clipboard()->setText(QString(1000000, '9'));
+        w->edtNum1->setFocus();
+        w->edtNum1->selectAll();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()).constData());
+        QVERIFY(w->edtNum1->isHeld());
+        QCOMPARE(w->edtNum1->text(), QString(20, '9') + "…" + QString(20, '9') + " (共 1000000 位)");
+        QCOMPARE(w->edtNum1->operand().size(), 1000000);
+        w->edtNum2->setText(QStringLiteral("1"));
+        w->radAdd->setChecked(true);
+        w->btnCalculate->click();
+        QVERIFY(WaitForWork(w->Work()));
+        QCOMPARE(w->edtResult->toPlainText(), "1" + QString(1000000, '0'));
+        QTest::keyClick(w->edtNum1, Qt::Key_Backspace);
+        QVERIFY(!w->edtNum1->isHeld());
+        QVERIFY(w->edtNum1->text().isEmpty());
+        QVERIFY(!w->edtNum1->isReadOnly());
+        // A short paste is ordinary editing.
+        QApplication::clipboard()->setText(QStringLiteral("123"));
+        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->edtNum1->text(), QStringLiteral("123"));
+        QVERIFY(!w->edtNum1->isHeld());
+    }
+
     void millionDigitProduct() {
         Calculate(QString(1000000, '9'), "mul", QString(1000000, '9'));
         const QString& result = w->edtResult->toPlainText();
@@ -191,10 +417,33 @@ private slots:
         QVERIFY(w->edtResult->verticalScrollBar()->maximum() > 0);
     }
 
+    // Every row fits inside the view, and a drag over 40 drawn digits selects those 40: rows and mouse positions
+    // follow the font's fractional advance, not a rounded one.
+    void resultRowsFitAndADragSelectsWhatItCovers() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QString digits;
+        for (int i = 0; i < 5000; ++i) digits += QChar('0' + i % 10);
+        w->edtResult->setPlainText(digits);
+        QWidget* viewport = w->edtResult->viewport();
+        const int perRow = w->edtResult->charactersPerRow();
+        const QFontMetricsF metrics(w->edtResult->font());
+        QVERIFY(3 + metrics.horizontalAdvance(QString(perRow, '0')) <= viewport->width());
+        const qreal start = 3 + metrics.horizontalAdvance(QString(5, '0'));
+        const qreal end = 3 + metrics.horizontalAdvance(QString(45, '0'));
+        const int y = 3 + int(metrics.height() / 2);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(qRound(start), y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(end, y), viewport->mapToGlobal(QPointF(end, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(qRound(end), y));
+        QCOMPARE(w->edtResult->selectedOrAll(), digits.mid(5, 40));
+    }
+
     void cancelledOperationChangesNothing() {
         Calculate("6", "mul", "7");
-        w->edtNum1->setText(QString(1000000, '7'));
-        w->edtNum2->setText(QString(1000000, '3'));
+        w->edtNum1->setOperand(QString(1000000, '7'));
+        w->edtNum2->setOperand(QString(1000000, '3'));
         w->radDiv->setChecked(true);
         w->btnCalculate->click();
         QVERIFY(w->Work()->IsBusy());
@@ -203,7 +452,7 @@ private slots:
         QVERIFY(w->btnCalculate->isEnabled());
         QVERIFY(WaitForWork(w->Work()));
         QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
-        QCOMPARE(w->edtNum1->text().size(), 1000000);
+        QCOMPARE(w->edtNum1->operand().size(), 1000000);
         QVERIFY(dialogs->asked.empty());
     }
 
@@ -227,7 +476,7 @@ private slots:
         dialogs->fileAnswers.push_back(folder.filePath("missing/result.txt"));
         w->btnSaveResult->click();
         QCOMPARE(dialogs->messages().size(), 1);
-        QVERIFY(dialogs->messages().front().startsWith(QStringLiteral("无法写入文件 ")));
+        QVERIFY(dialogs->messages().front().startsWith(QStringLiteral("无法创建文件“")));
         QVERIFY(!QFile::exists(folder.filePath("missing/result.txt")));
     }
 
@@ -350,8 +599,8 @@ private slots:
     void anOperandEditedDuringTheWorkShowsNoStaleResult() {
         QFETCH(bool, changeOperator);
         w->show();
-        w->edtNum1->setText(QString(400000, '7'));
-        w->edtNum2->setText(QString(400000, '3'));
+        w->edtNum1->setOperand(QString(400000, '7'));
+        w->edtNum2->setOperand(QString(400000, '3'));
         w->radMul->setChecked(true);
         QTimer::singleShot(0, w.get(), [this, changeOperator] {
             if (changeOperator)
@@ -369,14 +618,19 @@ private slots:
     }
 
     void closingTheWindowDuringAMillionDigitDivision() {
-        w->edtNum1->setText(QString(1000000, '7'));
-        w->edtNum2->setText(QString(500000, '3'));
+        w->edtNum1->setOperand(QString(1000000, '7'));
+        w->edtNum2->setOperand(QString(500000, '3'));
         w->radDiv->setChecked(true);
         w->show();
         w->btnCalculate->click();
         w->close();
         QVERIFY(!w->isVisible());
+        // The computing child is ended, not waited for: the window (and the program) go at once.
+        QTest::qWait(200);
+        QElapsedTimer timer;
+        timer.start();
         w.reset();
+        QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()).constData());
     }
 };
 

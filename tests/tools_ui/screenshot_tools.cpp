@@ -3,6 +3,7 @@
 #include "full/Artwork.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/ToolWindows.h"
 #include "tools/ui/U_ToolCombination.h"
 #include "tools/ui/U_ToolDigitallyConvert.h"

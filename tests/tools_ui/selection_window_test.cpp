@@ -1,5 +1,7 @@
 // The permutation and combination windows, and the six windows together: created in the start-up order,
 // modeless, hidden on close with their contents kept.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +12,14 @@
 #include <QTableView>
 
 #include <memory>
+#include <string>
+
+#include <gmp.h>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/ToolWindows.h"
 #include "tools/ui/U_ToolCombination.h"
 #include "tools/ui/U_ToolDigitallyConvert.h"
@@ -34,12 +40,19 @@ class SelectionWindowTest : public QObject {
         window.setM->setValue(m);
         window.btnCalculate->click();
         if (!WaitForWork(window.Work())) return QStringLiteral("(timeout)");
-        return window.edtResult->text();
+        return window.edtResult->toPlainText();
+    }
+
+    static QString Text(const mpz_t value) {
+        std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+        mpz_get_str(digits.data(), 10, value);
+        return QString::fromLatin1(digits.c_str());
     }
 
     static QStringList Labels(const QWidget& window) {
         QStringList texts;
-        for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
         return texts;
     }
 
@@ -59,8 +72,8 @@ private slots:
             QCOMPARE(window->setN->value(), 33);
             QCOMPARE(window->setN->maximum(), 99);
             QCOMPARE(window->setM->minimum(), 0);
-            QVERIFY(window->edtResult->isReadOnly());
-            QVERIFY(window->edtResult->text().isEmpty());
+            QVERIFY(window->edtResult->toPlainText().isEmpty());
+            QCOMPARE(window->btnCopyResult->text(), QStringLiteral("复制"));
             QCOMPARE(window->btnCalculate->text(), QStringLiteral("计算"));
             window->show();
             QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -105,13 +118,94 @@ private slots:
         QVERIFY(f.endsWith(QString(22, '0')));
     }
 
+    // Both formulas against GMP's factorials and binomials over the whole range of the fields.
+    void formulasAgreeWithExactArithmetic() {
+        mpz_t expected;
+        mpz_init(expected);
+        for (int n = 0; n <= 99; n += 7) {
+            for (int m = 0; m <= n; m += 4) {
+                mpz_bin_uiui(expected, unsigned(n), unsigned(m));
+                QCOMPARE(Calculate(*comb, n, m), Text(expected));
+                mpz_t factorial;
+                mpz_init(factorial);
+                mpz_fac_ui(factorial, unsigned(m));
+                mpz_mul(expected, expected, factorial);
+                mpz_clear(factorial);
+                QCOMPARE(Calculate(*perm, n, m), Text(expected));
+            }
+        }
+        mpz_clear(expected);
+        QVERIFY(dialogs->asked.empty());
+    }
+
+    // Every digit is shown, wrapped, with their count, and the copy button copies them all.
+    void allDigitsShownCountedAndCopied() {
+        const QString f = Calculate(*perm, 99, 99);
+        QCOMPARE(perm->lblDigits->text(), QStringLiteral("共 156 位"));
+        QVERIFY(perm->edtResult->rowCount() > 1);
+        perm->btnCopyResult->click();
+        QCOMPARE(QApplication::clipboard()->text(), f);
+    }
+
+    // A keystroke the field cannot take is refused with a message, not turned silently into another number.
+    void typedValuesAreRefusedNotChanged_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("N = 100") << "N"
+                                 << "100" << 10 << "N只能是0到99之间的整数: 100";
+        QTest::newRow("M = 5.5") << "M"
+                                 << "5.5" << 55 << "M只能是0到99之间的整数: 5.";
+        QTest::newRow("a minus sign") << "M"
+                                      << "-3" << 3 << "M只能是0到99之间的整数: -";
+    }
+    void typedValuesAreRefusedNotChanged() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        QSpinBox* spin = field == "N" ? comb->setN : comb->setM;
+        comb->show();
+        QVERIFY(QTest::qWaitForWindowActive(comb.get()));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTRY_COMPARE(dialogs->messages(), QStringList{message});
+        QTest::qWait(50);
+        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(dialogs->asked.front().title, QStringLiteral("组合公式"));
+        QCOMPARE(spin->value(), value);
+    }
+
+    void tabFollowsTheScreen() {
+        perm->show();
+        QVERIFY(QTest::qWaitForWindowActive(perm.get()));
+        perm->setM->setFocus();
+        const QList<QWidget*> order{perm->setN, perm->edtResult, perm->btnCalculate, perm->btnCopyResult};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || focus->parentWidget() == next, qPrintable(focus->objectName()));
+        }
+    }
+
+    void enterComputes() {
+        perm->show();
+        QVERIFY(QTest::qWaitForWindowActive(perm.get()));
+        perm->setN->setFocus();
+        QTest::keyClick(perm->setN, Qt::Key_Return);
+        QVERIFY(WaitForWork(perm->Work()));
+        QCOMPARE(perm->edtResult->toPlainText(), QStringLiteral("797448960"));
+    }
+
     void mGreaterThanNWarnsAndCalculates() {
         for (TSelectionFormulaWindow* window :
              {static_cast<TSelectionFormulaWindow*>(perm.get()), static_cast<TSelectionFormulaWindow*>(comb.get())}) {
             dialogs->asked.clear();
             QCOMPARE(Calculate(*window, 5, 7), QStringLiteral("0"));
             QCOMPARE(dialogs->messages(), QStringList{QStringLiteral("M只能小于或者等于N。")});
-            QCOMPARE(dialogs->asked.front().title, QStringLiteral("消息"));
+            QCOMPARE(dialogs->asked.front().title, window->windowTitle());
             QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
         }
     }
@@ -170,8 +264,8 @@ private slots:
         QCOMPARE(tools.MeasurementConvert->drpType->currentIndex(), 10);
         QCOMPARE(tools.DigitallyConvert->edtResult->text(), QStringLiteral("511"));
         QCOMPARE(tools.DigitallyConvert->edtSource->text(), QStringLiteral("777"));
-        QCOMPARE(tools.Permutation->edtResult->text(), QStringLiteral("720"));
-        QCOMPARE(tools.Combination->edtResult->text(), QStringLiteral("120"));
+        QCOMPARE(tools.Permutation->edtResult->toPlainText(), QStringLiteral("720"));
+        QCOMPARE(tools.Combination->edtResult->toPlainText(), QStringLiteral("120"));
         QCOMPARE(tools.Combination->setN->value(), 10);
         QCOMPARE(tools.LoanCalc->lvwDebx->model()->rowCount(), 240);
         QCOMPARE(tools.LoanCalc->pgcLoan->currentIndex(), 1);

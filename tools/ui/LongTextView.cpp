@@ -5,12 +5,14 @@
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,9 +51,15 @@ void TLongTextView::selectAll() {
 
 void TLongTextView::copy() const { CopyToClipboard(selectedOrAll()); }
 
+qreal TLongTextView::characterWidth() const {
+    // The advance of a digit is fractional in most fonts: rounding it would let a row run past the right edge and
+    // put mouse positions a digit off what is drawn. Measured over a run, as the rows are drawn.
+    constexpr int kRun = 64;
+    return std::max(qreal(1), QFontMetricsF(font()).horizontalAdvance(QString(kRun, QLatin1Char('0'))) / kRun);
+}
+
 int TLongTextView::charactersPerRow() const {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    return std::max(1, (viewport()->width() - 2 * kMargin) / std::max(1, width));
+    return std::max(1, int(std::floor((viewport()->width() - 2 * kMargin) / characterWidth())));
 }
 
 int TLongTextView::rowCount() const {
@@ -76,7 +84,7 @@ void TLongTextView::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), palette().base());
     const QFontMetrics metrics = fontMetrics();
     const int perRow = charactersPerRow();
-    const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const qreal charWidth = characterWidth();
     const int lineHeight = metrics.lineSpacing();
     const auto [selFrom, selTo] = std::minmax(FAnchor, FCursor);
     const int firstRow = verticalScrollBar()->value();
@@ -87,13 +95,13 @@ void TLongTextView::paintEvent(QPaintEvent*) {
         const qsizetype from = std::clamp(selFrom - start, qsizetype(0), line.size());
         const qsizetype to = std::clamp(selTo - start, qsizetype(0), line.size());
         if (from < to)
-            painter.fillRect(kMargin + int(from) * charWidth, y, int(to - from) * charWidth, lineHeight,
+            painter.fillRect(QRectF(kMargin + qreal(from) * charWidth, y, qreal(to - from) * charWidth, lineHeight),
                              palette().highlight());
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(kMargin, y + metrics.ascent(), line.toString());
         if (from < to) {
             painter.setPen(palette().color(QPalette::HighlightedText));
-            painter.drawText(kMargin + int(from) * charWidth, y + metrics.ascent(),
+            painter.drawText(QPointF(kMargin + qreal(from) * charWidth, y + metrics.ascent()),
                              line.mid(from, to - from).toString());
         }
     }
@@ -101,9 +109,9 @@ void TLongTextView::paintEvent(QPaintEvent*) {
 
 qsizetype TLongTextView::positionAt(const QPoint& point) const {
     const int perRow = charactersPerRow();
-    const int charWidth = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    const qreal charWidth = characterWidth();
     const int row = verticalScrollBar()->value() + std::max(0, point.y() - kMargin) / fontMetrics().lineSpacing();
-    const int column = std::clamp((point.x() - kMargin + charWidth / 2) / charWidth, 0, perRow);
+    const int column = std::clamp(int(std::lround((point.x() - kMargin) / charWidth)), 0, perRow);
     return std::min(FText.size(), qsizetype(row) * perRow + column);
 }
 

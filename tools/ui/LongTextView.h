@@ -20,6 +20,8 @@ public:
     // Characters per row at the current width (the text wraps anywhere: it is one long number).
     int charactersPerRow() const;
     int rowCount() const;
+    // The advance of one digit, fractional as the font has it.
+    qreal characterWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

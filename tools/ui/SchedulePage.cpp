@@ -75,11 +75,6 @@ void TSchedulePage::Show(TScheduleTexts texts) {
 }
 
 void TSchedulePage::ExportClick() {
-    const QString path = FDialogs.saveFileName(window(), QStringLiteral("导出CSV"), FExportName,
-                                               QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"), QStringLiteral("csv"));
-    if (path.isEmpty()) return;
-    const QString error = SaveFileAtomically(path, Model->ToCsv());
-    if (!error.isEmpty())
-        FDialogs.messageBox(window(), QMessageBox::Warning, window()->windowTitle(), error, QMessageBox::Ok,
-                            QMessageBox::Ok);
+    ExportToChosenFile(FDialogs, window(), QStringLiteral("导出CSV"), FExportName,
+                       QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"), QStringLiteral("csv"), Model->ToCsv());
 }

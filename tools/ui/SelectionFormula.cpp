@@ -7,10 +7,13 @@
 #include "common/gui/InputRevision.h"
 
 #include "common/gui/BackgroundWork.h"
+#include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/PermComb.h"
+#include "tools/ui/LongTextView.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,17 +31,6 @@ QLabel* LargeText(const QString& text, int pixels, QWidget* parent) {
     return label;
 }
 
-QSpinBox* SelectionField(const char* name, int value, QWidget* parent) {
-    auto* field = new QSpinBox(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setRange(0, 99);
-    field->setValue(value);
-    QFont font = field->font();
-    font.setPixelSize(18);
-    field->setFont(font);
-    return field;
-}
-
 }  // namespace
 
 TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelectionFormula& formula, QWidget* parent)
@@ -46,15 +38,33 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     setObjectName(formula.ObjectName);
     MakeFixedToolDialog(this, formula.Caption);
 
-    setM = SelectionField("setM", 6, this);
-    setN = SelectionField("setN", 33, this);
-    edtResult = new QLineEdit(this);
+    const auto field = [this](const char* name, int value) {
+        auto* spin = new TWholeNumberField(QString::fromLatin1(name), 0, 99, value, this);
+        QFont font = spin->font();
+        font.setPixelSize(18);
+        spin->setFont(font);
+        // Queued: the message box must not open inside the field's own check of a keystroke.
+        connect(
+            spin, &TWholeNumberField::Refused, this,
+            [this, spin, letter = QString::fromLatin1(name + 3)](const QString& typed) {
+                Warn(spin->RefusalText(letter, typed));
+            },
+            Qt::QueuedConnection);
+        return spin;
+    };
+    setM = field("setM", 6);
+    setN = field("setN", 33);
+    edtResult = new TLongTextView(this);
     edtResult->setObjectName(QStringLiteral("edtResult"));
-    MakeResultField(edtResult);
-    edtResult->setFixedWidth(260);
-    QFont resultFont = edtResult->font();
-    resultFont.setPixelSize(18);
-    edtResult->setFont(resultFont);
+    PaintResultGrey(edtResult);
+    edtResult->setFixedSize(300, 96);
+    lblDigits = new QLabel(this);
+    lblDigits->setObjectName(QStringLiteral("lblDigits"));
+    btnCopyResult = new QPushButton(QStringLiteral("复制"), this);
+    btnCopyResult->setObjectName(QStringLiteral("btnCopyResult"));
+    btnCopyResult->setAutoDefault(false);
+    connect(btnCopyResult, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TSelectionFormulaWindow::btnCopyResultClick));
     btnCalculate = new QPushButton(QStringLiteral("计算"), this);
     btnCalculate->setObjectName(QStringLiteral("btnCalculate"));
     btnCalculate->setAutoDefault(false);
@@ -73,24 +83,41 @@ TSelectionFormulaWindow::TSelectionFormulaWindow(TDialogs& dialogs, const TSelec
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(formulaGrid);
-    column->addWidget(btnCalculate, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnCalculate);
+    buttons->addStretch();
+    buttons->addWidget(lblDigits);
+    buttons->addWidget(btnCopyResult);
+    column->addLayout(buttons);
     for (const QString& note : formula.Notes) column->addWidget(new QLabel(note, this));
 
+    // Tab follows the screen: M, N, the result, then the row of buttons below it.
+    setTabOrder(setM, setN);
+    setTabOrder(setN, edtResult);
+    setTabOrder(edtResult, btnCalculate);
+    setTabOrder(btnCalculate, btnCopyResult);
+    btnCalculate->setDefault(true);
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
     FRevision = new TInputRevision(this);
     FRevision->Watch(setM);
     FRevision->Watch(setN);
 }
 
+void TSelectionFormulaWindow::Warn(const QString& message) {
+    FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void TSelectionFormulaWindow::btnCalculateClick() {
     const int n = setN->value();
     const int m = setM->value();
-    if (n < m) {
-        const auto message = tools::kMGreaterThanNMessage;
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"), FromUtf8(message), QMessageBox::Ok,
-                            QMessageBox::Ok);
-    }
+    if (n < m) Warn(FromUtf8(tools::kMGreaterThanNMessage));
     FWork->Run<QString>(
         [compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
-        [this](QString result) { edtResult->setText(result); }, FRevision->Current());
+        [this](QString result) {
+            lblDigits->setText(QStringLiteral("共 %1 位").arg(result.size()));
+            edtResult->setPlainText(std::move(result));
+        },
+        FRevision->Current());
 }
+
+void TSelectionFormulaWindow::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }

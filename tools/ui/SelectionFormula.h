@@ -8,12 +8,13 @@
 
 #include <string>
 
-class QLineEdit;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class TBackgroundWork;
 class TDialogs;
 class TInputRevision;
+class TLongTextView;
 
 struct TSelectionFormula {
     QString ObjectName;  // "frmToolPermutation"
@@ -30,15 +31,20 @@ public:
 
     QSpinBox* setM;
     QSpinBox* setN;
-    QLineEdit* edtResult;
+    TLongTextView* edtResult;  // every digit, wrapped
+    QLabel* lblDigits;         // "共 156 位"
+    QPushButton* btnCopyResult;
     QPushButton* btnCalculate;
 
     TBackgroundWork* Work() const { return FWork; }
 
 public slots:
     void btnCalculateClick();
+    void btnCopyResultClick();
 
 private:
+    void Warn(const QString& message);
+
     TDialogs& FDialogs;
     std::string (*FCompute)(int n, int m);
     TBackgroundWork* FWork;

@@ -1,19 +1,42 @@
-// Atomic file writing and CSV quoting for the tools' exports.
+// Exports through the atomic writer, after asking about an existing file; CSV quoting.
 #include "tools/ui/TextExport.h"
 
+#include "common/AtomicFile.h"
+#include "common/gui/Dialogs.h"
+#include "common/gui/QtText.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
 
 QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // The flush before commit matters: a full disk can fail the final buffered write while commit()
-    // still reports success and puts an empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("无法写入文件 %1: %2").arg(QDir::toNativeSeparators(path), reason);
-    }
-    return {};
+    const QByteArray file = QFile::encodeName(path);
+    return FromUtf8(WriteFileAtomically(std::string(file.constData(), size_t(file.size())),
+                                        std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
+QString DocumentsPath(const QString& name) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return QDir(folder).filePath(name);
+}
+
+bool ExportToChosenFile(TDialogs& dialogs, QWidget* window, const QString& dialogTitle, const QString& name,
+                        const QString& filter, const QString& suffix, const QByteArray& bytes) {
+    const QString path = dialogs.saveFileName(window, dialogTitle, DocumentsPath(name), filter, suffix);
+    if (path.isEmpty()) return false;
+    const QString title = window->windowTitle();
+    // The save dialog does not ask before replacing a file: an existing one is asked about here.
+    if (QFileInfo::exists(path) &&
+        dialogs.messageBox(window, QMessageBox::Question, title,
+                           QStringLiteral("文件 %1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    const QString error = SaveFileAtomically(path, bytes);
+    if (error.isEmpty()) return true;
+    dialogs.messageBox(window, QMessageBox::Warning, title, error, QMessageBox::Ok, QMessageBox::Ok);
+    return false;
 }
 
 QString CsvField(const QString& text) {

@@ -1,8 +1,6 @@
 // The shared frame, result field and key filter of the tool windows.
 #include "tools/ui/ToolWindowKit.h"
 
-#include "common/gui/WindowPlacement.h"
-
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -11,8 +9,60 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
 
-TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) { CentreOnFirstShow(*this); }
+#include <algorithm>
+
+namespace {
+
+// Each tool window opens a step down and to the right of the one made before it, around the screen's centre,
+// so that two open tools never hide each other exactly.
+constexpr int kCascadeStep = 32;
+constexpr int kCascadeCount = 6;
+
+class TCascadeOnFirstShow : public QObject {
+public:
+    TCascadeOnFirstShow(QWidget& window, int index) : QObject(&window), FIndex(index) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !window->isMaximized()) {
+            Place(*window);
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void Place(QWidget& window) const {
+        const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect free = screen->availableGeometry();
+        QRect frame = window.frameGeometry();
+        const int shift = (FIndex % kCascadeCount - kCascadeCount / 2) * kCascadeStep;
+        frame.moveCenter(free.center() + QPoint(shift, shift));
+        // Kept on the free area: the title bar must stay reachable.
+        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() - frame.width())));
+        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() - frame.height())));
+        window.move(frame.topLeft());
+    }
+
+    int FIndex;
+};
+
+int NextToolWindowIndex() {
+    static int next = 0;
+    return next++;
+}
+
+}  // namespace
+
+TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) { new TCascadeOnFirstShow(*this, NextToolWindowIndex()); }
 
 void MakeFixedToolDialog(QDialog* dialog, const QString& caption) {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -45,8 +95,8 @@ bool TTypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     for (const QChar c : text) {
         if (c == QChar(8)) continue;
-        // Enter is a typed character ("\r") that the filter may discard; Tab and Escape are keys, not typing.
-        if (c != QChar(13) && c.category() == QChar::Other_Control) continue;
+        // Enter, Tab and Escape are keys, not typing: Enter reaches the window, which computes.
+        if (c.category() == QChar::Other_Control) continue;
         if (!FAllowed.contains(c)) return true;
     }
     return false;
@@ -63,4 +113,44 @@ void LayOutConverterRows(QDialog* dialog, const TConverterRows& rows) {
     grid->addWidget(rows.Convert, 2, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("转换结果:"), dialog), 3, 0);
     grid->addWidget(rows.Result, 3, 1);
+}
+
+namespace {
+
+class TSelectAllOnFocus : public QObject {
+public:
+    explicit TSelectAllOnFocus(QAbstractSpinBox* field) : QObject(field), FField(field) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the click that gave the focus has placed the cursor, or it would undo the selection.
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, FField, [field = FField] { field->selectAll(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractSpinBox* FField;
+};
+
+}  // namespace
+
+void SelectAllOnFocus(QAbstractSpinBox* field) { new TSelectAllOnFocus(field); }
+
+TWholeNumberField::TWholeNumberField(const QString& name, int minimum, int maximum, int value, QWidget* parent)
+    : QSpinBox(parent) {
+    setObjectName(name);
+    setRange(minimum, maximum);
+    setValue(value);
+}
+
+QValidator::State TWholeNumberField::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid) emit Refused(input);
+    return state;
+}
+
+QString TWholeNumberField::RefusalText(const QString& caption, const QString& typed) const {
+    return QStringLiteral("%1只能是%2到%3之间的整数: %4").arg(caption).arg(minimum()).arg(maximum()).arg(typed);
 }

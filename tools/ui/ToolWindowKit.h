@@ -3,12 +3,14 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QSpinBox>
 #include <QString>
 
 class QLineEdit;
 class QWidget;
 
-// A tool window: created once at start-up, centred on the screen at its first showing, hidden with its
+// A tool window: created once at start-up, placed near the screen's centre at its first showing (each one a step
+// further down and right, so that they do not cover each other), hidden with its
 // contents kept when closed.
 class TToolDialog : public QDialog {
     Q_OBJECT
@@ -36,7 +38,7 @@ void MakeResultField(QLineEdit* field);
 // The grey background of a result field of another kind.
 void PaintResultGrey(QWidget* field);
 
-// Discards typed characters that are not in `allowed` (Backspace always passes; Enter only when allowed). Only typing
+// Discards typed characters that are not in `allowed` (Backspace and Enter always pass). Only typing
 // is filtered: shortcuts with Ctrl, pasting and text set by the program pass. Input methods are switched off on the
 // field, since they would commit text past the key events.
 class TTypedKeyFilter : public QObject {
@@ -48,4 +50,22 @@ protected:
 
 private:
     QString FAllowed;
+};
+
+class QAbstractSpinBox;
+// The field's whole text is selected whenever it gets the focus, by mouse too, so typing replaces it.
+void SelectAllOnFocus(QAbstractSpinBox* field);
+
+// A spin field of whole numbers that changes no value silently: a keystroke it cannot take (a point, a sign, a
+// digit past the maximum) is left out and reported through Refused, so the window says why (RefusalText).
+class TWholeNumberField : public QSpinBox {
+    Q_OBJECT
+public:
+    TWholeNumberField(const QString& name, int minimum, int maximum, int value, QWidget* parent);
+    QValidator::State validate(QString& input, int& pos) const override;
+    // "M只能是0到99之间的整数: 5." for the field called `caption`.
+    QString RefusalText(const QString& caption, const QString& typed) const;
+
+signals:
+    void Refused(const QString& typed) const;
 };

@@ -5,7 +5,6 @@
 
 #include "common/gui/ErrorReport.h"
 
-#include "common/Gb18030.h"
 #include "common/gui/Dialogs.h"
 #include "tools/core/BaseConversion.h"
 #include "tools/ui/ToolWindowKit.h"
@@ -13,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* parent)
     : TToolDialog(parent), FDialogs(dialogs) {
@@ -36,6 +37,12 @@ TfrmToolDigitallyConvert::TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* p
     LayOutConverterRows(
         this, {QStringLiteral("转换数字:"), edtSource, QStringLiteral("转换类型:"), drpMode, btnConvert, edtResult});
 
+    // Long pastes are taken whole and refused with a message, never cut at 32767 characters.
+    edtSource->setMaxLength(std::numeric_limits<int>::max());
+    // Enter converts; a result shown belongs to the number and the type it was converted from.
+    btnConvert->setDefault(true);
+    connect(edtSource, &QLineEdit::textChanged, edtResult, &QLineEdit::clear);
+    connect(drpMode, &QComboBox::currentIndexChanged, edtResult, &QLineEdit::clear);
     FormCreate();
 }
 
@@ -48,13 +55,14 @@ void TfrmToolDigitallyConvert::btnConvertClick() {
     const auto modes = tools::base::Modes();
     const auto index = static_cast<size_t>(drpMode->currentIndex());
     if (index >= modes.size()) return;
-    // Code page 936 bytes, as the digit values are counted per byte.
-    const std::string text = Utf8ToGb18030(edtSource->text().toUtf8().toStdString()).value_or(std::string());
-    if (tools::base::TrimBlanks(text).empty()) {
-        FDialogs.messageBox(this, QMessageBox::Information, QStringLiteral("消息"),
-                            FromUtf8(tools::base::kEmptySourceMessage), QMessageBox::Ok, QMessageBox::Ok);
+    const QByteArray text = edtSource->text().toUtf8();
+    const auto result =
+        tools::base::ConvertBaseChecked(modes[index], std::string_view(text.constData(), size_t(text.size())));
+    if (!result) {
+        edtResult->clear();
+        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), FromUtf8(result.Error), QMessageBox::Ok,
+                            QMessageBox::Ok);
         return;
     }
-    if (const auto result = tools::base::ConvertBase(modes[index].Code, text))
-        edtResult->setText(QString::fromLatin1(result->data(), qsizetype(result->size())));
+    edtResult->setText(FromUtf8(*result.Value));
 }

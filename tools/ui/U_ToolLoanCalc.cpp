@@ -23,11 +23,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+#include <optional>
+#include <utility>
+
 namespace {
 
 struct TBothSchedules {
     TScheduleTexts Debx;
     TScheduleTexts Debj;
+    QString Error;  // the refusal, when there is no schedule
 };
 
 }  // namespace
@@ -39,14 +44,20 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     setWindowTitle(QStringLiteral("贷款计算器"));
     setSizeGripEnabled(true);
 
-    spnDkje = new QSpinBox(this);
-    spnDkje->setObjectName(QStringLiteral("spnDkje"));
-    spnDkje->setRange(0, 99999999);
-    spnDkje->setValue(0);
-    spnDknx = new QSpinBox(this);
-    spnDknx->setObjectName(QStringLiteral("spnDknx"));
-    spnDknx->setRange(0, 99);
-    spnDknx->setValue(20);
+    auto* amount = new TWholeNumberField(QStringLiteral("spnDkje"), 0, 99999999, 0, this);
+    auto* years = new TWholeNumberField(QStringLiteral("spnDknx"), 0, 99, 20, this);
+    spnDkje = amount;
+    spnDknx = years;
+    // Queued: the message box must not open inside the field's own check of a keystroke.
+    for (const auto& [field, caption] :
+         {std::pair{amount, QStringLiteral("贷款金额")}, std::pair{years, QStringLiteral("贷款年限")}})
+        connect(
+            field, &TWholeNumberField::Refused, this,
+            [this, field, caption](const QString& typed) {
+                FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), field->RefusalText(caption, typed),
+                                    QMessageBox::Ok, QMessageBox::Ok);
+            },
+            Qt::QueuedConnection);
     edtDknll = new QLineEdit(QStringLiteral("4.90"), this);
     edtDknll->setObjectName(QStringLiteral("edtDknll"));
     edtDknll->setFixedWidth(60);
@@ -110,6 +121,10 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     FRevision->Watch(spnDknx);
     FRevision->Watch(edtDknll);
     FRevision->Watch(drpLlzk);
+    // A long paste is refused with a message, never cut at 32767 characters.
+    edtDknll->setMaxLength(std::numeric_limits<int>::max());
+    SelectAllOnFocus(spnDkje);
+    btnCalc->setDefault(true);
     FormCreate();
 }
 
@@ -119,32 +134,33 @@ void TfrmToolLoanCalc::FormCreate() {
 }
 
 void TfrmToolLoanCalc::ClearLists() {
-    tabDebx->Model->Clear();
-    tabDebj->Model->Clear();
+    tabDebx->Show({});
+    tabDebj->Show({});
+}
+
+void TfrmToolLoanCalc::Refuse(const QString& message) {
+    // No schedule and no totals of an earlier input stay beside a refused one.
+    ClearLists();
+    FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TfrmToolLoanCalc::btnCalcClick() {
     const std::string rate = edtDknll->text().toStdString();
-    if (!tools::IsValidFloat(rate)) {
-        ClearLists();
-        FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("消息"),
-                            FromUtf8(tools::loan::kInvalidRateMessage), QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
+    if (const auto checked = tools::loan::ParseLoanRate(rate); !checked) return Refuse(FromUtf8(checked.Error));
     tools::loan::LoanInput input;
     input.Amount = spnDkje->value();
     input.Years = spnDknx->value();
     input.RateText = rate;
     input.Discount = drpLlzk->currentIndex();
-    // A failure (a rate so high that the amounts overflow) leaves both lists empty and the totals as they were.
+    // A refusal found while computing (amounts beyond the 64-bit range) is shown like one of the rate.
     FWork->Run<TBothSchedules>(
-        [input](const TCancelFlag& cancel) {
-            TBothSchedules both;
-            both.Debx = FormatSchedule(tools::loan::CalcDebx(input));
-            if (!cancel) both.Debj = FormatSchedule(tools::loan::CalcDebj(input));
-            return both;
+        [input](const TCancelFlag&) {
+            const auto schedules = tools::loan::CalcLoanSchedules(input);
+            if (!schedules) return TBothSchedules{{}, {}, FromUtf8(schedules.Error)};
+            return TBothSchedules{FormatSchedule(schedules.Value->Debx), FormatSchedule(schedules.Value->Debj), {}};
         },
         [this](TBothSchedules both) {
+            if (!both.Error.isEmpty()) return Refuse(both.Error);
             tabDebx->Show(std::move(both.Debx));
             tabDebj->Show(std::move(both.Debj));
         },

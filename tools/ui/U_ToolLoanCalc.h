@@ -42,6 +42,7 @@ public slots:
 private:
     void FormCreate();
     void ClearLists();
+    void Refuse(const QString& message);
 
     TDialogs& FDialogs;
     TBackgroundWork* FWork;

@@ -1,15 +1,17 @@
 // TfrmToolLongIntCalc: reads the two operands, runs the operation off the window's thread, shows the result.
 #include "tools/ui/U_ToolLongIntCalc.h"
 
+#include "base/Exception.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 
-#include "common/Gb18030.h"
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
-#include "tools/core/qlLongIntCalc.h"
+#include "common/gui/QtText.h"
+#include "tools/core/LongIntProcess.h"
 #include "tools/ui/LongTextView.h"
+#include "tools/ui/OperandEdit.h"
 #include "tools/ui/TextExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
@@ -27,26 +29,21 @@
 
 namespace {
 
-enum class TOperation { Add, Subtract, Multiply, Divide };
-
-// The operands are code page 936 texts: a Chinese character pasted in counts as two zero digits. Plain
-// ASCII, the usual case, is the same in both and skips the conversion.
-std::string OperandBytes(const QString& text) {
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        const QByteArray ascii = text.toLatin1();
-        return std::string(ascii.constData(), size_t(ascii.size()));
-    }
-    return Utf8ToGb18030(text.toUtf8().toStdString()).value_or(std::string());
+// A number as a note quotes it: a long one by its ends and its digit count.
+QString ShortNumber(const std::string& digits) {
+    constexpr size_t kEnds = 20;
+    if (digits.size() <= 3 * kEnds) return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    return QStringLiteral("%1…%2 (共 %3 位)")
+        .arg(QString::fromLatin1(digits.data(), kEnds),
+             QString::fromLatin1(digits.data() + digits.size() - kEnds, kEnds))
+        .arg(digits.size());
 }
 
-std::string Calculate(TOperation operation, const std::string& a, const std::string& b) {
-    switch (operation) {
-        case TOperation::Add: return tools::LongIntAdd(a, b);
-        case TOperation::Subtract: return tools::LongIntSubtract(a, b);
-        case TOperation::Multiply: return tools::LongIntMultiply(a, b);
-        case TOperation::Divide: break;
-    }
-    return tools::LongIntDivide(a, b, static_cast<long>(std::max(a.size(), b.size())));
+// How far a quotient is carried: exact, or cut after so many significant digits with what remains.
+QString QuotientNote(const tools::TLongIntResult& result) {
+    if (result.Digits == 0) return {};
+    if (result.Exact) return QStringLiteral("商为精确值。");
+    return QStringLiteral("商截断到 %1 位有效数字, 余数: %2").arg(result.Digits).arg(ShortNumber(result.Remainder));
 }
 
 }  // namespace
@@ -55,13 +52,11 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     setObjectName(QStringLiteral("frmToolLongIntCalc"));
     MakeFixedToolDialog(this, QStringLiteral("无限位整数四则运算"));
 
-    edtNum1 = new QLineEdit(QStringLiteral("1"), this);
+    edtNum1 = new TOperandEdit(QStringLiteral("1"), this);
     edtNum1->setObjectName(QStringLiteral("edtNum1"));
-    edtNum2 = new QLineEdit(QStringLiteral("1"), this);
+    edtNum2 = new TOperandEdit(QStringLiteral("1"), this);
     edtNum2->setObjectName(QStringLiteral("edtNum2"));
     for (QLineEdit* field : {edtNum1, edtNum2}) {
-        // Operands of any length: pasting a million digits must not be cut at the default 32767.
-        field->setMaxLength(std::numeric_limits<int>::max());
         // edtNum1KeyPress, edtNum2KeyPress: digits and Backspace only.
         new TTypedKeyFilter(field, QStringLiteral("0123456789"));
     }
@@ -93,6 +88,11 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     edtResult->setObjectName(QStringLiteral("edtResult"));
     PaintResultGrey(edtResult);
     edtResult->setFixedSize(420, 120);
+    lblQuotient = new QLabel(this);
+    lblQuotient->setObjectName(QStringLiteral("lblQuotient"));
+    lblQuotient->setWordWrap(true);
+    lblQuotient->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblQuotient->hide();
 
     btnCopyResult = new QPushButton(QStringLiteral("复制"), this);
     btnCopyResult->setObjectName(QStringLiteral("btnCopyResult"));
@@ -121,7 +121,13 @@ TfrmToolLongIntCalc::TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent) : T
     resultButtons->addWidget(btnCopyResult);
     resultButtons->addWidget(btnSaveResult);
     grid->addLayout(resultButtons, 5, 1);
+    grid->addWidget(lblQuotient, 6, 1);
 
+    // Tab follows the rows on the screen: the operators stand between the two operands.
+    QWidget* const tabOrder[] = {edtNum1, radAdd,       radSub,    radMul,        radDiv,
+                                 edtNum2, btnCalculate, edtResult, btnCopyResult, btnSaveResult};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    btnCalculate->setDefault(true);
     FWork = new TBackgroundWork(this, FDialogs, btnCalculate);
     // A result belongs to the operands and the operator it was computed from.
     FRevision = new TInputRevision(this);
@@ -134,27 +140,48 @@ void TfrmToolLongIntCalc::btnCalculateClick() {
     const auto warn = [this](const QString& text) {
         FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
     };
-    if (edtNum1->text().trimmed().isEmpty()) return warn(QStringLiteral("请输入整数一!"));
-    if (edtNum2->text().trimmed().isEmpty()) return warn(QStringLiteral("请输入整数二!"));
+    if (edtNum1->operand().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptyFirstOperandMessage));
+    if (edtNum2->operand().trimmed().isEmpty()) return warn(FromUtf8(tools::kEmptySecondOperandMessage));
 
-    const TOperation operation = radSub->isChecked()   ? TOperation::Subtract
-                                 : radMul->isChecked() ? TOperation::Multiply
-                                 : radDiv->isChecked() ? TOperation::Divide
-                                                       : TOperation::Add;
-    FWork->Run<QString>(
-        [operation, a = edtNum1->text(), b = edtNum2->text()](const TCancelFlag&) {
-            return QString::fromLatin1(Calculate(operation, OperandBytes(a), OperandBytes(b)));
+    using tools::TLongIntOperation;
+    const TLongIntOperation operation = radSub->isChecked()   ? TLongIntOperation::Subtract
+                                        : radMul->isChecked() ? TLongIntOperation::Multiply
+                                        : radDiv->isChecked() ? TLongIntOperation::Divide
+                                                              : TLongIntOperation::Add;
+    using TAnswer = std::optional<tools::TChecked<tools::TLongIntResult>>;
+    // The child process that computes is ended by Cancel; the operands are shared, not copied, until it starts.
+    FWork->Run<TAnswer>(
+        [operation, a = edtNum1->operand(), b = edtNum2->operand()](const TCancelFlag& cancel) {
+            const QByteArray x = a.toUtf8();
+            const QByteArray y = b.toUtf8();
+            // A computation that could not finish (memory) is refused like bad input, in the window's own box.
+            try {
+                return tools::CalculateLongIntCancellable(operation, std::string_view(x.constData(), size_t(x.size())),
+                                                          std::string_view(y.constData(), size_t(y.size())), cancel);
+            } catch (const Exception& e) {
+                return TAnswer(tools::TChecked<tools::TLongIntResult>::Refused(e.Message()));
+            }
         },
-        [this](QString result) { edtResult->setPlainText(std::move(result)); }, FRevision->Current());
+        [this, warn](TAnswer answer) {
+            if (!answer) return;
+            if (!*answer) return warn(FromUtf8(answer->Error));
+            ShowResult(std::move(*answer->Value));
+        },
+        FRevision->Current());
+}
+
+void TfrmToolLongIntCalc::ShowResult(tools::TLongIntResult result) {
+    lblQuotient->setText(QuotientNote(result));
+    lblQuotient->setVisible(result.Digits > 0);
+    QString text = QString::fromLatin1(result.Value.data(), qsizetype(result.Value.size()));
+    result.Value = std::string();
+    edtResult->setPlainText(std::move(text));
 }
 
 void TfrmToolLongIntCalc::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }
 
 void TfrmToolLongIntCalc::btnSaveResultClick() {
-    const QString path = FDialogs.saveFileName(this, QStringLiteral("保存计算结果"), {},
-                                               QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"));
-    if (path.isEmpty()) return;
-    const QString error = SaveFileAtomically(path, edtResult->toPlainText().toLatin1());
-    if (!error.isEmpty())
-        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, QMessageBox::Ok);
+    ExportToChosenFile(FDialogs, this, QStringLiteral("保存计算结果"), QStringLiteral("计算结果.txt"),
+                       QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"),
+                       edtResult->toPlainText().toLatin1());
 }

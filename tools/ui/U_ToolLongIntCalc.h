@@ -1,8 +1,10 @@
 // TfrmToolLongIntCalc: the four operations on two decimal numbers of any length ("无限位整数四则运算").
 #pragma once
 
+#include "tools/core/qlLongIntCalc.h"
 #include "tools/ui/ToolWindowKit.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -10,20 +12,22 @@ class TBackgroundWork;
 class TDialogs;
 class TInputRevision;
 class TLongTextView;
+class TOperandEdit;
 
 class TfrmToolLongIntCalc : public TToolDialog {
     Q_OBJECT
 public:
     explicit TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent = nullptr);
 
-    QLineEdit* edtNum1;
+    TOperandEdit* edtNum1;
     QRadioButton* radAdd;
     QRadioButton* radSub;
     QRadioButton* radMul;
     QRadioButton* radDiv;
-    QLineEdit* edtNum2;
+    TOperandEdit* edtNum2;
     QPushButton* btnCalculate;
     TLongTextView* edtResult;
+    QLabel* lblQuotient;  // a quotient's precision and remainder
     QPushButton* btnCopyResult;
     QPushButton* btnSaveResult;
 
@@ -36,6 +40,8 @@ public slots:
     void btnSaveResultClick();
 
 private:
+    void ShowResult(tools::TLongIntResult result);
+
     TDialogs& FDialogs;
     TBackgroundWork* FWork;
     TInputRevision* FRevision;  // the fields a result is computed from

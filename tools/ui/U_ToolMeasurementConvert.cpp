@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidget* parent)
     : TToolDialog(parent), FDialogs(dialogs) {
     setObjectName(QStringLiteral("frmToolMeasurementConvert"));
@@ -38,6 +40,12 @@ TfrmToolMeasurementConvert::TfrmToolMeasurementConvert(TDialogs& dialogs, QWidge
     LayOutConverterRows(
         this, {QStringLiteral("转换数字:"), edtNumber, QStringLiteral("运算类型:"), drpType, btnConvert, edtResult});
 
+    // Long pastes are taken whole and refused with a message, never cut at 32767 characters.
+    edtNumber->setMaxLength(std::numeric_limits<int>::max());
+    // Enter converts; a result shown belongs to the number and the type it was converted from.
+    btnConvert->setDefault(true);
+    connect(edtNumber, &QLineEdit::textChanged, edtResult, &QLineEdit::clear);
+    connect(drpType, &QComboBox::currentIndexChanged, edtResult, &QLineEdit::clear);
     FormCreate();
 }
 
@@ -49,8 +57,14 @@ void TfrmToolMeasurementConvert::FormCreate() {
 void TfrmToolMeasurementConvert::btnConvertClick() {
     const int index = drpType->currentIndex();
     if (index < 0) return;
-    // A text that is no number raises, and the general error report shows it.
-    const std::string result =
-        tools::measurement::ConvertMeasurement(static_cast<size_t>(index), edtNumber->text().toStdString());
-    edtResult->setText(QString::fromStdString(result));
+    const QByteArray text = edtNumber->text().toUtf8();
+    const auto result = tools::measurement::ConvertMeasurementChecked(
+        static_cast<size_t>(index), std::string_view(text.constData(), size_t(text.size())));
+    if (!result) {
+        edtResult->clear();
+        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), FromUtf8(result.Error), QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    edtResult->setText(FromUtf8(*result.Value));
 }

@@ -1,0 +1,87 @@
+// The child runs the computation and writes its answer into a pipe; the parent reads it, watching the flag.
+#include "tools/core/ChildProcess.h"
+
+#include "base/Exception.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+
+namespace tools {
+
+namespace {
+
+constexpr int kPollMs = 10;
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void EndChild(pid_t child) {
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> RunInChildProcess(const std::function<std::string()>& compute,
+                                             const std::atomic_bool& cancelled) {
+    if (cancelled) return std::nullopt;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw EOutOfMemory("无法启动计算: 管道不可用");
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        throw EOutOfMemory("无法启动计算: 内存不足");
+    }
+    if (child == 0) {
+        close(fds[0]);
+        int status = 1;
+        try {
+            status = WriteAll(fds[1], compute()) ? 0 : 1;
+        } catch (...) {
+            status = 2;
+        }
+        _exit(status);
+    }
+    close(fds[1]);
+    std::string answer;
+    char buffer[1 << 16];
+    bool ended = false;
+    while (!ended) {
+        if (cancelled) {
+            close(fds[0]);
+            EndChild(child);
+            return std::nullopt;
+        }
+        pollfd ready{fds[0], POLLIN, 0};
+        const int n = poll(&ready, 1, kPollMs);
+        if (n <= 0) continue;
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0)
+            ended = true;
+        else
+            answer.append(buffer, static_cast<size_t>(got));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw EOutOfMemory("计算未能完成: 内存不足或计算进程意外结束");
+    return answer;
+}
+
+}  // namespace tools
