@@ -40,7 +40,9 @@ TEST(SettingsTable, KeyNamesInFileOrder) {
     EXPECT_EQ(NamesOf(NumletSettingsTable()),
               (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
                                              "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
-                                             "FontStyle", "FormSkin", "Decimals", "AutoCopy"}));
+                                             "FontStyle", "FormSkin", "Decimals", "AutoCopy",
+                                             // the program's own, after the specified keys
+                                             "ShowTotals", "SyntaxColours"}));
     EXPECT_EQ(NamesOf(NumletSSettingsTable()),
               (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
                                              "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",

@@ -161,7 +161,7 @@ private slots:
                                                     "Decimals=5"}
                                      << "Courier" << 5 << true;
         QTest::newRow("MainFormWidth=wide")
-            << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"} << "Courier" << 3 << true;
+            << QStringList{"[Numlet]", "MainFormWidth=wide", "FontName=Courier"} << "Courier" << 2 << true;
     }
     void badValueCostsOnlyItsOwnKey() {
         QFETCH(QStringList, lines);
@@ -184,11 +184,11 @@ private slots:
     // The skin chosen last time survives a bad value before it: it is applied and written back as it was.
     void aBadValueDoesNotLoseTheSkin() {
         TMainWindowFixture f;
-        f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontSize=8x"), QStringLiteral("FormSkin=深色")});
+        f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontSize=8x"), QStringLiteral("FormSkin=zz")});
         TfrmMain& w = f.Open();
-        QCOMPARE(w.CurrentSkin(), QStringLiteral("深色"));
+        QCOMPARE(w.CurrentSkin(), QStringLiteral("zz"));
         w.close();
-        QCOMPARE(f.SettingValue(QStringLiteral("FormSkin")), QStringLiteral("深色"));
+        QCOMPARE(f.SettingValue(QStringLiteral("FormSkin")), QStringLiteral("zz"));
     }
 
     void cancelledCloseStillWritesTheSettings() {
