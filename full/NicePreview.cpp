@@ -71,11 +71,13 @@ int TPreviewCanvas::TextHeight(const QString& text) const {
     return QFontMetrics(font, &FScreen).size(Qt::TextSingleLine, text).height();
 }
 
-int TPreviewCanvas::TextWidth(const QString& text) const {
+qreal TPreviewCanvas::TextAdvance(const QString& text) const {
     QFont font(FFamily);
     font.setPointSizeF(FPointSize);
-    return static_cast<int>(std::ceil(QFontMetricsF(font, &FScreen).horizontalAdvance(text)));
+    return QFontMetricsF(font, &FScreen).horizontalAdvance(text);
 }
+
+int TPreviewCanvas::TextWidth(const QString& text) const { return static_cast<int>(std::ceil(TextAdvance(text))); }
 
 void TPreviewCanvas::TextOut(int x, int y, const QString& text) {
     FPage.Texts.push_back({FFamily, FPointSize, QPoint(x, y), text});

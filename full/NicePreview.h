@@ -38,6 +38,7 @@ public:
     QString FontName() const { return FFamily; }
     qreal FontSize() const { return FPointSize; }
     int TextHeight(const QString& text) const;
+    qreal TextAdvance(const QString& text) const;
     int TextWidth(const QString& text) const;  // the advance, rounded up
     void TextOut(int x, int y, const QString& text);
 

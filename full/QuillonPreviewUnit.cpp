@@ -74,7 +74,7 @@ void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview, const
     TPreviewCanvas* canvas = &preview.NewPage();
     canvas->SetFont(family, kPrintFontSize);
     const int lineHeight = PrintLineHeight(canvas->TextHeight(FromUtf8(kPrintSampleText)));
-    const int tabDistance = PrintTabDistance(tabs.Distance, tabs.DigitWidth, canvas->TextWidth(QStringLiteral("0")));
+    const int tabDistance = PrintTabDistance(tabs.Distance, tabs.DigitWidth, canvas->TextAdvance(QStringLiteral("0")));
     const TPageMargins margins{preview.MarginLeft, preview.MarginTop, preview.MarginRight, preview.MarginBottom};
     const std::vector<TLaidOutPage> pages = LayOutLines(texts, preview.PageSize().height(), margins, lineHeight);
     for (size_t p = 0; p < pages.size(); ++p) {
