@@ -286,7 +286,7 @@ void TQuillonPreviewForm::PrintOn(QPrinter& printer) {
     const QString refusal = FPrinters.printerRefusal(printer.printerName());
     if (!refusal.isEmpty()) throw EPrintError(refusal.toStdString());
     if (!npvNicePreview->Print(printer))
-        throw EPrintError(QStringLiteral("打印机“%1”无法打印").arg(printer.printerName()).toStdString());
+        throw EPrintError(QStringLiteral("打印机“%1”无法打印。").arg(printer.printerName()).toStdString());
     const QString failure = FPrinters.jobFailure(printer);
     if (!failure.isEmpty()) throw EPrintError(failure.toStdString());
 }

@@ -11,7 +11,17 @@
 
 namespace {
 
-QString PrinterText(const QString& name, const QString& what) { return QStringLiteral("打印机“%1”%2").arg(name, what); }
+QString PrinterText(const QString& name, const QString& what) {
+    return QStringLiteral("打印机“%1”%2。").arg(name, what);
+}
+
+// Whether the scheduler answers at all: without it a lookup only says "not found".
+bool SchedulerAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) return false;
+    httpClose(http);
+    return true;
+}
 
 // The scheduler's reason after a failed request, with its status for the cases a user can act on.
 QString LastCupsError() {
@@ -24,7 +34,7 @@ QString LastCupsError() {
         default: break;
     }
     const char* text = cupsLastErrorString();
-    return QStringLiteral("无法打印(%1)").arg(QString::fromUtf8(text && *text ? text : ippErrorString(status)));
+    return QStringLiteral("无法打印（%1）").arg(QString::fromUtf8(text && *text ? text : ippErrorString(status)));
 }
 
 }  // namespace
@@ -60,6 +70,7 @@ QString TSystemPrinters::printerRefusal(const QString& name) {
     const QByteArray queue = name.toUtf8();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
     if (!dest) {
+        if (!SchedulerAnswers()) return PrinterText(name, QStringLiteral("无法连接打印服务"));
         const ipp_status_t status = cupsLastError();
         if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND)
             return PrinterText(name, QStringLiteral("不存在"));

@@ -2,7 +2,6 @@
 // to a PDF "printer", the printer dialog and the PDF export.
 #include "tests/full/MainWindowFixture.h"
 
-#include "common/gui/ErrorReport.h"
 #include "full/DocumentEdit.h"
 #include "full/NicePreview.h"
 #include "full/QuillonPreviewUnit.h"
@@ -407,9 +406,9 @@ private slots:
     void failedPrintIsReported_data() {
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("queue refuses jobs") << QStringLiteral("打印机“PDF”不接受打印任务") << QString();
-        QTest::newRow("queue gone") << QStringLiteral("打印机“PDF”不存在") << QString();
-        QTest::newRow("job not taken") << QString() << QStringLiteral("打印机“PDF”无法连接打印服务");
+        QTest::newRow("queue refuses jobs") << QStringLiteral("打印机“PDF”不接受打印任务。") << QString();
+        QTest::newRow("queue gone") << QStringLiteral("打印机“PDF”不存在。") << QString();
+        QTest::newRow("job not taken") << QString() << QStringLiteral("打印机“PDF”无法连接打印服务。");
     }
 
     void failedPrintIsReported() {
@@ -425,7 +424,7 @@ private slots:
             stillOpen = f.preview->isVisible();
         });
         QVERIFY(stillOpen);
-        QCOMPARE(f.main.dialogs.messages(), QStringList{ErrorReportText(refusal + failure)});
+        QCOMPARE(f.main.dialogs.messages(), QStringList{refusal + failure});
         QCOMPARE(f.main.dialogs.asked[0].icon, QMessageBox::Critical);
         QCOMPARE(f.main.dialogs.asked[0].title, QStringLiteral("Numlet"));
         // A refused queue gets no job at all.
@@ -436,7 +435,7 @@ private slots:
     void systemPrinterWithoutSchedulerIsRefused() {
         TSystemPrinters printers;
         const QString refusal = printers.printerRefusal(QStringLiteral("NumletGone"));
-        QVERIFY2(refusal.startsWith(QStringLiteral("打印机“NumletGone”")), qPrintable(refusal));
+        QCOMPARE(refusal, QStringLiteral("打印机“NumletGone”无法连接打印服务。"));
         QVERIFY(printers.printerRefusal(QString()).isEmpty());  // a file has no queue to ask
     }
 
