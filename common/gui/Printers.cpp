@@ -67,8 +67,11 @@ bool TSystemPrinters::choosePrinter(QWidget* parent, QPrinter& printer) {
 QString TSystemPrinters::printerRefusal(const QString& name) {
     // A file or PDF "printer" of the print dialog has no queue to ask.
     if (name.isEmpty()) return {};
-    const QByteArray queue = name.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    // Qt names a queue's saved instance "queue/instance".
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toUtf8();
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest) {
         if (!SchedulerAnswers()) return PrinterText(name, QStringLiteral("无法连接打印服务"));
         const ipp_status_t status = cupsLastError();
