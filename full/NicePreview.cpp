@@ -5,12 +5,14 @@
 
 #include <QFontMetrics>
 #include <QGraphicsItem>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,12 @@ QFont DeviceFont(const TPreviewText& text, int recordedDpi, int deviceDpi) {
     QFont font(text.Family);
     font.setPointSizeF(text.PointSize * recordedDpi / (deviceDpi > 0 ? deviceDpi : recordedDpi));
     return font;
+}
+
+// The one factor that fits a page into the printable area with its shape kept.
+qreal PageScale(const QSize& page, const QSizeF& printable) {
+    if (page.isEmpty()) return 1;
+    return std::min(printable.width() / page.width(), printable.height() / page.height());
 }
 
 class TPageItem : public QGraphicsItem {
@@ -63,6 +71,14 @@ int TPreviewCanvas::TextHeight(const QString& text) const {
     return QFontMetrics(font, &FScreen).size(Qt::TextSingleLine, text).height();
 }
 
+qreal TPreviewCanvas::TextAdvance(const QString& text) const {
+    QFont font(FFamily);
+    font.setPointSizeF(FPointSize);
+    return QFontMetricsF(font, &FScreen).horizontalAdvance(text);
+}
+
+int TPreviewCanvas::TextWidth(const QString& text) const { return static_cast<int>(std::ceil(TextAdvance(text))); }
+
 void TPreviewCanvas::TextOut(int x, int y, const QString& text) {
     FPage.Texts.push_back({FFamily, FPointSize, QPoint(x, y), text});
 }
@@ -87,6 +103,7 @@ void TNicePreview::Clear() {
     FScene->clear();
     FPages.clear();
     FScene->setSceneRect(QRectF());
+    emit PageInViewChanged();
 }
 
 TPreviewCanvas& TNicePreview::NewPage() {
@@ -136,6 +153,7 @@ void TNicePreview::ApplyZoom() {
         if (room > 0 && FPageSize.width() > 0) factor = static_cast<double>(room) / FPageSize.width();
     }
     setTransform(QTransform::fromScale(factor, factor));
+    emit PageInViewChanged();
 }
 
 void TNicePreview::SetHandMode(bool on) { setDragMode(on ? QGraphicsView::ScrollHandDrag : QGraphicsView::NoDrag); }
@@ -161,23 +179,57 @@ bool TNicePreview::Print(QPrinter& printer) const {
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    // The painter's origin is the printable page's corner; each page is stretched over that whole area.
+    // The painter's origin is the printable page's corner. Each page is scaled by one factor in both directions, as
+    // large as the printable area allows, from its top-left corner: paper of another shape (landscape) never
+    // stretches the letters.
     const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
     // All pages, unless the print dialog chose a range of them.
-    size_t first = 0;
-    size_t last = FPages.size() - 1;
+    int first = 0;
+    int last = PageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::min(static_cast<size_t>(printer.fromPage() - 1), last);
-        last = std::clamp(static_cast<size_t>(printer.toPage() - 1), first, last);
+        first = std::min(printer.fromPage() - 1, last);
+        last = std::clamp(printer.toPage() - 1, first, last);
     }
-    for (size_t i = first; i <= last; ++i) {
-        const TPreviewPage& page = FPages[i];
-        if (i > first) printer.newPage();
+    DrawPages(painter, printer, printable, first, last);
+    return painter.end();
+}
+
+void TNicePreview::DrawPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& printable, int first,
+                             int last) const {
+    for (int i = first; i <= last; ++i) {
+        const TPreviewPage& page = Page(i);
+        if (i > first) device.newPage();
         painter.save();
-        painter.scale(printable.width() / page.Size.width(), printable.height() / page.Size.height());
+        const qreal scale = PageScale(page.Size, printable.size());
+        painter.scale(scale, scale);
         painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(page.Size)));
-        PaintPage(painter, page, printer.logicalDpiY());
+        PaintPage(painter, page, device.logicalDpiY());
         painter.restore();
     }
-    return painter.end();
+}
+
+int TNicePreview::PageInView() const {
+    if (FPages.empty()) return -1;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum()) return PageCount() - 1;
+    if (bar->value() <= bar->minimum()) return 0;
+    const qreal y = mapToScene(QPoint(0, viewport()->height() / 3)).y();
+    const int index = static_cast<int>(std::floor((y + kPageGap / 2.0) / (FPageSize.height() + kPageGap)));
+    return std::clamp(index, 0, PageCount() - 1);
+}
+
+void TNicePreview::GoToPage(int index) {
+    if (FPages.empty()) return;
+    index = std::clamp(index, 0, PageCount() - 1);
+    const qreal top = index * (FPageSize.height() + kPageGap) - kPageGap / 2.0;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + mapFromScene(QPointF(0, top)).y());
+    if (index == 0) bar->setValue(bar->minimum());
+    if (index == PageCount() - 1 && index > 0 && PageInView() != index) bar->setValue(bar->maximum());
+    emit PageInViewChanged();
+}
+
+void TNicePreview::scrollContentsBy(int dx, int dy) {
+    QGraphicsView::scrollContentsBy(dx, dy);
+    emit PageInViewChanged();
 }

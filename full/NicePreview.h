@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -37,6 +38,8 @@ public:
     QString FontName() const { return FFamily; }
     qreal FontSize() const { return FPointSize; }
     int TextHeight(const QString& text) const;
+    qreal TextAdvance(const QString& text) const;
+    int TextWidth(const QString& text) const;  // the advance, rounded up
     void TextOut(int x, int y, const QString& text);
 
 private:
@@ -83,16 +86,28 @@ public:
     void SetHandMode(bool on);
     bool HandMode() const { return dragMode() == QGraphicsView::ScrollHandDrag; }
 
-    // Prints all pages (or the printer's page range) as one job named Title, each page scaled over the printable
-    // page; nothing without pages.
+    // Prints all pages (or the printer's page range) as one job named Title, each page scaled uniformly to fit the
+    // printable page from its top-left corner; nothing without pages.
     // False when the printer could not be opened.
     bool Print(QPrinter& printer) const;
+    // Draws pages first to last (0-based) on an opened paged device (a printer or a PDF writer) the same way.
+    void DrawPages(QPainter& painter, QPagedPaintDevice& device, const QRectF& printable, int first, int last) const;
 
+    // The page in view (0-based; -1 without pages): the one a third down the view, the first one with the view at
+    // its start and the last one with the view at its end. GoToPage brings a page's top to the top of the view.
+    int PageInView() const;
+    void GoToPage(int index);
+
+signals:
+    void PageInViewChanged();
+
+public:
     // Draws a recorded page with its top-left corner at the painter's origin, in page pixels.
     static void PaintPage(QPainter& painter, const TPreviewPage& page, int deviceDpi);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void ApplyZoom();

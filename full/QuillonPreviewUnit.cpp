@@ -4,31 +4,53 @@
 
 #include "common/gui/QtText.h"
 
+#include "common/AtomicFile.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
 #include "common/gui/Printers.h"
 #include "common/gui/WindowPlacement.h"
 #include "full/NicePreview.h"
 #include "full/core/PageLayout.h"
 
+#include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace {
 
 constexpr qreal kPrintFontSize = 8;
+
+// Earlier versions wrote a PDF through "<name>.XXXXXX.part" beside it and left it behind when killed; nothing
+// writes such files any more, so any found beside the target is a leftover of ours.
+void RemoveLeftoverPartFiles(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.part$").arg(QRegularExpression::escape(target.fileName())));
+    QDir folder = target.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList({target.fileName() + QStringLiteral(".*.part")},
+                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (ours.match(entry.fileName()).hasMatch()) QFile::remove(entry.absoluteFilePath());
+}
+
+// A paper in screen pixels of the preview.
+QSize PaperInPixels(const QPageLayout& layout, int screenDpi) {
+    const QRectF inches = layout.fullRect(QPageLayout::Inch);
+    return QSize(qRound(inches.width() * screenDpi), qRound(inches.height() * screenDpi));
+}
 
 }  // namespace
 
@@ -41,7 +63,7 @@ QString PrintFontFamily() {
     return QStringLiteral("宋体");
 }
 
-void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview) {
+void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview, const TEditorTabs& tabs) {
     preview.Clear();
     if (lines.isEmpty()) return;
     std::vector<std::string> texts;
@@ -52,6 +74,7 @@ void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview) {
     TPreviewCanvas* canvas = &preview.NewPage();
     canvas->SetFont(family, kPrintFontSize);
     const int lineHeight = PrintLineHeight(canvas->TextHeight(FromUtf8(kPrintSampleText)));
+    const int tabDistance = PrintTabDistance(tabs.Distance, tabs.DigitWidth, canvas->TextAdvance(QStringLiteral("0")));
     const TPageMargins margins{preview.MarginLeft, preview.MarginTop, preview.MarginRight, preview.MarginBottom};
     const std::vector<TLaidOutPage> pages = LayOutLines(texts, preview.PageSize().height(), margins, lineHeight);
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -60,13 +83,26 @@ void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview) {
             canvas = &preview.NewPage();
             canvas->SetFont(family, kPrintFontSize);
         }
-        for (const TPlacedLine& line : pages[p]) canvas->TextOut(line.X, line.Y, QString::fromStdString(line.Text));
+        for (const TPlacedLine& line : pages[p]) {
+            // The piece before the first tab at the margin, each further one at the next tab stop after it.
+            const std::vector<std::string> pieces = SplitAtTabs(line.Text);
+            int x = 0;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) x = NextTabStop(x, tabDistance);
+                const QString text = QString::fromStdString(pieces[i]);
+                if (!text.isEmpty() || pieces.size() == 1) canvas->TextOut(line.X + x, line.Y, text);
+                x += canvas->TextWidth(text);
+            }
+        }
     }
     preview.FinishPage();
 }
 
 TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), FPrinters(printers), FDialogs(dialogs) {
+    : QDialog(parent),
+      FPrinters(printers),
+      FDialogs(dialogs),
+      FExportLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()) {
     setObjectName(QStringLiteral("QuillonPreviewForm"));
     setWindowTitle(QStringLiteral("打印预览"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -91,6 +127,11 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     btnExportPdf = new QPushButton(QStringLiteral("导出PDF…"), pnlTools);
     btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
     for (QPushButton* button : {btnClose, btnPrinter, btnExportPdf}) button->setAutoDefault(false);
+    chkSelectionOnly = new QCheckBox(QStringLiteral("仅打印选定内容"), pnlTools);
+    chkSelectionOnly->setObjectName(QStringLiteral("chkSelectionOnly"));
+    chkSelectionOnly->setVisible(false);
+    lblPage = new QLabel(pnlTools);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
 
     auto* toolRow = new QHBoxLayout(pnlTools);
     toolRow->setContentsMargins(8, 0, 8, 0);
@@ -102,7 +143,10 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     toolRow->addSpacing(16);
     toolRow->addWidget(btnPrinter);
     toolRow->addWidget(btnExportPdf);
+    toolRow->addSpacing(8);
+    toolRow->addWidget(chkSelectionOnly);
     toolRow->addStretch();
+    toolRow->addWidget(lblPage);
 
     npvNicePreview = new TNicePreview(this);
     npvNicePreview->setObjectName(QStringLiteral("npvNicePreview"));
@@ -116,11 +160,25 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     column->addWidget(pnlTools);
     column->addWidget(npvNicePreview, 1);
 
-    connect(drpZoom, &QComboBox::currentIndexChanged, this, &TQuillonPreviewForm::drpZoomChange);
-    connect(btnPrintNow, &QPushButton::clicked, this, &TQuillonPreviewForm::btnPrintNowClick);
-    connect(btnClose, &QPushButton::clicked, this, &TQuillonPreviewForm::btnCloseClick);
-    connect(btnPrinter, &QPushButton::clicked, this, &TQuillonPreviewForm::btnPrinterClick);
-    connect(btnExportPdf, &QPushButton::clicked, this, &TQuillonPreviewForm::btnExportPdfClick);
+    connect(drpZoom, &QComboBox::currentIndexChanged, this,
+            Guarded(FDialogs, this, &TQuillonPreviewForm::drpZoomChange));
+    connect(btnPrintNow, &QPushButton::clicked, this, Guarded(FDialogs, this, &TQuillonPreviewForm::btnPrintNowClick));
+    connect(btnClose, &QPushButton::clicked, this, Guarded(FDialogs, this, &TQuillonPreviewForm::btnCloseClick));
+    connect(btnPrinter, &QPushButton::clicked, this, Guarded(FDialogs, this, &TQuillonPreviewForm::btnPrinterClick));
+    connect(btnExportPdf, &QPushButton::clicked, this,
+            Guarded(FDialogs, this, &TQuillonPreviewForm::btnExportPdfClick));
+    connect(chkSelectionOnly, &QCheckBox::toggled, this,
+            Guarded(FDialogs, this, &TQuillonPreviewForm::chkSelectionOnlyClick));
+    connect(npvNicePreview, &TNicePreview::PageInViewChanged, this, &TQuillonPreviewForm::ShowPageInView);
+    // Page keys move through the pages wherever the focus is in the window (the zoom list would take them).
+    const auto pageKey = [this](QKeySequence key, auto target) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, target] { npvNicePreview->GoToPage(target()); });
+    };
+    pageKey(QKeySequence(Qt::Key_Home), [] { return 0; });
+    pageKey(QKeySequence(Qt::Key_End), [this] { return npvNicePreview->PageCount() - 1; });
+    pageKey(QKeySequence(Qt::Key_PageUp), [this] { return npvNicePreview->PageInView() - 1; });
+    pageKey(QKeySequence(Qt::Key_PageDown), [this] { return npvNicePreview->PageInView() + 1; });
     FormCreate();
 }
 
@@ -143,6 +201,33 @@ void TQuillonPreviewForm::UseDefaultPrinter() {
 
 bool TQuillonPreviewForm::HasPrinter() const { return !FPrinters.printerNames().isEmpty(); }
 
+void TQuillonPreviewForm::ShowDocument(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs) {
+    FAllLines = all;
+    FSelectedLines = selected;
+    FTabs = tabs;
+    const QSignalBlocker quiet(chkSelectionOnly);
+    chkSelectionOnly->setChecked(false);
+    chkSelectionOnly->setVisible(!selected.isEmpty());
+    Render();
+}
+
+void TQuillonPreviewForm::Render() {
+    const bool selectionOnly = chkSelectionOnly->isChecked() && !FSelectedLines.isEmpty();
+    RenderLinesToPreview(selectionOnly ? FSelectedLines : FAllLines, *npvNicePreview, FTabs);
+    ShowPageInView();
+}
+
+void TQuillonPreviewForm::chkSelectionOnlyClick() {
+    Render();
+    npvNicePreview->GoToPage(0);
+}
+
+void TQuillonPreviewForm::ShowPageInView() {
+    const int count = npvNicePreview->PageCount();
+    lblPage->setText(count == 0 ? QString()
+                                : QStringLiteral("第 %1 / %2 页").arg(npvNicePreview->PageInView() + 1).arg(count));
+}
+
 void TQuillonPreviewForm::SelectFitWidthEntry() {
     drpZoom->setCurrentIndex(drpZoom->findText(FromUtf8(kFitWidthEntry)));
 }
@@ -156,6 +241,7 @@ void TQuillonPreviewForm::FormShow() {
     // The list goes back to "100%" on every showing, and the view with it, so the two always agree.
     SelectFitWidthEntry();
     drpZoomChange();
+    npvNicePreview->GoToPage(0);
     btnPrintNow->setFocus();
 }
 
@@ -179,12 +265,14 @@ void TQuillonPreviewForm::btnPrintNowClick() {
 void TQuillonPreviewForm::btnCloseClick() { close(); }
 
 // The dialog works on a printer of its own: its copies, page range or output file apply to this print only, and
-// only the printer chosen becomes the current one, so "立即打印" still prints all pages once.
+// only the printer chosen becomes the current one, so "立即打印" still prints all pages once. Its paper is the
+// paper of later PDF files.
 void TQuillonPreviewForm::btnPrinterClick() {
     if (!FPrinterSetUp) UseDefaultPrinter();
     QPrinter chosen(QPrinter::HighResolution);
     if (FPrinterSetUp) FPrinters.setUpPrinter(chosen, FPrinterName);
     if (!FPrinters.choosePrinter(this, chosen)) return;
+    FExportLayout = QPageLayout(chosen.pageLayout().pageSize(), chosen.pageLayout().orientation(), QMarginsF());
     // Printing to a file in the dialog leaves the printer name empty: the current printer stays.
     if (!chosen.printerName().isEmpty() && chosen.printerName() != FPrinterName) {
         FPrinterName = chosen.printerName();
@@ -193,11 +281,28 @@ void TQuillonPreviewForm::btnPrinterClick() {
     PrintOn(chosen);
 }
 
+// A painter's end reports no refusal by the scheduler: the queue is asked before the job and the job's fate after.
 void TQuillonPreviewForm::PrintOn(QPrinter& printer) {
-    if (!npvNicePreview->Print(printer)) Warn(QStringLiteral("打印失败!"));
+    const QString refusal = FPrinters.printerRefusal(printer.printerName());
+    if (!refusal.isEmpty()) throw EPrintError(refusal.toStdString());
+    if (!npvNicePreview->Print(printer))
+        throw EPrintError(QStringLiteral("打印机“%1”无法打印。").arg(printer.printerName()).toStdString());
+    const QString failure = FPrinters.jobFailure(printer);
+    if (!failure.isEmpty()) throw EPrintError(failure.toStdString());
 }
 
-void TQuillonPreviewForm::btnExportPdfClick() {
+void TQuillonPreviewForm::btnExportPdfClick() { ExportPdf(); }
+
+void TQuillonPreviewForm::ExportDocument(const QStringList& lines, const TEditorTabs& tabs) {
+    const QSize printerPage = npvNicePreview->PageSize();
+    // Without a printer the pages are laid out on the export paper itself.
+    if (!FPrinterSetUp) npvNicePreview->SetPageSize(PaperInPixels(FExportLayout, npvNicePreview->ScreenDpi()));
+    ShowDocument(lines, {}, tabs);
+    npvNicePreview->SetPageSize(printerPage);
+    ExportPdf();
+}
+
+void TQuillonPreviewForm::ExportPdf() {
     if (npvNicePreview->PageCount() == 0) return;
     const QString path =
         FDialogs.saveFileName(this, QStringLiteral("导出PDF"), QString(),
@@ -208,34 +313,28 @@ void TQuillonPreviewForm::btnExportPdfClick() {
                             QStringLiteral("文件 %1 已经存在,确定要替换吗?").arg(path),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (!WritePdf(path)) Warn(QStringLiteral("无法写入文件 %1 !").arg(path));
+    RemoveLeftoverPartFiles(path);
+    // The one atomic writer: the old file stays whole on failure, keeps its permissions, a link is followed.
+    const std::string error = WriteFileAtomically(QFile::encodeName(path).toStdString(), PdfBytes().toStdString());
+    if (!error.empty()) Warn(FromUtf8(error));
 }
 
-// Writes a temporary file beside the target and renames it over the target only once it is complete, so a
-// failure never leaves half a PDF in place of an old file.
-bool TQuillonPreviewForm::WritePdf(const QString& path) {
-    QTemporaryFile partial(path + QStringLiteral(".XXXXXX.part"));
-    if (!partial.open()) return false;
-    partial.close();
-
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(partial.fileName());
-    const QSize page = npvNicePreview->PageSize();
-    const qreal dpi = npvNicePreview->ScreenDpi();
-    pdf.setPageSize(QPageSize(QSizeF(page.width() / dpi, page.height() / dpi), QPageSize::Inch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!npvNicePreview->Print(pdf)) return false;
-
-    // The PDF writer does not report a failed write: a complete file ends with its end-of-file marker.
-    QFile written(partial.fileName());
-    if (!written.open(QIODevice::ReadOnly) || written.size() < 16) return false;
-    written.seek(written.size() - 16);
-    if (!written.read(16).contains("%%EOF")) return false;
-    written.close();
-    QFile::setPermissions(partial.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+// The pages as a PDF document in memory, each scaled uniformly onto the export paper.
+QByteArray TQuillonPreviewForm::PdfBytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1200);
+        pdf.setTitle(npvNicePreview->Title);
+        pdf.setCreator(QStringLiteral("Numlet"));
+        pdf.setPageLayout(FExportLayout);
+        QPainter painter(&pdf);
+        const QRectF printable = pdf.pageLayout().paintRectPixels(pdf.resolution());
+        npvNicePreview->DrawPages(painter, pdf, printable, 0, npvNicePreview->PageCount() - 1);
+    }
+    return bytes;
 }
 
 void TQuillonPreviewForm::Warn(const QString& text) {

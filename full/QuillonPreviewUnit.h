@@ -1,11 +1,15 @@
 // TQuillonPreviewForm (unit QuillonPreviewUnit): the print-preview window, and RenderLinesToPreview.
 #pragma once
 
+#include "base/Exception.h"
+
 #include <QDialog>
+#include <QPageLayout>
 #include <QStringList>
 
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -13,6 +17,16 @@ class QPushButton;
 class TDialogs;
 class TNicePreview;
 class TPrinters;
+
+// A print the printer or its scheduler did not take; the text names the printer.
+NUMLET_DECLARE_EXCEPTION(EPrintError, Exception, "")
+
+// The editor's tab stops, which the printed lines follow: their distance and the width of a digit, in the editor's
+// pixels.
+struct TEditorTabs {
+    double Distance = 80;
+    double DigitWidth = 10;
+};
 
 class TQuillonPreviewForm : public QDialog {
     Q_OBJECT
@@ -23,13 +37,24 @@ public:
     // Whether the system knows a printer now.
     bool HasPrinter() const;
 
+    // Lays the document out as the preview's pages: all its lines, or only the selected ones when the user ticks
+    // "仅打印选定内容", which is offered (unticked) only when `selected` holds lines.
+    void ShowDocument(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs);
+    // The document's lines as a PDF file, without a printer: the pages are laid out as for the preview (on the
+    // export paper when there is no printer to take the page size from) and written as "导出PDF…" does.
+    void ExportDocument(const QStringList& lines, const TEditorTabs& tabs);
+    // The paper of PDF files: A4 upright, or the paper of the last confirmed print dialog.
+    QPageLayout ExportPageLayout() const { return FExportLayout; }
+
     QWidget* pnlTools = nullptr;
     QLabel* lblZoom = nullptr;
     QComboBox* drpZoom = nullptr;
     QPushButton* btnPrintNow = nullptr;
     QPushButton* btnClose = nullptr;
-    QPushButton* btnPrinter = nullptr;    // Qt's print dialog: another printer, copies, pages
-    QPushButton* btnExportPdf = nullptr;  // the same pages into a PDF file
+    QPushButton* btnPrinter = nullptr;      // Qt's print dialog: another printer, copies, pages
+    QPushButton* btnExportPdf = nullptr;    // the same pages into a PDF file
+    QCheckBox* chkSelectionOnly = nullptr;  // "仅打印选定内容"
+    QLabel* lblPage = nullptr;              // "第 3 / 33 页"
     TNicePreview* npvNicePreview = nullptr;
 
 public slots:
@@ -38,6 +63,7 @@ public slots:
     void btnCloseClick();
     void btnPrinterClick();
     void btnExportPdfClick();
+    void chkSelectionOnlyClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,7 +74,10 @@ private:
     void SelectFitWidthEntry();
     void UseDefaultPrinter();
     void PrintOn(QPrinter& printer);
-    bool WritePdf(const QString& path);
+    void ExportPdf();
+    QByteArray PdfBytes() const;
+    void Render();
+    void ShowPageInView();
     void Warn(const QString& text);
 
     TPrinters& FPrinters;
@@ -56,11 +85,15 @@ private:
     std::unique_ptr<QPrinter> FPrinter;  // the current printer
     QString FPrinterName;
     bool FPrinterSetUp = false;
+    QPageLayout FExportLayout;
+    QStringList FAllLines;
+    QStringList FSelectedLines;
+    TEditorTabs FTabs;
 };
 
 // Replaces the preview's pages by `lines` laid out as pages in 8-point "宋体" (or an installed CJK face when that
-// one is missing), one unwrapped line per line height.
-void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview);
+// one is missing), one unwrapped line per line height; tabs move on to the editor's tab stops.
+void RenderLinesToPreview(const QStringList& lines, TNicePreview& preview, const TEditorTabs& tabs = {});
 
 // The face the pages are printed in: "宋体" where it is installed, else the first CJK face found.
 QString PrintFontFamily();

@@ -108,6 +108,7 @@ private:
     void mmiCalculateClick();
     void mmiCalculateBClick();
     void mmiPrintClick();
+    void mmiExportPdfClick();
     void mmiExitClick();
     void mmiCopyClick();
     void mmiPasteClick();

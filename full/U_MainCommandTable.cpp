@@ -27,6 +27,7 @@ std::span<const TCommandRow> MainCommandTable() {
         {"mmiCalculate",              File,  Sep,   "计算",                 "F5",     "计算",             {"accessories-calculator", "=", CalcTile}, 4,  On,  &TfrmMain::mmiCalculateClick},
         {"mmiCalculateB",             File,  NoSep, "计算",                 "F9",     nullptr,            {},                                        0,  On,  &TfrmMain::mmiCalculateBClick},
         {"mmiPrint",                  File,  Sep,   "打印(&P)",             "Ctrl+P", "打印",             {"document-print", "印", FileTile},        3,  On,  &TfrmMain::mmiPrintClick},
+        {"mmiExportPdf",              File,  NoSep, "导出PDF…",             "Ctrl+Shift+E", nullptr,      {},                                        0,  On,  &TfrmMain::mmiExportPdfClick},
         {"mmiExit",                   File,  Sep,   "退出(&Q)",             nullptr,  "退出",             {"application-exit", "退", ExitTile},      11, On,  &TfrmMain::mmiExitClick},
         {"mmiCopy",                   Edit,  NoSep, "复制(&C)",             nullptr,  "复制",             {"edit-copy", "复", EditTile},             5,  On,  &TfrmMain::mmiCopyClick},
         {"mmiPaste",                  Edit,  NoSep, "粘贴(&V)",             nullptr,  "粘贴",             {"edit-paste", "粘", EditTile},            5,  On,  &TfrmMain::mmiPasteClick},

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libgmp-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools libcups2-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip x11-utils x11-apps openbox fonts-wqy-microhei
   cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils

@@ -1,9 +1,11 @@
 // The real standard dialogs behind TDialogs.
 #include "common/gui/Dialogs.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +73,21 @@ bool TQtDialogs::chooseFont(QWidget* parent, QFont& inOut) {
     return ok;
 }
 
-// Qt's font dialog has no colour, so it is shown inside a dialog of ours that adds a colour button below it.
+namespace {
+
+// Whether the family has a bold face of its own; without one, Qt's dialog offers no bold style.
+bool HasBoldFace(const QString& family) {
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return true;
+    return false;
+}
+
+}  // namespace
+
+// Qt's font dialog has no colour, so it is shown inside a dialog of ours that adds a colour button below it, and a
+// bold box: a family without a bold face (the substitute of a missing design font) is still shown bold by Qt, but
+// its dialog could not choose it. Confirming without a change gives back the font exactly as it came, not the
+// substitute the dialog shows for it.
 bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("字体"));
@@ -79,6 +95,15 @@ bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setSizeGripEnabled(false);
+    // Escape in the embedded dialog would hide it alone and leave an empty window: it cancels the whole dialog.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+    const QFont shown = fonts->currentFont();
+    auto* bold = new QCheckBox(QStringLiteral("粗体(&B)"), &dialog);
+    bold->setObjectName(QStringLiteral("chkBold"));
+    bold->setChecked(font.bold());
+    QObject::connect(fonts, &QFontDialog::currentFontChanged, bold, [bold](const QFont& current) {
+        if (HasBoldFace(current.family())) bold->setChecked(current.bold());
+    });
     QColor chosen = color;
     auto* colorButton = new QPushButton(&dialog);
     const auto showColor = [&] {
@@ -98,6 +123,8 @@ bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
     auto* colorLabel = new QLabel(QStringLiteral("颜色(&O):"), &dialog);
     colorLabel->setBuddy(colorButton);
     auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(bold);
+    colorRow->addSpacing(16);
     colorRow->addWidget(colorLabel);
     colorRow->addWidget(colorButton);
     colorRow->addStretch();
@@ -109,7 +136,11 @@ bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return false;
-    font = fonts->currentFont();
+    QFont result = fonts->currentFont();
+    if (result != shown || bold->isChecked() != font.bold()) {
+        result.setBold(bold->isChecked());
+        font = result;
+    }
     color = chosen;
     return true;
 }

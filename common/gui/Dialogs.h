@@ -39,7 +39,8 @@ public:
     virtual bool chooseColor(QWidget* parent, QColor& inOut) = 0;
 
     // The font dialog with a choice of the text's colour beside it, for a font that carries its colour; true and
-    // both changed when the user confirmed. Without its own, a seam asks for the font alone.
+    // both changed when the user confirmed (a font left as shown comes back exactly as given). Without its own, a
+    // seam asks for the font alone.
     virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
         (void)color;
         return chooseFont(parent, font);

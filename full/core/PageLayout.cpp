@@ -1,6 +1,7 @@
 // Page arithmetic of printing: line placement, printer paper in screen pixels and the zoom entries.
 #include "full/core/PageLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 int PrintLineHeight(int sampleTextHeight) { return static_cast<int>(sampleTextHeight * 1.2); }
@@ -26,6 +27,29 @@ std::vector<TLaidOutPage> LayOutLines(const std::vector<std::string>& lines, int
         remaining -= lineHeight;
     }
     return pages;
+}
+
+std::vector<std::string> SplitAtTabs(std::string_view line) {
+    std::vector<std::string> pieces(1);
+    for (char c : line) {
+        if (c == '\t')
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+int NextTabStop(int x, int tabDistance) {
+    if (tabDistance <= 0) return x;
+    if (x < 0) return 0;
+    return (x / tabDistance + 1) * tabDistance;
+}
+
+int PrintTabDistance(double editorTabDistance, double editorDigitWidth, double printDigitWidth) {
+    if (editorDigitWidth <= 0 || printDigitWidth <= 0) return 0;
+    const long columns = std::max(1L, std::lround(editorTabDistance / editorDigitWidth));
+    return static_cast<int>(std::lround(columns * printDigitWidth));
 }
 
 int PrinterPixelsToScreen(int printerPixels, int printerDpi, int screenDpi) {

@@ -35,6 +35,16 @@ int LinesPerPage(int pageHeight, const TPageMargins& margins, int lineHeight);
 std::vector<TLaidOutPage> LayOutLines(const std::vector<std::string>& lines, int pageHeight,
                                       const TPageMargins& margins, int lineHeight);
 
+// Tabs: a line is drawn as the pieces between its tabs; each piece after a tab begins at the next tab stop, which
+// lie every `tabDistance` pixels from the left margin. NextTabStop gives the first stop after `x` (in pixels from
+// the margin); a piece that ends exactly on a stop still moves to the following one, as an editor's tab does.
+std::vector<std::string> SplitAtTabs(std::string_view line);
+int NextTabStop(int x, int tabDistance);
+
+// The tab distance in pixels of the print font for the editor's: as many print digits as the editor's tab stops
+// hold editor digits (at least one), so tab-aligned columns stay aligned on paper.
+int PrintTabDistance(double editorTabDistance, double editorDigitWidth, double printDigitWidth);
+
 // A printer's paper length in screen pixels: printer pixels / printer dpi * screen dpi, to the nearest pixel.
 int PrinterPixelsToScreen(int printerPixels, int printerDpi, int screenDpi);
 

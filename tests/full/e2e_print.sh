@@ -1,7 +1,8 @@
 #!/bin/bash
 # End-to-end printing with the real Numlet under its own Xvfb (with NUMLET_E2E_WM=openbox, under a window manager)
 # and a private CUPS scheduler: the demo document on the command line, Ctrl+P opens the preview, Enter prints (the
-# focus is on "立即打印"), Escape closes the preview; one job "Printing ..." holds the document's lines.
+# focus is on "立即打印"), Escape closes the preview; one job "Printing ..." holds the document's lines. Then
+# "文件 → 导出PDF…" (Ctrl+Shift+E) writes the same pages to a PDF file chosen in the file dialog.
 # Usage: e2e_print.sh PATH/TO/Numlet
 set -u
 numlet=$1
@@ -68,4 +69,26 @@ text=$(pdftotext "$pdf" - | tr -d '[:space:]')
 for needle in "1390'CPU" "+1090'主板" "+30'鼠标" "'请点击[计算]或者按[F5]或者按[F9]计算结果."; do
     [[ $text == *"$needle"* ]] || fail "the printed PDF lacks '$needle'"
 done
+
+exported="$work/exported.pdf"
+# Without a window manager the closed preview hands the focus back to no one.
+x_session_focus "$window" || fail "the main window did not take the focus back"
+xdotool key ctrl+shift+e
+wait_window '^导出PDF$' || fail "Ctrl+Shift+E opened no file dialog"
+sleep 0.5
+xdotool type --delay 20 "$exported"
+xdotool key Return
+for _ in $(seq 50); do
+    [ -s "$exported" ] && break
+    sleep 0.1
+done
+[ -s "$exported" ] || fail "the export wrote no PDF"
+wait_window '^导出PDF$' gone || fail "the file dialog stayed open"
+[ "$(pdfinfo "$exported" | sed -n 's/^Pages: *//p')" = "$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')" ] ||
+    fail "the export and the print differ in pages"
+text=$(pdftotext "$exported" - | tr -d '[:space:]')
+for needle in "1390'CPU" "+1090'主板" "+30'鼠标"; do
+    [[ $text == *"$needle"* ]] || fail "the exported PDF lacks '$needle'"
+done
+ls -a "$work" | grep -q '\.part$\|numlet-save' && fail "the export left a temporary file"
 echo "e2e_print: passed"

@@ -1,15 +1,41 @@
-// Prints a three-page document from the preview window on the system's default printer; run by print_cups.sh
-// under its private CUPS scheduler, which then checks the job and the PDF it produced.
+// Prints from the preview window on the system's default printer; run by print_cups.sh under its private CUPS
+// scheduler, which then checks the jobs and the PDFs they produced. One function per case: a three-page document,
+// a landscape job, and a queue that is made to refuse (rejecting, deleted, scheduler stopped) while the preview is
+// open, which must be reported naming the printer.
 #include "tests/full/MainWindowFixture.h"
 
+#include "common/gui/ErrorReport.h"
 #include "common/gui/Printers.h"
 #include "full/DocumentEdit.h"
 #include "full/NicePreview.h"
 #include "full/QuillonPreviewUnit.h"
 
 #include <QAction>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+
+#include <signal.h>
+
+namespace {
+
+// The real printers, with a print dialog that only turns the paper to landscape and confirms.
+class TLandscapePrinters : public TSystemPrinters {
+public:
+    bool choosePrinter(QWidget*, QPrinter& printer) override {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    }
+};
+
+bool RunTool(const QString& program, const QStringList& arguments) {
+    QProcess run;
+    run.start(program, arguments);
+    return run.waitForFinished(15000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+}  // namespace
 
 class TPrintCupsRun : public QObject {
     Q_OBJECT
@@ -46,6 +72,65 @@ private slots:
         QFile out(linesFile);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+
+    // The same page as the first job but on landscape paper, through the printer dialog.
+    void landscapeJob() {
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) QSKIP("run by print_cups.sh");
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        TLandscapePrinters printers;
+        TQuillonPreviewForm preview(printers, f.dialogs, &w);
+        w.SetPreviewWindow(&preview);
+        retText(w)->setPlainText(QStringLiteral("line 1390\n+1090 '主板"));
+        QTimer::singleShot(0, &preview, [&] {
+            QTest::mouseClick(preview.btnPrinter, Qt::LeftButton);
+            preview.close();
+        });
+        w.Command("mmiPrint")->trigger();
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
+    // While the preview is open the queue stops taking jobs (NUMLET_PRINT_BREAK: reject, delete or stop); 立即打印
+    // then reports it through the general error report, naming the printer, and the preview stays.
+    void refusedJobIsReported() {
+        const QString how = qEnvironmentVariable("NUMLET_PRINT_BREAK");
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || how.isEmpty()) QSKIP("run by print_cups.sh");
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        TSystemPrinters printers;
+        const QString queue = printers.defaultPrinterName();
+        QVERIFY(!queue.isEmpty());
+        TQuillonPreviewForm preview(printers, f.dialogs, &w);
+        w.SetPreviewWindow(&preview);
+        retText(w)->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
+        bool broken = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, &preview, [&] {
+            if (how == QStringLiteral("reject"))
+                broken = RunTool(QStringLiteral("cupsreject"), {queue});
+            else if (how == QStringLiteral("delete"))
+                broken = RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+            else if (how == QStringLiteral("stop")) {
+                const pid_t scheduler = qEnvironmentVariableIntValue("NUMLET_CUPSD_PID");
+                broken = scheduler > 0 && ::kill(scheduler, SIGTERM) == 0;
+                for (int i = 0; broken && i < 100 && ::kill(scheduler, 0) == 0; ++i) QTest::qWait(50);
+            }
+            if (broken) QTest::mouseClick(preview.btnPrintNow, Qt::LeftButton);
+            stillOpen = preview.isVisible();
+            preview.close();
+        });
+        w.Command("mmiPrint")->trigger();
+        QVERIFY2(broken, qPrintable(how));
+        QVERIFY(stillOpen);
+        const QStringList messages = f.dialogs.messages();
+        QCOMPARE(messages.size(), 1);
+        const QString reason = how == QStringLiteral("reject")   ? QStringLiteral("不接受打印任务")
+                               : how == QStringLiteral("delete") ? QStringLiteral("不存在")
+                                                                 : QStringLiteral("无法连接打印服务");
+        QCOMPARE(messages[0], QStringLiteral("打印机“%1”%2。").arg(queue, reason));
+        QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Critical);
+        qInfo().noquote() << "reported:" << messages[0];
     }
 };
 

@@ -7,17 +7,26 @@
 #include "full/QuillonPreviewUnit.h"
 #include "full/core/PageLayout.h"
 #include "tests/support/FixedPrinters.h"
+#include "tests/support/ScratchMount.h"
+
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +37,29 @@ int PdfPageCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+// What a poppler tool prints for a file ("pdftotext", {"-bbox"}); the output goes to standard output.
+QString PopplerOutput(const QString& tool, const QStringList& arguments, const QString& path) {
+    QProcess run;
+    QStringList all = arguments + QStringList{path};
+    if (tool == QStringLiteral("pdftotext")) all << QStringLiteral("-");
+    run.start(tool, all);
+    if (!run.waitForFinished(30000)) return {};
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+// Width over height of the first word `word` that pdftotext -bbox finds; 0 when there is none.
+double WordAspect(const QString& pdf, const QString& word) {
+    const QString boxes = PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, pdf);
+    const QRegularExpression box(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
+            .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch found = box.match(boxes);
+    if (!found.hasMatch()) return 0;
+    const double width = found.captured(3).toDouble() - found.captured(1).toDouble();
+    const double height = found.captured(4).toDouble() - found.captured(2).toDouble();
+    return height > 0 ? width / height : 0;
 }
 
 QStringList Numbered(int count) {
@@ -361,12 +393,305 @@ private slots:
         const QString nowhere = f.main.PathOf(QStringLiteral("missing/document.pdf"));
         f.main.dialogs.fileAnswers.push_back(nowhere);
         QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
-        QCOMPARE(f.main.dialogs.messages().last(), QStringLiteral("无法写入文件 %1 !").arg(nowhere));
+        QVERIFY(f.main.dialogs.messages().last().startsWith(QStringLiteral("无法创建文件“%1”：").arg(nowhere)));
         QCOMPARE(f.main.dialogs.asked.back().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(nowhere));
         QCOMPARE(QDir(f.main.folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
                  (QStringList{"document.pdf"}));
         f.preview->hide();
+    }
+
+    // A queue that refuses the job, or a job the scheduler did not take: the general error report names the
+    // printer, and the preview stays open.
+    void failedPrintIsReported_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("queue refuses jobs") << QStringLiteral("打印机“PDF”不接受打印任务。") << QString();
+        QTest::newRow("queue gone") << QStringLiteral("打印机“PDF”不存在。") << QString();
+        QTest::newRow("job not taken") << QString() << QStringLiteral("打印机“PDF”无法连接打印服务。");
+    }
+
+    void failedPrintIsReported() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, failure);
+        TPrintFixture f;
+        f.printers.refusal = refusal;
+        f.printers.failure = failure;
+        retText(f.Window())->setPlainText(Numbered(5).join(QLatin1Char('\n')));
+        bool stillOpen = false;
+        f.Print([&] {
+            QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+            stillOpen = f.preview->isVisible();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(f.main.dialogs.messages(), QStringList{refusal + failure});
+        QCOMPARE(f.main.dialogs.asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(f.main.dialogs.asked[0].title, QStringLiteral("Numlet"));
+        // A refused queue gets no job at all.
+        QCOMPARE(QFile::exists(f.PrintedPdf()), refusal.isEmpty());
+    }
+
+    // The real seam asks the scheduler: with none to answer, the printer is named with the reason.
+    void systemPrinterWithoutSchedulerIsRefused() {
+        TSystemPrinters printers;
+        const QString refusal = printers.printerRefusal(QStringLiteral("NumletGone"));
+        QCOMPARE(refusal, QStringLiteral("打印机“NumletGone”无法连接打印服务。"));
+        QVERIFY(printers.printerRefusal(QString()).isEmpty());  // a file has no queue to ask
+    }
+
+    // Landscape paper from the print dialog: the pages are scaled alike in both directions, so letters keep their
+    // shape (they were twice as wide as high when stretched).
+    void landscapeKeepsTheLettersShape() {
+        TPrintFixture f;
+        RenderLinesToPreview({QStringLiteral("MMMM 1390"), QStringLiteral("+1090 '主板")}, f.Preview());
+        f.preview->show();
+        QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+        const double upright = WordAspect(f.PrintedPdf(), QStringLiteral("MMMM"));
+        QVERIFY(upright > 0);
+        f.printers.dialogAnswer = true;
+        f.printers.dialogChoice = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+        QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
+        QVERIFY(PopplerOutput(QStringLiteral("pdfinfo"), {}, f.PrintedPdf()).contains(QStringLiteral("842")));
+        const double landscape = WordAspect(f.PrintedPdf(), QStringLiteral("MMMM"));
+        QVERIFY2(qAbs(landscape / upright - 1) < 0.03, qPrintable(QStringLiteral("%1 %2").arg(upright).arg(landscape)));
+        // The PDF export takes the paper of that dialog.
+        QCOMPARE(f.preview->ExportPageLayout().orientation(), QPageLayout::Landscape);
+        f.preview->hide();
+    }
+
+    // Tabs move on to the next tab stop: columns after tabs line up whatever stands before them.
+    void tabsReachTheEditorsTabStops() {
+        TPrintFixture f;
+        const TEditorTabs tabs{80, 10};  // 8 columns
+        RenderLinesToPreview({QStringLiteral("1\t+2\t'a"), QStringLiteral("1390\t+1090\t'主板"), QStringLiteral("\tx")},
+                             f.Preview(), tabs);
+        const auto& texts = f.Preview().Page(0).Texts;
+        QCOMPARE(static_cast<int>(texts.size()), 7);
+        QFont font(PrintFontFamily());
+        font.setPointSizeF(8);
+        const int stop = qRound(8 * QFontMetricsF(font, &f.Preview()).horizontalAdvance(QLatin1Char('0')));
+        QCOMPARE(texts[0].At.x(), 96);
+        QCOMPARE(texts[1].Text, QStringLiteral("+2"));
+        QCOMPARE(texts[1].At.x(), 96 + stop);
+        QCOMPARE(texts[2].At.x(), 96 + 2 * stop);
+        QCOMPARE(texts[4].Text, QStringLiteral("+1090"));
+        QCOMPARE(texts[4].At.x(), 96 + stop);
+        QCOMPARE(texts[5].At.x(), 96 + 2 * stop);
+        QCOMPARE(texts[6].Text, QStringLiteral("x"));
+        QCOMPARE(texts[6].At.x(), 96 + stop);
+
+        // In the exported PDF the tab is a gap, never a lone space or a tab character.
+        f.preview->show();
+        const QString target = f.main.PathOf(QStringLiteral("tabs.pdf"));
+        f.main.dialogs.fileAnswers.push_back(target);
+        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        const QString text = PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, target);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("1390 {3,}\\+1090 {3,}'主板"))), qPrintable(text));
+        QVERIFY(!text.contains(QLatin1Char('\t')));
+        f.preview->hide();
+    }
+
+    void pageNumbersAndPageKeys() {
+        TPrintFixture f;
+        retText(f.Window())->setPlainText(Numbered(300).join(QLatin1Char('\n')));
+        QStringList shown;
+        int pages = 0;
+        f.Print([&] {
+            pages = f.Preview().PageCount();
+            f.preview->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.preview.get()));
+            QWidget* focus = f.preview->focusWidget();
+            shown << f.preview->lblPage->text();
+            for (Qt::Key key : {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown}) {
+                QTest::keyClick(focus, key);
+                shown << f.preview->lblPage->text();
+            }
+            f.preview->drpZoom->setFocus();  // the zoom list does not swallow the page keys
+            QTest::keyClick(f.preview->drpZoom, Qt::Key_End);
+            shown << f.preview->lblPage->text() + f.preview->drpZoom->currentText();
+        });
+        QVERIFY(pages >= 4);
+        const auto page = [pages](int n) { return QStringLiteral("第 %1 / %2 页").arg(n).arg(pages); };
+        QCOMPARE(shown, (QStringList{page(1), page(pages), page(pages - 1), page(1), page(2), page(3),
+                                     page(pages) + QStringLiteral("100%")}));
+    }
+
+    void selectionAlone() {
+        TPrintFixture f;
+        retText(f.Window())->setPlainText(Numbered(10).join(QLatin1Char('\n')));
+        QTextCursor cursor(retText(f.Window())->document());
+        cursor.movePosition(QTextCursor::Down);
+        cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+        cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+        retText(f.Window())->setTextCursor(cursor);
+        bool offered = false, ticked = true;
+        int allLines = 0;
+        QStringList selectedLines;
+        f.Print([&] {
+            offered = f.preview->chkSelectionOnly->isVisibleTo(f.preview.get());
+            ticked = f.preview->chkSelectionOnly->isChecked();
+            allLines = static_cast<int>(f.Preview().Page(0).Texts.size());
+            QTest::mouseClick(f.preview->chkSelectionOnly, Qt::LeftButton);
+            for (const TPreviewText& text : f.Preview().Page(0).Texts) selectedLines << text.Text;
+        });
+        QCOMPARE(f.preview->chkSelectionOnly->text(), QStringLiteral("仅打印选定内容"));
+        QVERIFY(offered);
+        QVERIFY(!ticked);
+        QCOMPARE(allLines, 10);
+        QCOMPARE(selectedLines, Numbered(4).mid(1));
+
+        // Without a selection it is not offered, and all lines are printed again.
+        cursor.clearSelection();
+        retText(f.Window())->setTextCursor(cursor);
+        f.Print([&] { offered = f.preview->chkSelectionOnly->isVisibleTo(f.preview.get()); });
+        QVERIFY(!offered);
+        QCOMPARE(static_cast<int>(f.Preview().Page(0).Texts.size()), 10);
+    }
+
+    // 文件 → 导出PDF… needs no printer: A4 pages as the preview lays them out, the text intact.
+    void exportFromTheFileMenuWithoutPrinter() {
+        TPrintFixture f(QStringList{});
+        QAction* print = f.Window().Command("mmiPrint");
+        QAction* exportPdf = f.Window().Command("mmiExportPdf");
+        QVERIFY(exportPdf);
+        QCOMPARE(exportPdf->text(), QStringLiteral("导出PDF…"));
+        QCOMPARE(exportPdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+        QMenu* file = nullptr;
+        for (QObject* owner : print->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner)) file = menu;
+        QVERIFY(file);
+        const QList<QAction*> items = file->actions();
+        QCOMPARE(items.at(items.indexOf(print) + 1), exportPdf);
+
+        const QStringList lines = Numbered(2000);
+        retText(f.Window())->setPlainText(lines.join(QLatin1Char('\n')));
+        f.Window().Command("mmiPrint")->trigger();
+        QCOMPARE(f.main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
+
+        const QString target = f.main.PathOf(QStringLiteral("exported.pdf"));
+        f.main.dialogs.fileAnswers.push_back(target);
+        exportPdf->trigger();
+        const int pages = f.Preview().PageCount();
+        QFont font(PrintFontFamily());
+        font.setPointSizeF(8);
+        const int lineHeight = PrintLineHeight(
+            QFontMetrics(font, &f.Preview()).size(Qt::TextSingleLine, QStringLiteral("9大Ag")).height());
+        const int perPage = LinesPerPage(f.Preview().Page(0).Size.height(), {96, 96, 96, 96}, lineHeight);
+        QCOMPARE(pages, (2000 + perPage - 1) / perPage);
+        QCOMPARE(PdfPageCount(target), pages);
+        const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {}, target);
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        const QString text = PopplerOutput(QStringLiteral("pdftotext"), {}, target).remove(QRegularExpression("\\s"));
+        for (const QString& line : {lines.first(), lines[999], lines.last()})
+            QVERIFY2(text.contains(QString(line).remove(QLatin1Char(' '))), qPrintable(line));
+        const QString fonts = PopplerOutput(QStringLiteral("pdffonts"), {}, target);
+        // The face is embedded and maps back to Unicode, so the text can be searched and copied.
+        QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+\\S+\\s+yes\\s"))), qPrintable(fonts));
+
+        // An empty document is refused.
+        retText(f.Window())->setPlainText(QStringLiteral("  \n"));
+        exportPdf->trigger();
+        QCOMPARE(f.main.dialogs.messages().last(), QStringLiteral("表达式编辑器内容为空，不能导出PDF!"));
+    }
+
+    // The export writes through the atomic writer: permissions kept, a link followed, nothing left beside the file,
+    // leftovers of a killed earlier export removed, and a read-only folder keeps the old file.
+    void exportReplacesFilesSafely() {
+        TPrintFixture f;
+        RenderLinesToPreview(Numbered(100), f.Preview());
+        const int pages = f.Preview().PageCount();
+        f.preview->show();
+        const QString target = f.main.PathOf(QStringLiteral("private.pdf"));
+        const auto exportTo = [&](const QString& path, bool replace) {
+            f.main.dialogs.fileAnswers.push_back(path);
+            if (replace) f.main.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+            QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        };
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0600) == 0);
+        const QString leftover = target + QStringLiteral(".Ab12Cd.part");
+        QFile part(leftover);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.close();
+        exportTo(target, true);
+        QCOMPARE(PdfPageCount(target), pages);
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        QVERIFY(!QFile::exists(leftover));
+
+        const QString link = f.main.PathOf(QStringLiteral("link.pdf"));
+        QVERIFY(QFile::link(target, link));
+        RenderLinesToPreview(Numbered(1), f.Preview());
+        exportTo(link, true);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(PdfPageCount(target), 1);
+        QCOMPARE(QDir(f.main.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"link.pdf", "private.pdf"}));
+
+        // A read-only folder: a Chinese error naming the file, and the old file as it was.
+        const QString folder = f.main.PathOf(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString locked = folder + QStringLiteral("/old.pdf");
+        QVERIFY(QFile::copy(target, locked));
+        ScratchMount mount;
+        if (!mount.Bind(folder.toStdString(), folder.toStdString(), true)) QSKIP("needs root to mount read-only");
+        RenderLinesToPreview(Numbered(100), f.Preview());
+        exportTo(locked, true);
+        QCOMPARE(PdfPageCount(locked), 1);
+        const QString error = f.main.dialogs.messages().last();
+        QVERIFY2(error.startsWith(QStringLiteral("无法")) && error.contains(locked), qPrintable(error));
+        QCOMPARE(f.main.dialogs.asked.back().icon, QMessageBox::Warning);
+        f.preview->hide();
+    }
+
+    // The font dialog: 确定 without a change gives back the design font as it was (its substitute has no bold
+    // face), the bold box makes bold of such a family, and Escape closes the whole dialog.
+    void fontDialogKeepsAnUnchangedFont() {
+        TQtDialogs dialogs;
+        QFont design(QStringLiteral("MS Sans Serif"));
+        design.setPixelSize(19);
+        design.setBold(true);
+        const auto answer = [](const std::function<void(QDialog&)>& act) {
+            QTimer::singleShot(0, [act] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog) act(*dialog);
+            });
+        };
+        const auto clickOk = [](QDialog& dialog) {
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+
+        QFont font = design;
+        QColor color(Qt::black);
+        answer(clickOk);
+        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color));
+        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(font.bold());
+        QCOMPARE(font.pixelSize(), 19);
+        QCOMPARE(font, design);
+
+        font.setBold(false);
+        answer([&](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>(QStringLiteral("chkBold"))->click();
+            clickOk(dialog);
+        });
+        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color));
+        QVERIFY(font.bold());
+
+        bool emptyWindowLeft = false;
+        font = design;
+        answer([&](QDialog& dialog) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+            emptyWindowLeft = dialog.isVisible();
+            if (emptyWindowLeft) dialog.reject();
+        });
+        QVERIFY(!dialogs.chooseFontAndColor(nullptr, font, color));
+        QVERIFY(!emptyWindowLeft);
+        QCOMPARE(font, design);
     }
 };
 

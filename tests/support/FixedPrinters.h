@@ -1,5 +1,5 @@
-// Test double for TPrinters: a fixed printer list; a "printer" that writes a PDF file, and a print dialog that
-// records being asked and answers as told.
+// Test double for TPrinters: a fixed printer list; a "printer" that writes a PDF file (or refuses, as told), and a
+// print dialog that records being asked and answers as told.
 #pragma once
 
 #include "common/gui/Printers.h"
@@ -16,6 +16,8 @@ public:
     bool dialogAnswer = false;
     std::function<void(QPrinter&)> dialogChoice;  // what the user changes in the dialog before confirming
     int dialogsAsked = 0;
+    QString refusal;  // what the queue says before a job ("": it takes jobs)
+    QString failure;  // what it says after the job ("": taken)
 
     explicit TFixedPrinters(QStringList printers = {}, QString pdf = {})
         : names(std::move(printers)), pdfPath(std::move(pdf)) {}
@@ -30,6 +32,9 @@ public:
         printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     }
+
+    QString printerRefusal(const QString&) override { return refusal; }
+    QString jobFailure(const QPrinter&) override { return failure; }
 
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++dialogsAsked;

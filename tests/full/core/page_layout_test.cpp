@@ -148,3 +148,34 @@ TEST(PageLayout, ZoomEntries) {
 }
 
 }  // namespace
+
+TEST(PageLayout, TabsSplitTheLineIntoPieces) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(SplitAtTabs(""), Pieces{""});
+    EXPECT_EQ(SplitAtTabs("1390 'CPU"), Pieces{"1390 'CPU"});
+    EXPECT_EQ(SplitAtTabs("+1090\t'主板"), (Pieces{"+1090", "'主板"}));
+    EXPECT_EQ(SplitAtTabs("\t\t9"), (Pieces{"", "", "9"}));
+    EXPECT_EQ(SplitAtTabs("a\t"), (Pieces{"a", ""}));
+}
+
+TEST(PageLayout, TabStops) {
+    struct Row {
+        int x;
+        int distance;
+        int expected;
+    };
+    const Row rows[] = {
+        {0, 48, 48},                                 // a tab at the line's start moves to the first stop
+        {1, 48, 48},    {47, 48, 48}, {48, 48, 96},  // ending exactly on a stop still moves on
+        {100, 48, 144}, {-3, 48, 0},  {30, 0, 30},   // no tab stops: the piece follows at once
+    };
+    for (const Row& row : rows) EXPECT_EQ(NextTabStop(row.x, row.distance), row.expected) << row.x;
+}
+
+TEST(PageLayout, PrintTabDistanceKeepsTheEditorsColumns) {
+    // The editor's 80-pixel stops over 10-pixel digits are 8 columns; 6-pixel print digits make 48 pixels.
+    EXPECT_EQ(PrintTabDistance(80, 10, 6), 48);
+    EXPECT_EQ(PrintTabDistance(80, 10.5, 5.9), 47);  // 7.6 columns round to 8
+    EXPECT_EQ(PrintTabDistance(2, 10, 6), 6);        // at least one column
+    EXPECT_EQ(PrintTabDistance(80, 0, 6), 0);
+}
