@@ -106,12 +106,18 @@ private:
     void mmiCalculateBClick();
     void mmiPrintClick();
     void mmiExitClick();
+    void mmiUndoClick();
+    void mmiRedoClick();
+    void mmiCutClick();
+    void mmiDeleteClick();
     void mmiCopyClick();
     void mmiPasteClick();
     void mmiFontClick();
     void mmiBgColorClick();
     void mmiFindClick();
     void mmiReplaceClick();
+    void mmiFindNextClick();
+    void mmiFindPreviousClick();
     void mmiSelectAllClick();
     void mmiClearClick();
     void mmiHelpDocumentClick();
@@ -148,6 +154,12 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void HandleCommandLine();
+    // The Edit menu's second redo key, its enabled states and the box its commands act on (U_MainEdit.cpp).
+    void SetUpEditCommands();
+    // The box the Edit menu's commands act on: the focused one of retText and edtResult, or, while the menu
+    // bar or a menu has the focus, the one of the two that had it last; nullptr for any other control.
+    QWidget* EditTarget() const;
+    void UpdateEditCommands();
     void LoadSettings();
     void SaveSettings();
 
@@ -200,6 +212,7 @@ private:
     TLiveResult* FLiveResult = nullptr;       // the status bar's live result (LiveResult.cpp)
     TSkinMenu* FSkinMenu = nullptr;           // the skins menu and the skin component (SkinMenu.cpp)
     TFindReplace* FFindReplace = nullptr;     // the find and replace dialogs (FindReplace.cpp)
+    QWidget* FLastEditBox = nullptr;          // retText or edtResult, whichever had the focus last
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

@@ -88,6 +88,7 @@ void TfrmMain::FormCreate() {
     FCalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
+    SetUpEditCommands();
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
     FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation
