@@ -36,7 +36,7 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     : QObject(&window), FDocument(document), FDialogs(dialogs), FWindow(window) {
     FindDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Find, &window);
     ReplaceDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Replace, &window);
-    Highlight = new TFindReplaceHighlight(document);
+    Highlight = new TFindReplaceHighlight(document, window, dialogs);
     connect(FindDialog, &TFindReplaceDialog::findNext, this, &TFindReplace::FindDialogFind);
     connect(ReplaceDialog, &TFindReplaceDialog::findNext, this, &TFindReplace::ReplaceDialogFind);
     connect(ReplaceDialog, &TFindReplaceDialog::replace, this, &TFindReplace::ReplaceDialogReplace);

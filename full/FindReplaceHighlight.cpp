@@ -2,15 +2,55 @@
 // under the document's text (before the editor paints, so the text and the selection stay on top).
 #include "full/FindReplaceHighlight.h"
 
+#include "common/gui/BackgroundWork.h"
+
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QThread>
 
 #include <algorithm>
 
-TFindReplaceHighlight::TFindReplaceHighlight(QPlainTextEdit& document) : QObject(&document), FDocument(document) {
+namespace {
+
+// Below this many bytes the occurrences are worked out on the window's thread at once.
+constexpr qsizetype kWorkerBytes = 256 * 1024;
+
+using TMatches = std::vector<std::pair<int, int>>;
+
+// Every occurrence as [start, end) in UTF-16 units, from the search's byte positions in one pass: a character
+// of four bytes takes two units.
+TMatches Occurrences(const QByteArray& utf8, const QByteArray& pattern, TSearchOptions options) {
+    const std::vector<TTextMatch> found =
+        FindAll(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                std::string_view(pattern.constData(), static_cast<std::size_t>(pattern.size())), options);
+    TMatches matches;
+    matches.reserve(found.size());
+    std::size_t byte = 0;
+    int unit = 0;
+    const auto advanceTo = [&](std::size_t target) {
+        for (; byte < target; ++byte) {
+            const auto c = static_cast<unsigned char>(utf8[static_cast<qsizetype>(byte)]);
+            if ((c & 0xC0) != 0x80) unit += c >= 0xF0 ? 2 : 1;
+        }
+        return unit;
+    };
+    for (const TTextMatch& match : found) {
+        const int start = advanceTo(match.Start);
+        matches.emplace_back(start, advanceTo(match.End()));
+    }
+    return matches;
+}
+
+}  // namespace
+
+TFindReplaceHighlight::TFindReplaceHighlight(QPlainTextEdit& document, QWidget& window, TDialogs& dialogs)
+    : QObject(&document), FDocument(document), FWork(new TBackgroundWork(&window, dialogs)) {
+    FWork->setParent(this);
+    FWork->SetQuiet(true);
     FIdle.setSingleShot(true);
     FIdle.setInterval(0);
     connect(&FIdle, &QTimer::timeout, this, &TFindReplaceHighlight::Compute);
@@ -29,43 +69,46 @@ void TFindReplaceHighlight::Show(const QString& text, TSearchOptions options) {
 
 void TFindReplaceHighlight::Hide() {
     FActive = false;
+    ++FGeneration;
     FIdle.stop();
+    FWork->Cancel();
     FMatches.clear();
     FDocument.viewport()->update();
 }
 
-void TFindReplaceHighlight::Schedule() { FIdle.start(); }
+void TFindReplaceHighlight::Schedule() {
+    ++FGeneration;
+    FIdle.start();
+}
 
 void TFindReplaceHighlight::Flush() {
     if (FIdle.isActive()) {
         FIdle.stop();
         Compute();
     }
+    while (FWork->IsBusy()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
 }
+
+bool TFindReplaceHighlight::Pending() const { return FIdle.isActive() || FWork->IsBusy(); }
 
 QColor TFindReplaceHighlight::MatchColor() { return QColor(255, 200, 0, 110); }
 
 void TFindReplaceHighlight::Compute() {
-    FMatches.clear();
-    const QByteArray utf8 = FDocument.toPlainText().toUtf8();
-    const QByteArray pattern = FText.toUtf8();
-    const std::vector<TTextMatch> found = FindAll(std::string_view(utf8.constData(), utf8.size()),
-                                                  std::string_view(pattern.constData(), pattern.size()), FOptions);
-    // One pass from byte positions to UTF-16 positions: a character of four bytes takes two units.
-    FMatches.reserve(found.size());
-    std::size_t byte = 0;
-    int unit = 0;
-    const auto advanceTo = [&](std::size_t target) {
-        for (; byte < target; ++byte) {
-            const auto c = static_cast<unsigned char>(utf8[static_cast<qsizetype>(byte)]);
-            if ((c & 0xC0) != 0x80) unit += c >= 0xF0 ? 2 : 1;
-        }
-        return unit;
-    };
-    for (const TTextMatch& match : found) {
-        const int start = advanceTo(match.Start);
-        FMatches.emplace_back(start, advanceTo(match.End()));
-    }
+    QByteArray utf8 = FDocument.toPlainText().toUtf8();
+    QByteArray pattern = FText.toUtf8();
+    const TSearchOptions options = FOptions;
+    auto work = [utf8, pattern, options](const TCancelFlag&) { return Occurrences(utf8, pattern, options); };
+    auto done = [this](TMatches matches) { Take(std::move(matches)); };
+    if (utf8.size() < kWorkerBytes) return FWork->RunHere<TMatches>(work, done);
+    const unsigned generation = FGeneration;
+    FWork->Run<TMatches>(work, done, [this, generation] { return FActive && generation == FGeneration; });
+}
+
+void TFindReplaceHighlight::Take(std::vector<std::pair<int, int>> matches) {
+    FMatches = std::move(matches);
     FDocument.viewport()->update();
     emit counted(static_cast<int>(FMatches.size()));
 }

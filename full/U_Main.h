@@ -213,6 +213,9 @@ private:
     TSkinMenu* FSkinMenu = nullptr;           // the skins menu and the skin component (SkinMenu.cpp)
     TFindReplace* FFindReplace = nullptr;     // the find and replace dialogs (FindReplace.cpp)
     QWidget* FLastEditBox = nullptr;          // retText or edtResult, whichever had the focus last
+    // The receiver of the Edit menu's notifications; it goes with the window's fields, before the controls, so
+    // no notification of the window's teardown reaches them.
+    std::unique_ptr<QObject> FEditContext;
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

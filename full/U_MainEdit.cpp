@@ -61,11 +61,13 @@ private:
 void TfrmMain::SetUpEditCommands() {
     Command("mmiRedo")->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    FEditContext = std::make_unique<QObject>();
+    QObject* context = FEditContext.get();
     connect(retText, &QPlainTextEdit::undoAvailable, Command("mmiUndo"), &QAction::setEnabled);
     connect(retText, &QPlainTextEdit::redoAvailable, Command("mmiRedo"), &QAction::setEnabled);
-    connect(retText, &QPlainTextEdit::selectionChanged, this, &TfrmMain::UpdateEditCommands);
-    connect(edtResult, &QLineEdit::selectionChanged, this, &TfrmMain::UpdateEditCommands);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    connect(retText, &QPlainTextEdit::selectionChanged, context, [this] { UpdateEditCommands(); });
+    connect(edtResult, &QLineEdit::selectionChanged, context, [this] { UpdateEditCommands(); });
+    connect(qApp, &QApplication::focusChanged, context, [this](QWidget*, QWidget* now) {
         if (now == retText || now == edtResult) FLastEditBox = now;
         UpdateEditCommands();
     });

@@ -432,7 +432,7 @@ private slots:
         QVERIFY(autoCopy);
     }
 
-    // The Edit menu: the editor's own commands first, then the specified items with their captions and order;
+    // The Edit menu: the editor's own commands first, then the items it always had, with their captions and order;
     // shortcuts in the menu and in the tool buttons' hints.
     void editMenuAndShortcuts() {
         TMainWindowFixture f;
