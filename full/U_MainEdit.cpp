@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,19 @@ private:
     int FStart = -1, FLength = 0, FCursor = 0;
 };
 
+// Ctrl+C in either box is the Edit menu's Copy, which takes the whole text when nothing is selected; the
+// boxes' own copy would take nothing then.
+class TCopyKeyToTheMenu : public QObject {
+public:
+    explicit TCopyKeyToTheMenu(QWidget& box) : QObject(&box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Not taken by the box: the key goes on to the menu command's shortcut.
+        return event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+    }
+};
+
 }  // namespace
 
 void TfrmMain::SetUpEditCommands() {
@@ -72,6 +86,8 @@ void TfrmMain::SetUpEditCommands() {
         UpdateEditCommands();
     });
     new TSelectionThroughMenus(*edtResult);
+    new TCopyKeyToTheMenu(*retText);
+    new TCopyKeyToTheMenu(*edtResult);
 }
 
 QWidget* TfrmMain::EditTarget() const {

@@ -83,6 +83,14 @@ private slots:
         edtResult(w)->deselect();
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
+        CopyToClipboard(QStringLiteral("before"));
+        QTest::keyClick(edtResult(w), Qt::Key_C, Qt::ControlModifier);  // the key is the menu's Copy
+        QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
+        retText(w)->setFocus();
+        retText(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(retText(w), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ReadClipboard(), QStringLiteral("1+2 '零件\n+3"));
+        edtResult(w)->setFocus();
         edtResult(w)->setSelection(2, 3);
         w.ToolButton("mmiCopy")->click();
         QCOMPARE(ReadClipboard(), QStringLiteral("000"));
