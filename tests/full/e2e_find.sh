@@ -127,6 +127,7 @@ xdotool key Escape
 wait_for_dialog_gone "$dialog" 替换
 xdotool key ctrl+Home
 selection_is 'z z z' "全部替换"
+echo "status bar dark pixels: $before before, $after after" >&2
 ((after > before + 20)) || fail "no count at the status bar's right end after 全部替换 ($before dark pixels before, $after after)"
 
 # One undo step takes every replacement back.

@@ -6,17 +6,21 @@
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
+#include "full/core/TextSearch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QToolButton>
@@ -590,6 +594,17 @@ private slots:
         QCOMPARE(dialog->FindText(), QStringLiteral("9"));
     }
 
+    // The search's own table of simple case folding agrees with Qt's for every character both know.
+    void caseFoldingAgreesWithQt() {
+        QStringList differ;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            if (QChar::unicodeVersion(c) == QChar::Unicode_Unassigned) continue;  // newer than Qt's tables
+            if (FoldCase(c) != QChar::toCaseFolded(c)) differ << QString::number(c, 16);
+        }
+        QCOMPARE(differ, QStringList());
+    }
+
     void letterCaseIsFoldedBeyondAscii() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
@@ -607,9 +622,29 @@ private slots:
         QCOMPARE(Selection(w), qMakePair(10, 15));
     }
 
-    // Every occurrence is highlighted and counted while a dialog is open; closing it takes both away.
+    // Every occurrence is highlighted and counted while a dialog is open, over a light or dark document and under
+    // every shipped skin; closing the dialog takes both away.
+    void occurrencesAreHighlightedAndCounted_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark palette") << true << QString();
+        const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
+        const QStringList skins = shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
+        QVERIFY(skins.size() >= 4);
+        for (const QString& skin : skins) QTest::newRow(qPrintable(skin)) << false << shipped.filePath(skin);
+    }
+
     void occurrencesAreHighlightedAndCounted() {
-        for (const bool dark : {false, true}) {
+        QFETCH(bool, dark);
+        QFETCH(QString, skin);
+        if (!skin.isEmpty()) {
+            QFile file(skin);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        }
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        {
             TMainWindowFixture f;
             TfrmMain& w = f.OpenShown();
             if (dark) {
