@@ -104,10 +104,10 @@ void TFindReplace::FindAgain(bool up) {
 
 // Down from just after the selection, or up from just before it; at the end (or start) once more from the
 // other end. Only text that is nowhere is reported.
-bool TFindReplace::Search(const TFindReplaceDialog& dialog, bool up) {
+bool TFindReplace::Search(TFindReplaceDialog& dialog, bool up) {
     const QString findText = dialog.FindText();
-    const_cast<TFindReplaceDialog&>(dialog).RememberSearch(findText);
-    FLast = const_cast<TFindReplaceDialog*>(&dialog);
+    dialog.RememberSearch(findText);
+    FLast = &dialog;
     const QString text = FDocument.toPlainText();
     const QByteArray utf8 = text.toUtf8();
     const QByteArray pattern = findText.toUtf8();

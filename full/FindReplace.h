@@ -38,7 +38,7 @@ public:
 private:
     void Open(TFindReplaceDialog& dialog);
     // Searches from the selection, wrapping around once; false (after the message) when the text is nowhere.
-    bool Search(const TFindReplaceDialog& dialog, bool up);
+    bool Search(TFindReplaceDialog& dialog, bool up);
     void ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog);
     void Notice(const QString& text);
     // The dialog whose search is highlighted and counted follows the one last opened or used.
