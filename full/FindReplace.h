@@ -1,35 +1,52 @@
 // TFindReplace: the find and replace dialogs of the document and what their buttons do (FindDialogFind,
-// ReplaceDialogFind, ReplaceDialogReplace). The search position is the document's selection.
+// ReplaceDialogFind, ReplaceDialogReplace), Find Next and Find Previous with the last search (F3, Shift+F3),
+// the highlighting of every occurrence while a dialog is open and the search's notes in the status bar
+// ("共 N 处", "已从头开始查找", "已替换 N 处"). The search position is the document's selection.
 #pragma once
 
 #include <QObject>
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class TDialogs;
 class TFindReplaceDialog;
+class TFindReplaceHighlight;
 
 class TFindReplace : public QObject {
     Q_OBJECT
 public:
     TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget& window);
 
-    // mmiFindClick, mmiReplaceClick: the caret to the start of the document, then the dialog, modeless.
+    // mmiFindClick, mmiReplaceClick: the dialog, modeless; caret and selection stay, and a selection within one
+    // line becomes the find text.
     void OpenFind();
     void OpenReplace();
 
     void FindDialogFind();
     void ReplaceDialogFind();
     void ReplaceDialogReplace(bool replaceAll);
+    // F3 and Shift+F3: the last search again, down or up, without a dialog; with no search yet, the find dialog.
+    void FindAgain(bool up);
 
     TFindReplaceDialog* FindDialog = nullptr;
     TFindReplaceDialog* ReplaceDialog = nullptr;
+    QLabel* stbFindNotice = nullptr;  // wrapping and replacing notes
+    QLabel* stbMatchCount = nullptr;  // "共 N 处" while a dialog is open
+    TFindReplaceHighlight* Highlight = nullptr;
 
 private:
-    void FindNext(const TFindReplaceDialog& dialog);
+    void Open(TFindReplaceDialog& dialog);
+    // Searches from the selection, wrapping around once; false (after the message) when the text is nowhere.
+    bool Search(TFindReplaceDialog& dialog, bool up);
     void ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog);
+    void Notice(const QString& text);
+    // The dialog whose search is highlighted and counted follows the one last opened or used.
+    void Follow(TFindReplaceDialog* dialog);
+    void ShowCount(int count);
 
     QPlainTextEdit& FDocument;
     TDialogs& FDialogs;
     QWidget& FWindow;
+    TFindReplaceDialog* FLast = nullptr;  // the dialog of the last search
 };

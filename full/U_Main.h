@@ -110,12 +110,18 @@ private:
     void mmiPrintClick();
     void mmiExportPdfClick();
     void mmiExitClick();
+    void mmiUndoClick();
+    void mmiRedoClick();
+    void mmiCutClick();
+    void mmiDeleteClick();
     void mmiCopyClick();
     void mmiPasteClick();
     void mmiFontClick();
     void mmiBgColorClick();
     void mmiFindClick();
     void mmiReplaceClick();
+    void mmiFindNextClick();
+    void mmiFindPreviousClick();
     void mmiSelectAllClick();
     void mmiClearClick();
     void mmiShowTotalsClick();
@@ -158,6 +164,12 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void HandleCommandLine();
+    // The Edit menu's second redo key, its enabled states and the box its commands act on (U_MainEdit.cpp).
+    void SetUpEditCommands();
+    // The box the Edit menu's commands act on: the focused one of retText and edtResult, or, while the menu
+    // bar or a menu has the focus, the one of the two that had it last; nullptr for any other control.
+    QWidget* EditTarget() const;
+    void UpdateEditCommands();
     void LoadSettings();
     void SaveSettings();
 
@@ -212,6 +224,10 @@ private:
     TFindReplace* FFindReplace = nullptr;          // the find and replace dialogs (FindReplace.cpp)
     TTotalsMargin* FTotals = nullptr;              // the running totals beside the lines (TotalsMargin.cpp)
     TDocumentHighlighter* FHighlighter = nullptr;  // the syntax colours (DocumentHighlighter.cpp)
+    QWidget* FLastEditBox = nullptr;               // retText or edtResult, whichever had the focus last
+    // The receiver of the Edit menu's notifications; it goes with the window's fields, before the controls, so
+    // no notification of the window's teardown reaches them.
+    std::unique_ptr<QObject> FEditContext;
     TfrmStartup* FStartupWindow = nullptr;
     TfrmAbout* FAboutWindow = nullptr;
     TToolWindows FToolWindows{};

@@ -95,6 +95,7 @@ void TfrmMain::FormCreate() {
         Command(name)->setChecked(true);
     }
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
+    SetUpEditCommands();
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
     FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation

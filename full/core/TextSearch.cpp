@@ -1,7 +1,7 @@
-// FindNext, ReplaceAllPositions and the selection test of the find and replace commands.
+// FindNext, FindPrevious, FindAll, ReplaceAllPositions and the selection test of the find and replace
+// commands. The text is decoded once into characters (folded when case does not matter), searched there,
+// and the occurrences are given back as byte positions.
 #include "full/core/TextSearch.h"
-
-#include "common/TextHelpers.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,58 +9,96 @@
 
 namespace {
 
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// A byte that does not begin a well-formed character stands for itself as a lone surrogate, which no
+// decoded character equals.
+constexpr char32_t kMalformed = 0xDC00;
 
-// The character whose UTF-8 sequence starts at `pos` (malformed bytes read as themselves).
-char32_t CharAt(std::string_view text, std::size_t pos) {
-    const auto c = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (length == 1 || pos + length > text.size()) return c;
-    char32_t code = c & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
-    return code;
-}
+// The characters of a text and where each begins; Starts has one more entry, the text's size.
+struct TDecoded {
+    std::u32string Chars;
+    std::vector<std::size_t> Starts;
 
-// The start of the character that ends just before `pos` (pos > 0).
-std::size_t PreviousCharStart(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && pos - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return start;
-}
-
-bool WordCharBefore(std::string_view text, std::size_t pos) {
-    return pos > 0 && IsWordCharacter(CharAt(text, PreviousCharStart(text, pos)));
-}
-
-// Whether the occurrence at [start, end) is a whole word; `wordBefore` is whether a word character
-// stands before it.
-bool IsWholeWord(std::string_view text, std::size_t start, std::size_t end, bool wordBefore) {
-    if (wordBefore && IsWordCharacter(CharAt(text, start))) return false;
-    if (end < text.size() && IsWordCharacter(CharAt(text, end)) &&
-        IsWordCharacter(CharAt(text, PreviousCharStart(text, end))))
-        return false;
-    return true;
-}
-
-// The next occurrence from `from`; `wordBeforeFrom`, when given, replaces the look at the character before
-// `from` (Replace All has put other text there).
-std::optional<std::size_t> FindFrom(std::string_view text, std::size_t from, std::string_view pattern,
-                                    TSearchOptions options, std::optional<bool> wordBeforeFrom) {
-    if (pattern.empty() || from > text.size()) return std::nullopt;
-    const auto equal = [&](char a, char b) { return options.MatchCase ? a == b : FoldAscii(a) == FoldAscii(b); };
-    const auto hash = [&](char c) { return std::hash<char>()(options.MatchCase ? c : FoldAscii(c)); };
-    const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end(), hash, equal);
-    auto it = text.begin() + static_cast<std::ptrdiff_t>(from);
-    while (true) {
-        const auto found = std::search(it, text.end(), searcher);
-        if (found == text.end()) return std::nullopt;
-        const auto start = static_cast<std::size_t>(found - text.begin());
-        if (!options.WholeWord) return start;
-        const bool wordBefore = start == from && wordBeforeFrom ? *wordBeforeFrom : WordCharBefore(text, start);
-        if (IsWholeWord(text, start, start + pattern.size(), wordBefore)) return start;
-        it = found + 1;
+    // The character index of the byte position (a position inside a character counts as the next one).
+    std::size_t IndexOf(std::size_t byte) const {
+        return static_cast<std::size_t>(std::lower_bound(Starts.begin(), Starts.end(), byte) - Starts.begin());
     }
+    TTextMatch Bytes(std::size_t index, std::size_t count) const {
+        return {Starts[index], Starts[index + count] - Starts[index]};
+    }
+};
+
+TDecoded Decode(std::string_view text, bool fold) {
+    TDecoded out;
+    out.Chars.reserve(text.size());
+    out.Starts.reserve(text.size() + 1);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        char32_t c = kMalformed | lead;
+        std::size_t used = 1;
+        if (length == 1) {
+            c = lead;
+        } else if (length > 1 && pos + length <= text.size()) {
+            char32_t code = lead & (0x3F >> (length - 1));
+            bool wellFormed = true;
+            for (std::size_t k = 1; k < length && wellFormed; ++k) {
+                const auto next = static_cast<unsigned char>(text[pos + k]);
+                wellFormed = (next & 0xC0) == 0x80;
+                code = (code << 6) | (next & 0x3F);
+            }
+            if (wellFormed) c = code, used = length;
+        }
+        out.Chars.push_back(fold ? FoldCase(c) : c);
+        out.Starts.push_back(pos);
+        pos += used;
+    }
+    out.Starts.push_back(text.size());
+    return out;
 }
+
+class TSearch {
+public:
+    TSearch(std::string_view text, std::string_view pattern, TSearchOptions options)
+        : FText(Decode(text, !options.MatchCase)),
+          FPattern(Decode(pattern, !options.MatchCase).Chars),
+          FWholeWord(options.WholeWord),
+          FSearcher(FPattern.begin(), FPattern.end()) {}
+
+    const TDecoded& Text() const { return FText; }
+    std::size_t PatternLength() const { return FPattern.size(); }
+
+    // The first occurrence at or after character `from`; `wordBeforeFrom`, when given, replaces the look at
+    // the character before `from` (Replace All has put other text there).
+    std::optional<std::size_t> From(std::size_t from, std::optional<bool> wordBeforeFrom = std::nullopt) const {
+        const std::u32string& chars = FText.Chars;
+        if (FPattern.empty() || from > chars.size()) return std::nullopt;
+        auto it = chars.begin() + static_cast<std::ptrdiff_t>(from);
+        while (true) {
+            const auto found = std::search(it, chars.end(), FSearcher);
+            if (found == chars.end()) return std::nullopt;
+            const auto start = static_cast<std::size_t>(found - chars.begin());
+            if (!FWholeWord) return start;
+            const bool wordBefore =
+                start == from && wordBeforeFrom ? *wordBeforeFrom : start > 0 && IsWordCharacter(chars[start - 1]);
+            if (IsWholeWord(start, wordBefore)) return start;
+            it = found + 1;
+        }
+    }
+
+private:
+    bool IsWholeWord(std::size_t start, bool wordBefore) const {
+        const std::u32string& chars = FText.Chars;
+        const std::size_t end = start + FPattern.size();
+        if (wordBefore && IsWordCharacter(chars[start])) return false;
+        return !(end < chars.size() && IsWordCharacter(chars[end]) && IsWordCharacter(chars[end - 1]));
+    }
+
+    TDecoded FText;
+    std::u32string FPattern;
+    bool FWholeWord;
+    std::boyer_moore_horspool_searcher<std::u32string::const_iterator> FSearcher;
+};
 
 bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
@@ -72,48 +110,81 @@ bool IsWordCharacter(char32_t c) {
     return !(InRange(c, 0x2000, 0x206F) ||                 // general punctuation
              InRange(c, 0x2E80, 0x9FFF) ||                 // CJK radicals, punctuation, kana, ideographs
              InRange(c, 0xAC00, 0xD7AF) ||                 // Hangul syllables
+             InRange(c, 0xD800, 0xDFFF) ||                 // surrogates: the bytes of malformed text
              InRange(c, 0xF900, 0xFAFF) ||                 // CJK compatibility ideographs
              InRange(c, 0xFE30, 0xFE4F) ||                 // CJK compatibility forms
              InRange(c, 0xFF00, 0xFFEF) ||                 // full-width forms
              InRange(c, 0x20000, 0x3FFFF));                // ideograph extensions
 }
 
-std::optional<std::size_t> FindNext(std::string_view text, std::size_t from, std::string_view pattern,
-                                    TSearchOptions options) {
-    return FindFrom(text, from, pattern, options, std::nullopt);
+std::optional<TTextMatch> FindNext(std::string_view text, std::size_t from, std::string_view pattern,
+                                   TSearchOptions options) {
+    if (pattern.empty() || from > text.size()) return std::nullopt;
+    const TSearch search(text, pattern, options);
+    const auto found = search.From(search.Text().IndexOf(from));
+    if (!found) return std::nullopt;
+    return search.Text().Bytes(*found, search.PatternLength());
 }
 
-std::vector<std::size_t> ReplaceAllPositions(std::string_view text, std::string_view pattern,
-                                             std::string_view replacement, TSearchOptions options) {
-    std::vector<std::size_t> positions;
-    std::size_t from = 0;
-    std::optional<bool> wordBeforeFrom;  // as the text in front of `from` now ends
-    while (const auto found = FindFrom(text, from, pattern, options, wordBeforeFrom)) {
-        positions.push_back(*found);
-        if (!replacement.empty())
-            wordBeforeFrom = IsWordCharacter(CharAt(replacement, PreviousCharStart(replacement, replacement.size())));
-        else if (*found > from)
-            wordBeforeFrom = WordCharBefore(text, *found);
-        else if (!wordBeforeFrom)
-            wordBeforeFrom = WordCharBefore(text, *found);
-        from = *found + pattern.size();
+std::optional<TTextMatch> FindPrevious(std::string_view text, std::size_t before, std::string_view pattern,
+                                       TSearchOptions options) {
+    if (pattern.empty()) return std::nullopt;
+    const TSearch search(text, pattern, options);
+    const std::size_t limit = search.Text().IndexOf(std::min(before, text.size()));
+    std::optional<std::size_t> last;
+    for (auto found = search.From(0); found && *found + search.PatternLength() <= limit;
+         found = search.From(*found + 1))
+        last = found;
+    if (!last) return std::nullopt;
+    return search.Text().Bytes(*last, search.PatternLength());
+}
+
+std::vector<TTextMatch> FindAll(std::string_view text, std::string_view pattern, TSearchOptions options) {
+    std::vector<TTextMatch> matches;
+    if (pattern.empty()) return matches;
+    const TSearch search(text, pattern, options);
+    for (auto found = search.From(0); found; found = search.From(*found + search.PatternLength()))
+        matches.push_back(search.Text().Bytes(*found, search.PatternLength()));
+    return matches;
+}
+
+std::vector<TTextMatch> ReplaceAllPositions(std::string_view text, std::string_view pattern,
+                                            std::string_view replacement, TSearchOptions options, std::size_t from,
+                                            std::size_t to) {
+    std::vector<TTextMatch> matches;
+    if (pattern.empty()) return matches;
+    const TSearch search(text, pattern, options);
+    const TDecoded& decoded = search.Text();
+    const std::u32string inserted = Decode(replacement, false).Chars;
+    std::size_t next = decoded.IndexOf(std::min(from, text.size()));
+    const std::size_t limit = decoded.IndexOf(std::min(to, text.size()));
+    std::optional<bool> wordBeforeNext;  // as the text in front of `next` now ends
+    while (const auto found = search.From(next, wordBeforeNext)) {
+        if (*found + search.PatternLength() > limit) break;
+        matches.push_back(decoded.Bytes(*found, search.PatternLength()));
+        if (!inserted.empty())
+            wordBeforeNext = IsWordCharacter(inserted.back());
+        else if (*found > next || !wordBeforeNext)
+            wordBeforeNext = *found > 0 && IsWordCharacter(decoded.Chars[*found - 1]);
+        next = *found + search.PatternLength();
     }
-    return positions;
+    return matches;
 }
 
-std::string ApplyReplacements(std::string_view text, const std::vector<std::size_t>& positions, std::size_t length,
+std::string ApplyReplacements(std::string_view text, const std::vector<TTextMatch>& matches,
                               std::string_view replacement) {
     std::string out;
     std::size_t copied = 0;
-    for (const std::size_t pos : positions) {
-        out.append(text.substr(copied, pos - copied));
+    for (const TTextMatch& match : matches) {
+        out.append(text.substr(copied, match.Start - copied));
         out.append(replacement);
-        copied = pos + length;
+        copied = match.End();
     }
     out.append(text.substr(copied));
     return out;
 }
 
 bool SelectionMatches(std::string_view selection, std::string_view findText, bool matchCase) {
-    return matchCase ? selection == findText : AsciiLower(selection) == AsciiLower(findText);
+    if (matchCase) return selection == findText;
+    return Decode(selection, true).Chars == Decode(findText, true).Chars;
 }

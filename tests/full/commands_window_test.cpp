@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(demos, (QStringList{"简单计算(&A)", "复杂运算(&B)", "计算机配件(&C)"}));
     }
 
-    // Every command but Save starts enabled, its tool button too, and each menu item holds the same action as its
-    // tool button.
+    // Every command but Save and the editor's own starts enabled, its tool button too, and each menu item holds the
+    // same action as its tool button.
     void enabledStateAtStart() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
@@ -98,7 +98,8 @@ private slots:
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
                 if (!item->isSeparator() && !item->menu() && !item->isEnabled()) disabled << item->objectName();
-        QCOMPARE(disabled, QStringList{"mmiSave"});
+        // Undo, redo, cut and delete follow the editor: nothing to take back and nothing selected yet.
+        QCOMPARE(disabled, (QStringList{"mmiSave", "mmiUndo", "mmiRedo", "mmiCut", "mmiDelete"}));
         for (const char* name : {"mmiPrint", "mmiCopy", "mmiPaste", "mmiFind", "mmiReplace", "mmiClear"})
             QVERIFY2(w.ToolButton(name)->isEnabled(), name);
         QCOMPARE(w.ToolButton("mmiCalculate")->objectName(), QStringLiteral("tbnCalculate"));

@@ -5,13 +5,22 @@
 #include "common/gui/Clipboard.h"
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
+#include "full/FindReplaceHighlight.h"
+#include "full/core/TextSearch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QToolButton>
@@ -30,6 +39,10 @@ QPair<int, int> Selection(const TfrmMain& w) {
     const QTextCursor cursor = retText(w)->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
+
+QLabel* FindNotice(const TfrmMain& w) { return PartOf<QLabel>(w, "stbFindNotice"); }
+
+QLabel* MatchCount(const TfrmMain& w) { return PartOf<QLabel>(w, "stbMatchCount"); }
 
 TFindReplaceDialog* FindDialog(const TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
@@ -74,6 +87,14 @@ private slots:
         edtResult(w)->deselect();
         w.Command("mmiCopy")->trigger();
         QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
+        CopyToClipboard(QStringLiteral("before"));
+        QTest::keyClick(edtResult(w), Qt::Key_C, Qt::ControlModifier);  // the key is the menu's Copy
+        QCOMPARE(ReadClipboard(), QStringLiteral("6.000"));
+        retText(w)->setFocus();
+        retText(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(retText(w), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ReadClipboard(), QStringLiteral("1+2 '零件\n+3"));
+        edtResult(w)->setFocus();
         edtResult(w)->setSelection(2, 3);
         w.ToolButton("mmiCopy")->click();
         QCOMPARE(ReadClipboard(), QStringLiteral("000"));
@@ -185,32 +206,41 @@ private slots:
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+2"));
     }
 
-    void findDialogOpensAtTheStartWithItsTexts() {
+    // Opening keeps the caret and the selection; a selection within one line becomes the find text, selected.
+    void findDialogKeepsTheSelectionAndItsTexts() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        retText(w)->setPlainText(QStringLiteral("12+12"));
+        retText(w)->setPlainText(QStringLiteral("12+12\n+3"));
         Select(w, 2, 4);
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
-        QCOMPARE(Selection(w), qMakePair(0, 0));
+        QCOMPARE(Selection(w), qMakePair(2, 4));
+        QCOMPARE(dialog->edtFindText->text(), QStringLiteral("+1"));
+        QCOMPARE(dialog->edtFindText->selectedText(), QStringLiteral("+1"));  // typing replaces it
         QCOMPARE(dialog->windowTitle(), QStringLiteral("查找"));
-        QCOMPARE(dialog->focusWidget(), dialog->edtFindText);
+        QCOMPARE(dialog->focusWidget(), dialog->drpFindText);
         QVERIFY(!dialog->edtReplaceText);
         QCOMPARE(dialog->btnFindNext->text(), QStringLiteral("查找下一个(&F)"));
         QCOMPARE(dialog->btnCancel->text(), QStringLiteral("取消"));
-        QVERIFY(!dialog->btnFindNext->isEnabled());  // nothing to find yet
+        QCOMPARE(dialog->radUp->text(), QStringLiteral("向上"));
+        QCOMPARE(dialog->radDown->text(), QStringLiteral("向下"));
+        QVERIFY(dialog->radDown->isChecked());
+        dialog->edtFindText->clear();
+        QVERIFY(!dialog->btnFindNext->isEnabled());  // nothing to find
         dialog->edtFindText->setText(QStringLiteral("12"));
         QVERIFY(dialog->btnFindNext->isEnabled());
         dialog->chkWholeWord->setChecked(true);
         QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
 
+        Select(w, 3, 8);                   // two lines: the find text stays
         w.ToolButton("mmiFind")->click();  // texts and options kept within the run
         QCOMPARE(dialog->edtFindText->text(), QStringLiteral("12"));
         QVERIFY(dialog->chkWholeWord->isChecked());
         QCOMPARE(dialog->edtFindText->selectedText(), QStringLiteral("12"));
+        QCOMPARE(Selection(w), qMakePair(3, 8));
     }
 
     void replaceDialogControls() {
@@ -220,9 +250,12 @@ private slots:
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("替换"));
-        QCOMPARE(dialog->focusWidget(), dialog->edtFindText);
-        QWidget* next = dialog->edtFindText->nextInFocusChain();  // where Tab leads
-        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        QCOMPARE(dialog->focusWidget(), dialog->drpFindText);
+        QCOMPARE(dialog->chkInSelection->text(), QStringLiteral("仅在选定内容中"));
+        QVERIFY(!dialog->chkInSelection->isChecked());
+        QVERIFY(!dialog->radUp);
+        QWidget* next = dialog->drpFindText->nextInFocusChain();  // where Tab leads
+        while (!(next->focusPolicy() & Qt::TabFocus) || next == dialog->edtFindText) next = next->nextInFocusChain();
         QCOMPARE(next, dialog->edtReplaceText);
         QStringList captions;
         for (QPushButton* button : {dialog->btnFindNext, dialog->btnReplace, dialog->btnReplaceAll, dialog->btnCancel})
@@ -231,7 +264,8 @@ private slots:
         QVERIFY(FindDialog(w)->isHidden());
     }
 
-    // Repeated Find Next walks from the start to the end and then reports, leaving the last one selected.
+    // Repeated Find Next walks to the end and on from the start once more, saying so; only text that is
+    // nowhere is reported.
     void findNextWalksToTheEnd_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("find");
@@ -262,21 +296,29 @@ private slots:
             TMainWindowFixture f;
             TfrmMain& w = f.OpenShown();
             retText(w)->setPlainText(text);
-            retText(w)->moveCursor(QTextCursor::End);
+            retText(w)->moveCursor(QTextCursor::Start);
             w.Command(command)->trigger();
             TFindReplaceDialog* dialog = std::string(command) == "mmiFind" ? FindDialog(w) : ReplaceDialog(w);
             SetUp(dialog, find, QStringLiteral("x"), matchCase, wholeWord);
             for (const int start : starts) {
                 QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
                 QCOMPARE(Selection(w), qMakePair(start, start + static_cast<int>(find.size())));
+                QVERIFY(FindNotice(w)->isHidden());
             }
             QVERIFY(f.dialogs.asked.empty());
             const auto last = Selection(w);
             QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
-            QCOMPARE(f.dialogs.messages(), QStringList{"找不到[" + find + "]."});
-            QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Information);
-            QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
-            QCOMPARE(Selection(w), last);  // no wrap, the selection stays
+            if (starts.isEmpty()) {
+                QCOMPARE(f.dialogs.messages(), QStringList{"找不到[" + find + "]."});
+                QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Information);
+                QCOMPARE(f.dialogs.asked[0].title, QStringLiteral("Numlet"));
+                QCOMPARE(Selection(w), last);  // the selection stays
+            } else {
+                QVERIFY(f.dialogs.asked.empty());
+                QCOMPARE(Selection(w), qMakePair(starts[0], starts[0] + static_cast<int>(find.size())));
+                QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从头开始查找"));
+                QVERIFY(FindNotice(w)->isVisible());
+            }
             QCOMPARE(retText(w)->toPlainText(), text);
             QCOMPARE(w.CalcScope(), 0);  // the search does not change the calculation scope
             QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
@@ -290,30 +332,34 @@ private slots:
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("replaced");
         QTest::newRow("1 to 11 doubles each once") << "1+21\n+1"
                                                    << "1"
-                                                   << "11" << false << false << "11+211\n+11";
+                                                   << "11" << false << false << "11+211\n+11" << 3;
         QTest::newRow("abc to ABC in any case") << "abc+Abc\n+ABC"
                                                 << "abc"
-                                                << "ABC" << false << false << "ABC+ABC\n+ABC";
+                                                << "ABC" << false << false << "ABC+ABC\n+ABC" << 3;
         QTest::newRow("match case") << "abc+Abc"
                                     << "abc"
-                                    << "x" << true << false << "x+Abc";
+                                    << "x" << true << false << "x+Abc" << 1;
         QTest::newRow("whole words") << "pi+pix+pi"
                                      << "pi"
-                                     << "3" << false << true << "3+pix+3";
+                                     << "3" << false << true << "3+pix+3" << 2;
         QTest::newRow("equal texts do nothing") << "1+1"
                                                 << "1"
-                                                << "1" << false << false << "1+1";
+                                                << "1" << false << false << "1+1" << -1;
         QTest::newRow("nothing found") << "1+1"
                                        << "7"
-                                       << "8" << false << false << "1+1";
+                                       << "8" << false << false << "1+1" << 0;
         QTest::newRow("Chinese") << "2 '单价\n+3 '单价"
                                  << "单价"
-                                 << "价" << false << false << "2 '价\n+3 '价";
+                                 << "价" << false << false << "2 '价\n+3 '价" << 2;
         QTest::newRow("beyond the basic plane") << "𝟙+1+𝟙"
                                                 << "1"
-                                                << "2" << false << false << "𝟙+2+𝟙";
+                                                << "2" << false << false << "𝟙+2+𝟙" << 1;
+        QTest::newRow("letters beyond ASCII in any case") << "Été+été"
+                                                          << "été"
+                                                          << "x" << false << false << "x+x" << 2;
     }
 
     void replaceAll() {
@@ -323,6 +369,7 @@ private slots:
         QFETCH(bool, matchCase);
         QFETCH(bool, wholeWord);
         QFETCH(QString, result);
+        QFETCH(int, replaced);
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(text);
@@ -332,7 +379,11 @@ private slots:
         retText(w)->moveCursor(QTextCursor::End);  // Replace All starts at the beginning whatever the caret
         QTest::mouseClick(ReplaceDialog(w)->btnReplaceAll, Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), result);
-        QVERIFY(f.dialogs.asked.empty());  // no message, found or not
+        QVERIFY(f.dialogs.asked.empty());  // no message box, found or not: the count is in the status bar
+        if (replaced < 0)
+            QVERIFY(FindNotice(w)->isHidden());  // nothing to do, nothing said
+        else
+            QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 %1 处").arg(replaced));
         QCOMPARE(edtResult(w)->text(), result != text ? QStringLiteral("0") : QStringLiteral("7"));  // changed or not
         if (result != text) {
             retText(w)->undo();  // one step
@@ -340,7 +391,7 @@ private slots:
         }
     }
 
-    // Replace takes the selection a Find Next left, compared with the find text; it does not search.
+    // Replace takes the selection a Find Next left, compared with the find text, and selects the next one.
     void replaceTakesAMatchingSelection() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
@@ -360,7 +411,7 @@ private slots:
         QCOMPARE(Selection(w), qMakePair(0, 3));
         QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);  // "Sin" equals "sin" without match case
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
-        QCOMPARE(Selection(w), qMakePair(3, 3));
+        QCOMPARE(Selection(w), qMakePair(7, 10));  // the next one, ready for the next click
 
         dialog->chkMatchCase->setChecked(true);
         dialog->edtFindText->setText(QStringLiteral("SIN"));
@@ -391,6 +442,327 @@ private slots:
         }
         QVERIFY(decimals);
         QVERIFY(autoCopy);
+    }
+
+    // The Edit menu: the editor's own commands first, then the items it always had, with their captions and order;
+    // shortcuts in the menu and in the tool buttons' hints.
+    void editMenuAndShortcuts() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        QMenu* edit = nullptr;
+        for (QAction* menu : w.menuBar()->actions())
+            if (menu->text() == QStringLiteral("编辑(&E)")) edit = menu->menu();
+        QVERIFY(edit);
+        QStringList items;
+        for (QAction* item : edit->actions())
+            items << (item->isSeparator() ? QStringLiteral("-")
+                                          : item->text() + QLatin1Char('\t') + item->shortcut().toString());
+        QCOMPARE(items, (QStringList{"撤销(&U)\tCtrl+Z", "重做(&Y)\tCtrl+Y", "-", "剪切(&X)\tCtrl+X", "删除\tDel",
+                                     "复制(&C)\tCtrl+C", "粘贴(&V)\tCtrl+V", "-", "字体(&T)\t", "背景色(&B)\t", "-",
+                                     "查找(&F)\tCtrl+F", "替换(&R)\tCtrl+H", "查找下一个(&N)\tF3",
+                                     "查找上一个(&P)\tShift+F3", "-", "全选(&A)\t", "-", "清空(&D)\t"}));
+        QCOMPARE(w.Command("mmiRedo")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                      QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+        QCOMPARE(w.Command("mmiFind")->toolTip(), QStringLiteral("查找 (Ctrl+F)"));
+        QCOMPARE(w.Command("mmiReplace")->toolTip(), QStringLiteral("替换 (Ctrl+H)"));
+        QCOMPARE(w.Command("mmiCopy")->toolTip(), QStringLiteral("复制 (Ctrl+C)"));
+        QCOMPARE(w.Command("mmiPaste")->toolTip(), QStringLiteral("粘贴 (Ctrl+V)"));
+    }
+
+    // Undo and redo follow the document's history; cut and delete need a selection in the box they act on.
+    void undoRedoCutAndDeleteFollowTheEditor() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        for (const char* name : {"mmiUndo", "mmiRedo", "mmiCut", "mmiDelete"})
+            QVERIFY2(!w.Command(name)->isEnabled(), name);
+        retText(w)->setFocus();
+        EditDocument(w, QStringLiteral("12+34"));
+        QVERIFY(w.Command("mmiUndo")->isEnabled());
+        QVERIFY(!w.Command("mmiRedo")->isEnabled());
+        w.Command("mmiUndo")->trigger();
+        QCOMPARE(retText(w)->toPlainText(), QString());
+        QVERIFY(w.Command("mmiRedo")->isEnabled());
+        w.Command("mmiRedo")->trigger();
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("12+34"));
+
+        Select(w, 0, 3);
+        QVERIFY(w.Command("mmiCut")->isEnabled());
+        QVERIFY(w.Command("mmiDelete")->isEnabled());
+        w.Command("mmiCut")->trigger();
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("34"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("12+"));
+        QVERIFY(!w.Command("mmiCut")->isEnabled());
+        Select(w, 1, 2);
+        w.Command("mmiDelete")->trigger();
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("3"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("12+"));
+
+        edtResult(w)->setText(QStringLiteral("5.250"));
+        edtResult(w)->setFocus();
+        QVERIFY(!w.Command("mmiCut")->isEnabled());  // the result box has no selection
+        edtResult(w)->setSelection(1, 4);
+        QVERIFY(w.Command("mmiDelete")->isEnabled());
+        w.Command("mmiDelete")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("5"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("3"));
+    }
+
+    // Ctrl+F, Ctrl+H, F3, Shift+F3 and Escape, typed.
+    void keyboardFindsWithoutTheDialog() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1+12\n+1"));
+        retText(w)->setFocus();
+        QTest::keyClick(retText(w), Qt::Key_F3);  // no search yet: the find dialog opens
+        TFindReplaceDialog* dialog = FindDialog(w);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog->edtFindText, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+
+        QTest::keyClick(retText(w), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClicks(dialog->edtFindText, QStringLiteral("1"));
+        QTest::keyClick(dialog->edtFindText, Qt::Key_Return);  // the default button
+        QCOMPARE(Selection(w), qMakePair(0, 1));
+        QTest::keyClick(dialog->edtFindText, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(w.isActiveWindow() || QTest::qWaitForWindowActive(&w));
+
+        QTest::keyClick(retText(w), Qt::Key_F3);
+        QCOMPARE(Selection(w), qMakePair(2, 3));
+        QTest::keyClick(retText(w), Qt::Key_F3);
+        QCOMPARE(Selection(w), qMakePair(6, 7));
+        QTest::keyClick(retText(w), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(Selection(w), qMakePair(2, 3));
+        QTest::keyClick(retText(w), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(Selection(w), qMakePair(0, 1));
+        QTest::keyClick(retText(w), Qt::Key_F3, Qt::ShiftModifier);  // on from the end
+        QCOMPARE(Selection(w), qMakePair(6, 7));
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从末尾开始查找"));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(f.dialogs.asked.empty());
+
+        QTest::keyClick(retText(w), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(ReplaceDialog(w)->isVisible());
+        QCOMPARE(ReplaceDialog(w)->edtFindText->text(), QStringLiteral("1"));  // the selection
+        QTest::keyClick(ReplaceDialog(w)->edtFindText, Qt::Key_Escape);
+        QVERIFY(!ReplaceDialog(w)->isVisible());
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+12\n+1"));
+    }
+
+    // "向上" walks towards the start and on from the end once more.
+    void findUpwards() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("ab ab ab"));
+        Select(w, 3, 5);
+        w.Command("mmiFind")->trigger();
+        TFindReplaceDialog* dialog = FindDialog(w);
+        dialog->radUp->setChecked(true);
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(Selection(w), qMakePair(0, 2));
+        QVERIFY(FindNotice(w)->isHidden());
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(Selection(w), qMakePair(6, 8));
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从末尾开始查找"));
+        dialog->edtFindText->setText(QStringLiteral("x"));
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(f.dialogs.messages(), QStringList{"找不到[x]."});
+        QCOMPARE(Selection(w), qMakePair(6, 8));
+    }
+
+    // The find field's list holds the last ten searches, the latest first, each once.
+    void theFindFieldRemembersTenSearches() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
+        w.Command("mmiFind")->trigger();
+        TFindReplaceDialog* dialog = FindDialog(w);
+        QVERIFY(dialog->drpFindText->isEditable());
+        for (int k = 0; k <= 11; ++k) {
+            dialog->edtFindText->setText(QString::number(k));
+            QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        }
+        dialog->edtFindText->setText(QStringLiteral("5"));
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QStringList remembered;
+        for (int k = 0; k < dialog->drpFindText->count(); ++k) remembered << dialog->drpFindText->itemText(k);
+        QCOMPARE(remembered, (QStringList{"5", "11", "10", "9", "8", "7", "6", "4", "3", "2"}));
+        QCOMPARE(dialog->edtFindText->text(), QStringLiteral("5"));
+        dialog->drpFindText->setCurrentIndex(3);
+        QCOMPARE(dialog->FindText(), QStringLiteral("9"));
+    }
+
+    // The search's own table of simple case folding agrees with Qt's for every character both know.
+    void caseFoldingAgreesWithQt() {
+        QStringList differ;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            if (QChar::unicodeVersion(c) == QChar::Unicode_Unassigned) continue;  // newer than Qt's tables
+            if (FoldCase(c) != QChar::toCaseFolded(c)) differ << QString::number(c, 16);
+        }
+        QCOMPARE(differ, QStringList());
+    }
+
+    void letterCaseIsFoldedBeyondAscii() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("x=ÉTÉ+été+ΣΟΦΟΣ"));
+        w.Command("mmiFind")->trigger();
+        TFindReplaceDialog* dialog = FindDialog(w);
+        SetUp(dialog, QStringLiteral("été"), QString(), false, false);
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(Selection(w), qMakePair(2, 5));
+        dialog->chkMatchCase->setChecked(true);
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(Selection(w), qMakePair(6, 9));
+        SetUp(dialog, QStringLiteral("σοφος"), QString(), false, false);
+        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QCOMPARE(Selection(w), qMakePair(10, 15));
+    }
+
+    // Every occurrence is highlighted and counted while a dialog is open, over a light or dark document and under
+    // every shipped skin; closing the dialog takes both away.
+    void occurrencesAreHighlightedAndCounted_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark palette") << true << QString();
+        const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
+        const QStringList skins = shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
+        QVERIFY(skins.size() >= 4);
+        for (const QString& skin : skins) QTest::newRow(qPrintable(skin)) << false << shipped.filePath(skin);
+    }
+
+    void occurrencesAreHighlightedAndCounted() {
+        QFETCH(bool, dark);
+        QFETCH(QString, skin);
+        if (!skin.isEmpty()) {
+            QFile file(skin);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        }
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        {
+            TMainWindowFixture f;
+            TfrmMain& w = f.OpenShown();
+            if (dark) {
+                QPalette palette = retText(w)->palette();
+                palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+                palette.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+                retText(w)->setPalette(palette);
+            }
+            retText(w)->setPlainText(QStringLiteral("mm+1\n+mm+MM\n'mmm"));
+            w.Command("mmiFind")->trigger();
+            TFindReplaceDialog* dialog = FindDialog(w);
+            dialog->edtFindText->setText(QStringLiteral("mm"));
+            QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 4 处"));
+            QVERIFY(MatchCount(w)->isVisible());
+            TFindReplaceHighlight* highlight = w.findChild<TFindReplaceHighlight*>();
+            QVERIFY(highlight);
+            QCOMPARE(highlight->Matches(), (std::vector<std::pair<int, int>>{{0, 2}, {6, 8}, {9, 11}, {13, 15}}));
+
+            // The first occurrence's background carries the highlight, the text beside it does not.
+            const QImage image = retText(w)->viewport()->grab().toImage();
+            QTextCursor at(retText(w)->document());
+            at.setPosition(0);
+            const QRect first = retText(w)->cursorRect(at);
+            at.setPosition(2);
+            const QRect afterIt = retText(w)->cursorRect(at);
+            const QColor base = retText(w)->palette().color(QPalette::Base);
+            auto highlighted = [&](int left, int right) {
+                int count = 0;
+                for (int x = left; x < right; ++x)
+                    for (int y = first.top(); y <= first.bottom(); ++y) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (c.red() > c.blue() + 40 && c.green() > c.blue() + 20 && c != base) ++count;
+                    }
+                return count;
+            };
+            QVERIFY2(highlighted(first.left() + 1, afterIt.left()) > 10, dark ? "dark" : "light");
+            at.setPosition(3);
+            QCOMPARE(highlighted(afterIt.left() + 2, retText(w)->cursorRect(at).left()), 0);
+
+            dialog->chkMatchCase->setChecked(true);
+            QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 3 处"));
+            EditDocument(w, QStringLiteral("mm"));  // the document changes under an open dialog
+            QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 1 处"));
+            dialog->hide();
+            QVERIFY(MatchCount(w)->isHidden());
+            QVERIFY(highlight->Matches().empty());
+        }
+    }
+
+    // 替换 replaces the current occurrence and selects the next, one click each, on from the start at the end.
+    void replaceWalksThroughTheOccurrences() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("a+a+a"));
+        Select(w, 2, 3);
+        w.Command("mmiReplace")->trigger();
+        TFindReplaceDialog* dialog = ReplaceDialog(w);
+        QCOMPARE(dialog->FindText(), QStringLiteral("a"));
+        dialog->edtReplaceText->setText(QStringLiteral("bb"));
+        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("a+bb+a"));
+        QCOMPARE(Selection(w), qMakePair(5, 6));
+        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("a+bb+bb"));
+        QCOMPARE(Selection(w), qMakePair(0, 1));  // on from the start
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从头开始查找"));
+        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("bb+bb+bb"));
+        QCOMPARE(Selection(w), qMakePair(2, 2));  // the last one: the caret after it
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    // "仅在选定内容中" limits Replace All to the selection, which then holds the replaced text; one undo step.
+    void replaceAllWithinTheSelection() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1+1\n+1+1\n+1"));
+        w.Command("mmiReplace")->trigger();
+        TFindReplaceDialog* dialog = ReplaceDialog(w);
+        SetUp(dialog, QStringLiteral("1"), QStringLiteral("22"), false, false);
+        dialog->chkInSelection->setChecked(true);
+        Select(w, 2, 8);  // "1\n+1+1"
+        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+22\n+22+22\n+1"));
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 3 处"));
+        QCOMPARE(Selection(w), qMakePair(2, 11));
+        retText(w)->undo();
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1\n+1+1\n+1"));
+        retText(w)->moveCursor(QTextCursor::End);  // nothing selected: nothing inside it
+        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 0 处"));
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1\n+1+1\n+1"));
+    }
+
+    // The Edit menu opened with the keyboard acts on the box that had the focus, with its selection.
+    void keyboardMenuActsOnTheResultBox() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        edtResult(w)->setText(QStringLiteral("88"));
+        QTest::mouseClick(edtResult(w), Qt::LeftButton);
+        QTest::keyClick(edtResult(w), Qt::Key_End);
+        QTest::keyClick(edtResult(w), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(edtResult(w)->selectedText(), QStringLiteral("8"));
+        CopyToClipboard(QStringLiteral("before"));
+        const auto throughTheMenu = [&](Qt::Key item) {
+            QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), item);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        };
+        throughTheMenu(Qt::Key_C);
+        QCOMPARE(ReadClipboard(), QStringLiteral("8"));
+
+        edtResult(w)->setText(QStringLiteral("0"));
+        edtResult(w)->selectAll();
+        CopyToClipboard(QStringLiteral("77"));
+        throughTheMenu(Qt::Key_V);
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("77"));
     }
 };
 

@@ -8,11 +8,10 @@
 
 namespace {
 
-// Literal reference: every byte position in turn, compared byte by byte, the whole-word rule read from the
-// characters on both sides; Replace All edits the text itself and searches on right after what it put in.
+// Literal reference: the text read as characters, every start in turn, compared character by character
+// (folded without match case), the whole-word rule read from the characters on both sides; Replace All edits
+// the text itself and searches on right after what it put in.
 struct TReference {
-    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
     static bool IsLead(const std::string& t, std::size_t i) {
         return (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
     }
@@ -26,43 +25,59 @@ struct TReference {
         return v;
     }
 
-    static std::optional<char32_t> Before(const std::string& t, std::size_t i) {
-        if (i == 0) return std::nullopt;
-        std::size_t s = i - 1;
-        while (!IsLead(t, s)) --s;
-        return Decode(t, s);
+    // The byte positions where characters start, and the text's size.
+    static std::vector<std::size_t> Starts(const std::string& t) {
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (IsLead(t, i)) starts.push_back(i);
+        starts.push_back(t.size());
+        return starts;
     }
 
-    static std::optional<std::size_t> Find(const std::string& t, std::size_t from, const std::string& p,
-                                           TSearchOptions o) {
+    static std::optional<TTextMatch> Find(const std::string& t, std::size_t from, const std::string& p,
+                                          TSearchOptions o) {
         if (p.empty()) return std::nullopt;
-        for (std::size_t i = from; i + p.size() <= t.size(); ++i) {
-            bool same = true;
-            for (std::size_t k = 0; k < p.size() && same; ++k)
-                same = o.MatchCase ? t[i + k] == p[k] : Fold(t[i + k]) == Fold(p[k]);
-            if (!same) continue;
+        const auto ts = Starts(t), ps = Starts(p);
+        const std::size_t n = ts.size() - 1, m = ps.size() - 1;
+        const auto same = [&](char32_t a, char32_t b) { return o.MatchCase ? a == b : FoldCase(a) == FoldCase(b); };
+        for (std::size_t i = 0; i + m <= n; ++i) {
+            if (ts[i] < from) continue;
+            bool equal = true;
+            for (std::size_t k = 0; k < m && equal; ++k) equal = same(Decode(t, ts[i + k]), Decode(p, ps[k]));
+            if (!equal) continue;
             if (o.WholeWord) {
-                const auto before = Before(t, i);
-                const char32_t first = Decode(t, i);
-                const char32_t last = *Before(t, i + p.size());
-                if (before && IsWordCharacter(*before) && IsWordCharacter(first)) continue;
-                if (i + p.size() < t.size() && IsWordCharacter(Decode(t, i + p.size())) && IsWordCharacter(last))
+                if (i > 0 && IsWordCharacter(Decode(t, ts[i - 1])) && IsWordCharacter(Decode(t, ts[i]))) continue;
+                if (i + m < n && IsWordCharacter(Decode(t, ts[i + m])) && IsWordCharacter(Decode(t, ts[i + m - 1])))
                     continue;
             }
-            return i;
+            return TTextMatch{ts[i], ts[i + m] - ts[i]};
         }
         return std::nullopt;
+    }
+
+    static std::optional<TTextMatch> FindBack(const std::string& t, std::size_t before, const std::string& p,
+                                              TSearchOptions o) {
+        std::optional<TTextMatch> last;
+        for (std::size_t from = 0; from <= t.size(); ++from) {
+            const auto found = Find(t, from, p, o);
+            if (found && found->End() <= before) last = found;
+        }
+        return last;
     }
 
     static std::string ReplaceAll(std::string t, const std::string& p, const std::string& r, TSearchOptions o) {
         std::size_t from = 0;
         while (const auto at = Find(t, from, p, o)) {
-            t.replace(*at, p.size(), r);
-            from = *at + r.size();
+            t.replace(at->Start, at->Length, r);
+            from = at->Start + r.size();
         }
         return t;
     }
 };
+
+std::optional<std::size_t> StartOf(const std::optional<TTextMatch>& match) {
+    return match ? std::optional<std::size_t>(match->Start) : std::nullopt;
+}
 
 TSearchOptions Opt(bool matchCase, bool wholeWord) { return {matchCase, wholeWord}; }
 
@@ -93,12 +108,15 @@ TEST(TextSearch, FindNextTable) {
         {"a pattern starting with a sign", "a+1", 0, "+1", Opt(false, true), 1},
         {"a pattern ending with a sign", "1+a", 0, "1+", Opt(false, true), 0},
         {"a sign pattern between words", "a+b", 0, "+", Opt(false, true), 1},
-        {"non-ASCII letters keep their case", "\xC3\x89t\xC3\xA9", 0, "\xC3\xA9", Opt(false, false), 3},
+        {"letters beyond ASCII are folded", "\xC3\x89t\xC3\xA9", 0, "\xC3\xA9", Opt(false, false), 0},
+        {"folded letters keep their case with match case", "\xC3\x89t\xC3\xA9", 0, "\xC3\xA9", Opt(true, false), 3},
+        {"Greek final sigma", "ΟΔΟΣ", 0, "οδος", Opt(false, false), 0},
+        {"Cyrillic", "x ЖУК", 0, "жук", Opt(false, true), 2},
         {"full-width digits are not folded", "１2", 0, "2", Opt(false, true), 3},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(FindNext(row.text, row.from, row.pattern, row.options), row.found) << row.name;
-        EXPECT_EQ(TReference::Find(row.text, row.from, row.pattern, row.options), row.found)
+        EXPECT_EQ(StartOf(FindNext(row.text, row.from, row.pattern, row.options)), row.found) << row.name;
+        EXPECT_EQ(StartOf(TReference::Find(row.text, row.from, row.pattern, row.options)), row.found)
             << row.name << " (reference)";
     }
 }
@@ -121,10 +139,12 @@ TEST(TextSearch, ReplaceAllTable) {
         {"an empty replacement joins words", "xa-x", "a-", "", Opt(false, true), "xa-x"},
         {"nothing found", "123", "4", "5", Opt(false, false), "123"},
         {"Chinese text", "单价*数量 '单价", "单价", "价格", Opt(false, false), "价格*数量 '价格"},
+        {"folded matches of other byte lengths", "\xE2\x84\xAA+k+K", "k", "1", Opt(false, false), "1+1+1"},
+        {"accented capitals", "\xC3\x89t\xC3\xA9", "\xC3\xA9", "e", Opt(false, false), "ete"},
     };
     for (const auto& row : rows) {
         const auto positions = ReplaceAllPositions(row.text, row.pattern, row.replacement, row.options);
-        EXPECT_EQ(ApplyReplacements(row.text, positions, row.pattern.size(), row.replacement), row.result) << row.name;
+        EXPECT_EQ(ApplyReplacements(row.text, positions, row.replacement), row.result) << row.name;
         EXPECT_EQ(TReference::ReplaceAll(row.text, row.pattern, row.replacement, row.options), row.result)
             << row.name << " (reference)";
     }
@@ -132,7 +152,8 @@ TEST(TextSearch, ReplaceAllTable) {
 
 // Random texts over a small alphabet with word characters, signs, a Latin and a Chinese letter.
 TEST(TextSearch, AgreesWithTheLiteralReading) {
-    const std::vector<std::string> alphabet{"a", "A", "b", "1", "_", "+", " ", "\xC3\xA9", "价", "\n"};
+    const std::vector<std::string> alphabet{"a",        "A",        "b",  "1",  "_", "+",           " ",
+                                            "\xC3\xA9", "\xC3\x89", "价", "\n", "k", "\xE2\x84\xAA"};
     std::mt19937 random(20261213);
     auto pick = [&](int length) {
         std::string s;
@@ -151,8 +172,10 @@ TEST(TextSearch, AgreesWithTheLiteralReading) {
         }
         ASSERT_EQ(FindNext(text, from, pattern, options), TReference::Find(text, from, pattern, options))
             << "text '" << text << "' from " << from << " pattern '" << pattern << "'";
+        ASSERT_EQ(FindPrevious(text, from, pattern, options), TReference::FindBack(text, from, pattern, options))
+            << "text '" << text << "' before " << from << " pattern '" << pattern << "'";
         const auto positions = ReplaceAllPositions(text, pattern, replacement, options);
-        ASSERT_EQ(ApplyReplacements(text, positions, pattern.size(), replacement),
+        ASSERT_EQ(ApplyReplacements(text, positions, replacement),
                   TReference::ReplaceAll(text, pattern, replacement, options))
             << "text '" << text << "' pattern '" << pattern << "' replacement '" << replacement << "'";
     }
@@ -172,10 +195,80 @@ TEST(TextSearch, SelectionMatchesTable) {
         {"other text", "cos", "sin", false, false},
         {"longer selection", "sin(", "sin", false, false},
         {"nothing selected", "", "sin", false, false},
-        {"non-ASCII letters are not folded", "\xC3\x89", "\xC3\xA9", false, false},
+        {"letters beyond ASCII are folded", "\xC3\x89", "\xC3\xA9", false, true},
+        {"the Kelvin sign is a k", "\xE2\x84\xAA", "k", false, true},
+        {"folded letters differ with match case", "\xC3\x89", "\xC3\xA9", true, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(SelectionMatches(row.selection, row.find, row.matchCase), row.matches) << row.name;
+}
+
+// Every occurrence as Find Next walks from the start, and Replace All within a part of the text.
+TEST(TextSearch, FindAllAndReplaceWithinARange) {
+    const auto starts = [](const std::vector<TTextMatch>& matches) {
+        std::vector<std::size_t> out;
+        for (const TTextMatch& m : matches) out.push_back(m.Start);
+        return out;
+    };
+    EXPECT_EQ(starts(FindAll("aaaa", "aa", Opt(false, false))), (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(starts(FindAll("1+12+1", "1", Opt(false, true))), (std::vector<std::size_t>{0, 5}));
+    EXPECT_TRUE(FindAll("abc", "", Opt(false, false)).empty());
+    EXPECT_TRUE(FindAll("", "a", Opt(false, false)).empty());
+
+    const std::string text = "1+1+1+1";
+    // Only the occurrences wholly inside [2, 5): the 1s at 2 and 4.
+    const auto inside = ReplaceAllPositions(text, "1", "9", Opt(false, false), 2, 5);
+    EXPECT_EQ(ApplyReplacements(text, inside, "9"), "1+9+9+1");
+    // One that begins inside and ends outside is left alone.
+    EXPECT_TRUE(ReplaceAllPositions("abab", "ab", "x", Opt(false, false), 1, 3).empty());
+    // The whole-word rule still looks at the character just before the range.
+    EXPECT_TRUE(ReplaceAllPositions("xa a", "a", "b", Opt(false, true), 1, 2).empty());
+}
+
+TEST(TextSearch, FindPreviousTable) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t before;
+        std::string pattern;
+        std::optional<std::size_t> found;
+    } rows[] = {
+        {"the one that ends at the position", "12+12", 5, "12", 3},
+        {"before the selection", "12+12", 3, "12", 0},
+        {"one that ends after the position is not taken", "12+12", 4, "12", 0},
+        {"nothing before the start", "12+12", 1, "12", std::nullopt},
+        {"overlapping occurrences: the last one", "aaa", 3, "aa", 1},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(StartOf(FindPrevious(row.text, row.before, row.pattern, Opt(false, false))), row.found) << row.name;
+}
+
+TEST(TextSearch, CaseFolding) {
+    const struct {
+        char32_t c;
+        char32_t folded;
+    } rows[] = {
+        {U'A', U'a'},
+        {U'z', U'z'},
+        {U'7', U'7'},
+        {U'É', U'é'},
+        {U'é', U'é'},
+        {U'Σ', U'σ'},
+        {U'ς', U'σ'},
+        {U'Ж', U'ж'},
+        {U'Ā', U'ā'},
+        {U'ā', U'ā'},
+        {U'K', U'k'},
+        {U'Ω', U'ω'},
+        {U'ẞ', U'ß'},
+        {U'µ', U'μ'},
+        {U'Ａ', U'ａ'},
+        {U'价', U'价'},
+        {U'ſ', U's'},
+        {U'\U00010400', U'\U00010428'},
+        {U'\U0010FFFF', U'\U0010FFFF'},
+    };
+    for (const auto& row : rows) EXPECT_EQ(FoldCase(row.c), row.folded) << static_cast<unsigned>(row.c);
 }
 
 TEST(TextSearch, WordCharacters) {

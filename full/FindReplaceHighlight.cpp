@@ -1,0 +1,151 @@
+// TFindReplaceHighlight: works out the occurrences through the window-free search and paints the visible ones
+// under the document's text (before the editor paints, so the text and the selection stay on top).
+#include "full/FindReplaceHighlight.h"
+
+#include "common/gui/BackgroundWork.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// Below this many bytes the occurrences are worked out on the window's thread at once.
+constexpr qsizetype kWorkerBytes = 256 * 1024;
+
+using TMatches = std::vector<std::pair<int, int>>;
+
+// Every occurrence as [start, end) in UTF-16 units, from the search's byte positions in one pass: a character
+// of four bytes takes two units.
+TMatches Occurrences(const QByteArray& utf8, const QByteArray& pattern, TSearchOptions options) {
+    const std::vector<TTextMatch> found =
+        FindAll(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                std::string_view(pattern.constData(), static_cast<std::size_t>(pattern.size())), options);
+    TMatches matches;
+    matches.reserve(found.size());
+    std::size_t byte = 0;
+    int unit = 0;
+    const auto advanceTo = [&](std::size_t target) {
+        for (; byte < target; ++byte) {
+            const auto c = static_cast<unsigned char>(utf8[static_cast<qsizetype>(byte)]);
+            if ((c & 0xC0) != 0x80) unit += c >= 0xF0 ? 2 : 1;
+        }
+        return unit;
+    };
+    for (const TTextMatch& match : found) {
+        const int start = advanceTo(match.Start);
+        matches.emplace_back(start, advanceTo(match.End()));
+    }
+    return matches;
+}
+
+}  // namespace
+
+TFindReplaceHighlight::TFindReplaceHighlight(QPlainTextEdit& document, QWidget& window, TDialogs& dialogs)
+    : QObject(&document), FDocument(document), FWork(new TBackgroundWork(&window, dialogs)) {
+    FWork->setParent(this);
+    FWork->SetQuiet(true);
+    FIdle.setSingleShot(true);
+    FIdle.setInterval(0);
+    connect(&FIdle, &QTimer::timeout, this, &TFindReplaceHighlight::Compute);
+    connect(FDocument.document(), &QTextDocument::contentsChanged, this, [this] {
+        if (FActive) Schedule();
+    });
+    FDocument.viewport()->installEventFilter(this);
+}
+
+void TFindReplaceHighlight::Show(const QString& text, TSearchOptions options) {
+    FText = text;
+    FOptions = options;
+    FActive = true;
+    Schedule();
+}
+
+void TFindReplaceHighlight::Hide() {
+    FActive = false;
+    ++FGeneration;
+    FIdle.stop();
+    FWork->Cancel();
+    FMatches.clear();
+    FDocument.viewport()->update();
+}
+
+void TFindReplaceHighlight::Schedule() {
+    ++FGeneration;
+    FIdle.start();
+}
+
+void TFindReplaceHighlight::Flush() {
+    if (FIdle.isActive()) {
+        FIdle.stop();
+        Compute();
+    }
+    while (FWork->IsBusy()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+bool TFindReplaceHighlight::Pending() const { return FIdle.isActive() || FWork->IsBusy(); }
+
+QColor TFindReplaceHighlight::MatchColor() { return QColor(255, 200, 0, 110); }
+
+void TFindReplaceHighlight::Compute() {
+    QByteArray utf8 = FDocument.toPlainText().toUtf8();
+    QByteArray pattern = FText.toUtf8();
+    const TSearchOptions options = FOptions;
+    auto work = [utf8, pattern, options](const TCancelFlag&) { return Occurrences(utf8, pattern, options); };
+    auto done = [this](TMatches matches) { Take(std::move(matches)); };
+    if (utf8.size() < kWorkerBytes) return FWork->RunHere<TMatches>(work, done);
+    const unsigned generation = FGeneration;
+    FWork->Run<TMatches>(work, done, [this, generation] { return FActive && generation == FGeneration; });
+}
+
+void TFindReplaceHighlight::Take(std::vector<std::pair<int, int>> matches) {
+    FMatches = std::move(matches);
+    FDocument.viewport()->update();
+    emit counted(static_cast<int>(FMatches.size()));
+}
+
+bool TFindReplaceHighlight::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && FActive && !FMatches.empty()) Paint(static_cast<QPaintEvent*>(event)->rect());
+    return QObject::eventFilter(watched, event);
+}
+
+// Line by line through the area, only the occurrences between its left and right edges.
+void TFindReplaceHighlight::Paint(const QRect& area) {
+    QPainter painter(FDocument.viewport());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(MatchColor());
+    QTextCursor at(FDocument.document());
+    const auto rectAt = [&](int position) {
+        at.setPosition(position);
+        return FDocument.cursorRect(at);
+    };
+    int y = area.top();
+    int previousBlock = -1;
+    while (y <= area.bottom()) {
+        const QTextCursor left = FDocument.cursorForPosition(QPoint(area.left(), y));
+        const QTextBlock block = left.block();
+        if (block.blockNumber() == previousBlock) break;  // below the last line
+        previousBlock = block.blockNumber();
+        const int from = left.position();
+        const int to = FDocument.cursorForPosition(QPoint(area.right(), y)).position();
+        auto match = std::lower_bound(FMatches.begin(), FMatches.end(), from,
+                                      [](const std::pair<int, int>& m, int position) { return m.second <= position; });
+        for (; match != FMatches.end() && match->first <= to; ++match) {
+            const QRect start = rectAt(match->first);
+            const QRect end = rectAt(std::min(match->second, block.position() + block.length() - 1));
+            painter.drawRect(QRect(QPoint(start.left(), start.top()),
+                                   QPoint(std::max(end.left(), start.left() + 1), start.bottom())));
+        }
+        const QRect line = rectAt(block.position());
+        y = std::max(y + 1, line.bottom() + 1);
+    }
+}

@@ -1,0 +1,64 @@
+// TFindReplaceHighlight: while a find or replace dialog is open, every occurrence of its search in the document
+// gets a light background, and the number of occurrences is known. The occurrences are worked out on the next
+// idle moment after a change, a long document's on a worker thread (so typing in the find field never waits
+// for it), and only those in view are painted.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "full/core/TextSearch.h"
+
+#include <utility>
+#include <vector>
+
+class QPlainTextEdit;
+class QWidget;
+class TBackgroundWork;
+class TDialogs;
+
+class TFindReplaceHighlight : public QObject {
+    Q_OBJECT
+public:
+    TFindReplaceHighlight(QPlainTextEdit& document, QWidget& window, TDialogs& dialogs);
+
+    // Highlight the occurrences of this search, worked out on the next idle moment.
+    void Show(const QString& text, TSearchOptions options);
+    // No highlighting, no count.
+    void Hide();
+    // The search is worked out again on the next idle moment (the document changed).
+    void Schedule();
+    // Works out a pending search at once and waits for it.
+    void Flush();
+    // Occurrences being worked out.
+    bool Pending() const;
+
+    bool Active() const { return FActive; }
+    // The occurrences as [start, end) in the document's positions (UTF-16 units), ascending.
+    const std::vector<std::pair<int, int>>& Matches() const { return FMatches; }
+
+    // The background under an occurrence: light over a light base, and still readable over a dark one.
+    static QColor MatchColor();
+
+signals:
+    // The number of occurrences, after each working-out.
+    void counted(int count);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Compute();
+    void Take(std::vector<std::pair<int, int>> matches);
+    void Paint(const QRect& area);
+
+    QPlainTextEdit& FDocument;
+    QTimer FIdle;
+    TBackgroundWork* FWork;
+    unsigned FGeneration = 0;  // counts the changes; a result of an older one is dropped
+    QString FText;
+    TSearchOptions FOptions;
+    bool FActive = false;
+    std::vector<std::pair<int, int>> FMatches;
+};
