@@ -34,6 +34,13 @@ std::vector<std::string> linesOf(const QString& text) {
     return lines;
 }
 
+// "计算出错: 除数为零": why a valid text has no proper value.
+QString FaultText(TCalculationFault fault) {
+    return QStringLiteral("计算出错: ") + FromUtf8(CalculationFaultText(fault));
+}
+
+QString LiveResultText(const QString& shown) { return QStringLiteral("实时结果: ") + shown; }
+
 }  // namespace
 
 std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
@@ -78,7 +85,12 @@ void TfrmMain::ShowCalculation(const std::vector<std::string>& lines, const TLin
     if (outcome.value) {
         const QString result = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         edtResult->setText(result);
-        if (chkAutoCopy->isChecked()) CopyToClipboard(result);
+        // A fault's 0 is no result: the box shows it, but the clipboard keeps what it had and the live field
+        // says what happened.
+        if (outcome.fault != TCalculationFault::None)
+            stbLiveResult->setText(LiveResultText(FaultText(outcome.fault)));
+        else if (chkAutoCopy->isChecked())
+            CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
         const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
@@ -145,12 +157,14 @@ void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->setChecked(!chkAutoCopy->i
 void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome) {
     QString shown;
     if (outcome.value) {
-        shown = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
+        shown = outcome.fault != TCalculationFault::None
+                    ? FaultText(outcome.fault)
+                    : QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         retText->ClearError();
     } else {
         shown = QStringLiteral("表达式无效");
         const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
         if (!where.isEmpty()) shown += QStringLiteral(" — ") + where;
     }
-    stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
+    stbLiveResult->setText(LiveResultText(shown));
 }

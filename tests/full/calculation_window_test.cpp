@@ -152,6 +152,58 @@ private slots:
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
 
+    // A valid text without a proper value: the result box keeps its specified 0, the live field tells why
+    // (after F5 at once, and a moment after the change), no message box, and the clipboard keeps what it had.
+    void faultIsNamedAndNotCopied_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("division by zero") << "1/0"
+                                          << "除数为零";
+        QTest::newRow("remainder by zero") << "5 MOD 0"
+                                           << "除数为零";
+        QTest::newRow("square root of -1") << "SQRT(-1)"
+                                           << "定义域错误";
+        QTest::newRow("logarithm of 0") << "LN(0)"
+                                        << "定义域错误";
+        QTest::newRow("beyond a double") << "1E308*10"
+                                         << "溢出";
+        QTest::newRow("number beyond a double") << "1E4000"
+                                                << "溢出";
+        QTest::newRow("on a later line") << "100 '价格\n+1/0 '坏行"
+                                         << "除数为零";
+    }
+    void faultIsNamedAndNotCopied() {
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        EditDocument(w, text);
+        CopyToClipboard(QStringLiteral("kept"));
+        QVERIFY(chkAutoCopy(w)->isChecked());
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+        const QString shown = QStringLiteral("实时结果: 计算出错: ") + reason;
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        LiveResult(w)->Update();
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        QCOMPARE(retText(w)->ErrorBlock(), -1);  // the text is valid: no line is marked
+
+        // The same in a selection, and a proper value afterwards is copied again.
+        EditDocument(w, QStringLiteral("2\n") + text);
+        selectLines(w, 1, text.count(QLatin1Char('\n')) + 1);
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+        selectLines(w, 0, 0);
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("2.000"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("2.000"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
     void emptyDocumentIsZero() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
