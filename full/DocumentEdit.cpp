@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -59,6 +60,18 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(
     FGutter->setObjectName(QStringLiteral("errorGutter"));
     setViewportMargins(kGutterWidth, 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
+    // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
+    // comes before textChanged, so the window's handlers of textChanged already read the new text.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { FPlainTextCurrent = false; });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { FPlainTextCurrent = false; });
+}
+
+QString TDocumentEdit::PlainText() const {
+    if (!FPlainTextCurrent) {
+        FPlainText = toPlainText();
+        FPlainTextCurrent = true;
+    }
+    return FPlainText;
 }
 
 void TDocumentEdit::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,9 @@ public:
     QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
                       bool inSelection);
     int ErrorBlock() const { return FErrorBlock; }
+    // toPlainText, copied from the document once per change of its text rather than once per reading: the
+    // live result reads it after every key, also after those that only move the selection.
+    QString PlainText() const;
     QString ErrorReason() const { return FErrorReason; }
 
 signals:
@@ -53,4 +56,6 @@ private:
     QWidget* FGutter;
     int FErrorBlock = -1;
     QString FErrorReason;
+    mutable QString FPlainText;
+    mutable bool FPlainTextCurrent = false;
 };

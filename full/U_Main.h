@@ -177,7 +177,6 @@ private:
     // Controls, named as in the design.
     QToolBar* tblTools = nullptr;
     TDocumentEdit* retText = nullptr;
-    QPlainTextEdit* retSelect = nullptr;
     QWidget* pnlBottom = nullptr;
     QLabel* pnlCalcTypeLabel = nullptr;
     QLabel* pnlRowColumnLabel = nullptr;

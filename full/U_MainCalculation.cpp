@@ -13,6 +13,7 @@
 #include "common/gui/InputRevision.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentScope.h"
 #include "full/LiveResult.h"
 
 #include <QAction>
@@ -26,14 +27,6 @@
 
 namespace {
 
-// The text split into lines as the core reads a document: no lines for an empty text.
-std::vector<std::string> linesOf(const QString& text) {
-    std::vector<std::string> lines;
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
-    return lines;
-}
-
 // "计算出错: 除数为零": why a valid text has no proper value.
 QString FaultText(TCalculationFault fault) {
     return QStringLiteral("计算出错: ") + FromUtf8(CalculationFaultText(fault));
@@ -43,38 +36,38 @@ QString LiveResultText(const QString& shown) { return QStringLiteral("实时结�
 
 }  // namespace
 
-std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
+std::vector<std::string> TfrmMain::DocumentLines() const { return ScopeLinesOf(ScopeSnapshotOf(*retText, false)); }
 
-std::vector<std::string> TfrmMain::ScopeLines() {
-    if (FCalcScope != 1) return DocumentLines();
-    // The selection goes through the hidden editor, so it is read line by line like the document.
-    retSelect->clear();
-    retSelect->insertPlainText(SelectedPlainText(retText->textCursor()));
-    return linesOf(retSelect->toPlainText());
-}
+// The selection's lines come from the document's text between the selection's ends, as pasting them into an
+// editor and reading it back would give them.
+std::vector<std::string> TfrmMain::ScopeLines() { return ScopeLinesOf(ScopeSnapshotOf(*retText, FCalcScope == 1)); }
 
 void TfrmMain::mmiCalculateClick() {
-    std::vector<std::string> lines = ScopeLines();
+    TScopeSnapshot scope = ScopeSnapshotOf(*retText, FCalcScope == 1);
     struct TAnswer {
         std::vector<std::string> lines;
         TLinesOutcome outcome;
     };
     const auto show = [this](const TAnswer& answer) { ShowCalculation(answer.lines, answer.outcome); };
-    if (!IsLongCalculation(lines)) {
-        FCalculation->RunHere<TAnswer>(
-            [this, &lines](const TCancelFlag&) {
-                TLinesOutcome outcome = CalculateLines(lines, *FParser);
-                return TAnswer{std::move(lines), std::move(outcome)};
-            },
-            show);
-        return;
+    if (ScopeLength(scope) < static_cast<qsizetype>(kLongCalculationText)) {
+        std::vector<std::string> lines = ScopeLinesOf(scope);
+        if (!IsLongCalculation(lines)) {
+            FCalculation->RunHere<TAnswer>(
+                [this, &lines](const TCancelFlag&) {
+                    TLinesOutcome outcome = CalculateLines(lines, *FParser);
+                    return TAnswer{std::move(lines), std::move(outcome)};
+                },
+                show);
+            return;
+        }
     }
-    // A long document is calculated without freezing the window; an edit meanwhile makes its result stale
-    // (the result box is "0" again for the new text), and it is dropped. The worker has a parser of its own:
-    // the window's may be asked meanwhile.
+    // A long document is read into lines and calculated without freezing the window; an edit meanwhile makes
+    // its result stale (the result box is "0" again for the new text), and it is dropped. The worker has a
+    // parser of its own: the window's may be asked meanwhile.
     FCalculation->Run<TAnswer>(
-        [lines = std::move(lines)](const TCancelFlag&) mutable {
+        [scope = std::move(scope)](const TCancelFlag&) {
             TKelParser parser;
+            std::vector<std::string> lines = ScopeLinesOf(scope);
             TLinesOutcome outcome = CalculateLines(lines, parser);
             return TAnswer{std::move(lines), std::move(outcome)};
         },

@@ -4,7 +4,9 @@
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/Clipboard.h"
+#include "common/gui/QtText.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTimer>
@@ -22,6 +26,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 class TCalculationWindowTest : public QObject {
     Q_OBJECT
@@ -51,7 +57,65 @@ class TCalculationWindowTest : public QObject {
         emit retText(w)->mouseReleased();
     }
 
+    // The reading the window used to make, kept as the reference: the whole document's plain text split at its
+    // line breaks, or the selection pasted into a hidden editor and read back line by line.
+    static std::vector<std::string> LinesAsReadThroughAnEditor(const QPlainTextEdit& editor) {
+        QString text = editor.toPlainText();
+        if (editor.textCursor().hasSelection()) {
+            QPlainTextEdit hidden;
+            hidden.setLineWrapMode(QPlainTextEdit::NoWrap);
+            hidden.insertPlainText(SelectedPlainText(editor.textCursor()));
+            text = hidden.toPlainText();
+        }
+        std::vector<std::string> lines;
+        if (text.isEmpty()) return lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        return lines;
+    }
+
+    // Random text from pieces that stress the reading: breaks of every kind, blanks that plain text rewrites
+    // (no-break space, line separator), Chinese text and a character outside the basic plane.
+    static QString RandomText(QRandomGenerator& random, int pieces) {
+        static const QString kPieces[] = {
+            QStringLiteral("1"),          QStringLiteral("+2.5"),   QStringLiteral(" '注释"), QStringLiteral("\n"),
+            QStringLiteral("\n"),         QStringLiteral("\r\n"),   QStringLiteral("\r"),     QStringLiteral("\t"),
+            QStringLiteral("\u00A0"),     QStringLiteral("\u2028"), QStringLiteral("\u3000"), QStringLiteral("中文"),
+            QStringLiteral("\U0001F600"), QStringLiteral("\u2029"), QStringLiteral("*(3)"),   QStringLiteral("'"),
+        };
+        QString text;
+        for (int i = 0; i < pieces; ++i) text += kPieces[random.bounded(int(std::size(kPieces)))];
+        return text;
+    }
+
 private slots:
+    // The scope's lines are read from the document's text: for generated documents, edits and selections (both
+    // directions, empty ones, ends inside a line) they are exactly those the hidden editor gave.
+    void scopeLinesAreThoseOfTheHiddenEditor() {
+        QRandomGenerator random(20261214);
+        TDocumentEdit editor;
+        for (int document = 0; document < 300; ++document) {
+            editor.setPlainText(RandomText(random, random.bounded(40)));
+            for (int step = 0; step < 6; ++step) {
+                if (step % 3 == 2) {  // an edit between readings: the text read must follow it
+                    QTextCursor edit(editor.document());
+                    edit.setPosition(random.bounded(editor.document()->characterCount()));
+                    edit.insertText(RandomText(random, 3));
+                }
+                const int last = editor.document()->characterCount() - 1;
+                QTextCursor cursor(editor.document());
+                cursor.setPosition(random.bounded(last + 1));
+                cursor.setPosition(random.bounded(last + 1), QTextCursor::KeepAnchor);
+                editor.setTextCursor(cursor);
+                const std::vector<std::string> expected = LinesAsReadThroughAnEditor(editor);
+                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, cursor.hasSelection())), expected);
+                QCOMPARE(editor.PlainText(), editor.toPlainText());
+                cursor.clearSelection();
+                editor.setTextCursor(cursor);
+                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, false)), LinesAsReadThroughAnEditor(editor));
+            }
+        }
+    }
+
     void demosCompute_data() {
         QTest::addColumn<int>("demo");
         QTest::addColumn<double>("expected");
