@@ -94,11 +94,12 @@ std::string OneMegabyteLine() {
     return line;
 }
 
-// About 7 MB of lines as a long bill is written: a term, blanks and a Chinese comment.
-QString SevenMegabytes() {
+// About 7 MB (or the characters asked for) of lines as a long bill is written: a term, blanks and a Chinese
+// comment.
+QString SevenMegabytes(qsizetype characters = 7'000'000) {
     QString text;
-    text.reserve(7'200'000);
-    for (int i = 0; text.size() < 7'000'000; ++i)
+    text.reserve(characters + 100);
+    for (int i = 0; text.size() < characters; ++i)
         text += QStringLiteral("+%1.25        '第%2项 主板和显卡\n").arg(i % 997).arg(i);
     return text;
 }
@@ -202,10 +203,27 @@ void BM_ShiftUp7MB(benchmark::State& state) {
     }
 }
 
+// Typing at the end of a 10 MB document of lines.
+void BM_Keystroke10MB(benchmark::State& state) {
+    TShownWindow w;
+    retText(w.window)->setPlainText(SevenMegabytes(10'000'000));
+    retText(w.window)->moveCursor(QTextCursor::End);
+    w.AfterStep();
+    w.WaitForWorker();
+    for (auto _ : state) {
+        w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_Open1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Keystroke1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_SelectAll7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ShiftUp7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_Keystroke10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

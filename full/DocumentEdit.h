@@ -27,8 +27,8 @@ public:
     QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
                       bool inSelection);
     int ErrorBlock() const { return FErrorBlock; }
-    // toPlainText, copied from the document once per change of its text rather than once per reading: the
-    // live result reads it after every key, also after those that only move the selection.
+    // toPlainText, kept as a copy that each change of the text updates in its own range: the live result
+    // reads it after every key, and reading megabytes from the document each time would hold up typing.
     QString PlainText() const;
     QString ErrorReason() const { return FErrorReason; }
 
@@ -53,6 +53,7 @@ protected:
 
 private:
     friend class TErrorGutter;
+    void FollowChange(int position, int removed, int added);
     QWidget* FGutter;
     int FErrorBlock = -1;
     QString FErrorReason;

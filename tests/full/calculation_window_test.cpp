@@ -98,8 +98,18 @@ private slots:
             for (int step = 0; step < 6; ++step) {
                 if (step % 3 == 2) {  // an edit between readings: the text read must follow it
                     QTextCursor edit(editor.document());
-                    edit.setPosition(random.bounded(editor.document()->characterCount()));
-                    edit.insertText(RandomText(random, 3));
+                    const int end = editor.document()->characterCount() - 1;
+                    edit.setPosition(random.bounded(end + 1));
+                    switch (random.bounded(5)) {
+                        case 0: edit.insertText(RandomText(random, 3)); break;
+                        case 1:  // a range replaced, or removed
+                            edit.setPosition(random.bounded(end + 1), QTextCursor::KeepAnchor);
+                            edit.insertText(random.bounded(2) ? RandomText(random, 2) : QString());
+                            break;
+                        case 2: editor.undo(); break;
+                        case 3: editor.appendPlainText(RandomText(random, 2)); break;
+                        default: edit.deletePreviousChar(); break;
+                    }
                 }
                 const int last = editor.document()->characterCount() - 1;
                 QTextCursor cursor(editor.document());
