@@ -137,8 +137,6 @@ private:
     void UpdateCaretStatus();
     void UpdateCalcScope();
     void UpdateCalcScopeLabel();
-    // The lines of the current scope as Calculate reads them (the selection, or the whole document).
-    std::vector<std::string> ScopeLines();
     void ShowCalculation(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     void ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
 

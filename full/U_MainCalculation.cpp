@@ -38,10 +38,8 @@ QString LiveResultText(const QString& shown) { return QStringLiteral("实时结�
 
 std::vector<std::string> TfrmMain::DocumentLines() const { return ScopeLinesOf(ScopeSnapshotOf(*retText, false)); }
 
-// The selection's lines come from the document's text between the selection's ends, as pasting them into an
-// editor and reading it back would give them.
-std::vector<std::string> TfrmMain::ScopeLines() { return ScopeLinesOf(ScopeSnapshotOf(*retText, FCalcScope == 1)); }
-
+// The scope's text is taken here; its lines are read from it here for a short scope, on the worker for a
+// long one.
 void TfrmMain::mmiCalculateClick() {
     TScopeSnapshot scope = ScopeSnapshotOf(*retText, FCalcScope == 1);
     struct TAnswer {

@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
     }
 
-    // A valid text without a proper value: the result box keeps its specified 0, the live field tells why
+    // A valid text without a proper value: the result box shows its 0, the live field tells why
     // (after F5 at once, and a moment after the change), no message box, and the clipboard keeps what it had.
     void faultIsNamedAndNotCopied_data() {
         QTest::addColumn<QString>("text");
