@@ -1,15 +1,24 @@
 // The window thread's time per keystroke in a 10,000-line Numlet document: the change itself and the live
 // result that follows it (for a document this long its evaluation runs on a worker thread, not counted
-// here; the worker's own time is LiveResultTotal). Runs on the offscreen platform.
+// here; the worker's own time is LiveResultTotal). Then hostile documents in a shown window: opening a
+// 1 MB document of one line and typing in it, and Ctrl+A and Shift+Up in a 7 MB document, each with the
+// events it causes (layout, painting) and the live result's preparation on the window's thread. Runs on
+// the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QThread>
+
+#include <string>
+#include <vector>
+
+#include "full/core/DocumentFile.h"
 
 #include "full/DocumentEdit.h"
 #include "full/U_Main.h"
@@ -77,6 +86,144 @@ void BM_LiveResultTotal10k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LiveResultTotal10k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One line of about 1 MB: a sum of 150,000 terms.
+std::string OneMegabyteLine() {
+    std::string line = "0";
+    while (line.size() < 1'000'000) line += "+123.45";
+    return line;
+}
+
+// About 7 MB (or the characters asked for) of lines as a long bill is written: a term, blanks and a Chinese
+// comment.
+QString SevenMegabytes(qsizetype characters = 7'000'000) {
+    QString text;
+    text.reserve(characters + 100);
+    for (int i = 0; text.size() < characters; ++i)
+        text += QStringLiteral("+%1.25        '第%2项 主板和显卡\n").arg(i % 997).arg(i);
+    return text;
+}
+
+// A shown window whose live result is kept from the worker thread's time: each step is followed by the
+// events it causes and by the live result's preparation, as the timer would start it.
+struct TShownWindow {
+    QTemporaryDir folder;
+    TScriptedDialogs dialogs;
+    TRecordingShell shell;
+    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
+
+    TShownWindow() {
+        window.show();
+        Settle();
+    }
+
+    void Settle() { QCoreApplication::processEvents(); }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(retText(window), &press);
+        QApplication::sendEvent(retText(window), &release);
+    }
+
+    // The step's events and the live result's round, without waiting for the worker it may start.
+    void AfterStep() {
+        Settle();
+        LiveResult(window)->Update();
+        Settle();
+    }
+
+    void WaitForWorker() {
+        while (LiveResult(window)->Pending()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+};
+
+void BM_Open1MBSingleLine(benchmark::State& state) {
+    TShownWindow w;
+    const std::string path = w.folder.filePath(QStringLiteral("one-line.qlc")).toStdString();
+    WriteDocumentFile(path, {OneMegabyteLine()});
+    for (auto _ : state) {
+        w.window.OpenDocument(QString::fromStdString(path));
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Keystroke1MBSingleLine(benchmark::State& state) {
+    TShownWindow w;
+    const std::string path = w.folder.filePath(QStringLiteral("one-line.qlc")).toStdString();
+    WriteDocumentFile(path, {OneMegabyteLine()});
+    w.window.OpenDocument(QString::fromStdString(path));
+    w.AfterStep();
+    w.WaitForWorker();
+    for (auto _ : state) {
+        w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
+// Ctrl+A on a fresh caret, then Shift+Up repeatedly: each one shortens the selection by a line.
+void BM_SelectAll7MB(benchmark::State& state) {
+    TShownWindow w;
+    retText(w.window)->setPlainText(SevenMegabytes());
+    w.AfterStep();
+    w.WaitForWorker();
+    for (auto _ : state) {
+        w.Key(Qt::Key_A, Qt::ControlModifier);
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        retText(w.window)->moveCursor(QTextCursor::Start);
+        w.AfterStep();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ShiftUp7MB(benchmark::State& state) {
+    TShownWindow w;
+    retText(w.window)->setPlainText(SevenMegabytes());
+    w.Key(Qt::Key_A, Qt::ControlModifier);
+    w.AfterStep();
+    w.WaitForWorker();
+    for (auto _ : state) {
+        w.Key(Qt::Key_Up, Qt::ShiftModifier);
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
+// Typing at the end of a 10 MB document of lines.
+void BM_Keystroke10MB(benchmark::State& state) {
+    TShownWindow w;
+    retText(w.window)->setPlainText(SevenMegabytes(10'000'000));
+    retText(w.window)->moveCursor(QTextCursor::End);
+    w.AfterStep();
+    w.WaitForWorker();
+    for (auto _ : state) {
+        w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForWorker();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_Open1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Keystroke1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SelectAll7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ShiftUp7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_Keystroke10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

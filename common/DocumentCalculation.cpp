@@ -6,9 +6,12 @@
 TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser) {
     TLinesOutcome outcome;
     const std::string text = BuildCalculationText(lines);
-    if (ExpressionIsValid(parser, text))
-        outcome.value = EvaluateExpression(parser, text);
-    else
+    if (ExpressionIsValid(parser, text)) {
+        // The value and the reason it may not be one come from the same (second) evaluation.
+        const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
+        outcome.value = evaluated.Value;
+        outcome.fault = evaluated.Fault;
+    } else
         outcome.error = LocateErrorOfInvalid(lines, parser);
     return outcome;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CalculationFault.h"
 #include "common/ErrorLocation.h"
 
 class TKelParser;
@@ -15,6 +16,9 @@ class TKelParser;
 struct TLinesOutcome {
     std::optional<double> value;
     std::optional<TErrorLocation> error;  // set exactly when value is not
+    // Why a valid text has no proper value (its value is then EvaluateExpression's 0): a divisor of zero, a
+    // domain error, an overflow. None for an invalid text.
+    TCalculationFault fault = TCalculationFault::None;
 };
 
 // Texts shorter than this are calculated on the window's thread: they take well under a millisecond.

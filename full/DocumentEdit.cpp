@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -59,6 +61,55 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(
     FGutter->setObjectName(QStringLiteral("errorGutter"));
     setViewportMargins(kGutterWidth, 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
+    // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
+    // comes before textChanged, so the window's handlers of textChanged already read the new text.
+    connect(document(), &QTextDocument::contentsChange, this, &TDocumentEdit::FollowChange);
+}
+
+namespace {
+
+// The characters toPlainText rewrites: the breaks of blocks, lines and frames become "\n", a no-break space
+// a space.
+void AsPlainText(QString& text) {
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+            case 0xFDD0:
+            case 0xFDD1:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator: c = u'\n'; break;
+            case QChar::Nbsp: c = u' '; break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+// Reading the whole text from the document takes a tenth of a second for 10 MB of lines; an edit only
+// rewrites its own range in the copy.
+void TDocumentEdit::FollowChange(int position, int removed, int added) {
+    if (!FPlainTextCurrent) return;
+    const qsizetype length = document()->characterCount() - 1;  // the last block's end is no character
+    // A change of the whole document may count the last block's end too: what does not add up is read again.
+    if (position < 0 || removed < 0 || added < 0 || position + qsizetype(removed) > FPlainText.size() ||
+        position + qsizetype(added) > length || FPlainText.size() - removed + added != length) {
+        FPlainTextCurrent = false;
+        return;
+    }
+    QTextCursor range(document());
+    range.setPosition(position);
+    range.setPosition(position + added, QTextCursor::KeepAnchor);
+    QString inserted = range.selectedText();
+    AsPlainText(inserted);
+    FPlainText.replace(position, removed, inserted);
+}
+
+QString TDocumentEdit::PlainText() const {
+    if (!FPlainTextCurrent || FPlainText.size() != document()->characterCount() - 1) {
+        FPlainText = toPlainText();
+        FPlainTextCurrent = true;
+    }
+    return FPlainText;
 }
 
 void TDocumentEdit::SetRightMargin(int width) {
@@ -118,6 +169,13 @@ void TDocumentEdit::ClearError() {
 void TDocumentEdit::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) viewport()->setPalette(palette());
+    // Digits, operators and Chinese text need no shaping; without it a megabyte-long line is laid out in
+    // less time. The editor's own font (the one the settings keep) stays as it was set.
+    if (event->type() == QEvent::FontChange) {
+        QFont unshaped = font();
+        unshaped.setStyleStrategy(QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+        document()->setDefaultFont(unshaped);
+    }
 }
 
 void TDocumentEdit::keyPressEvent(QKeyEvent* event) {

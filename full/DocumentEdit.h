@@ -30,6 +30,9 @@ public:
     // Room at the right of the text for a margin of that width (the running totals); the text area narrows.
     void SetRightMargin(int width);
     int RightMargin() const { return FRightMargin; }
+    // toPlainText, kept as a copy that each change of the text updates in its own range: the live result
+    // reads it after every key, and reading megabytes from the document each time would hold up typing.
+    QString PlainText() const;
     QString ErrorReason() const { return FErrorReason; }
 
 signals:
@@ -53,8 +56,11 @@ protected:
 
 private:
     friend class TErrorGutter;
+    void FollowChange(int position, int removed, int added);
     QWidget* FGutter;
     int FErrorBlock = -1;
     int FRightMargin = 0;
     QString FErrorReason;
+    mutable QString FPlainText;
+    mutable bool FPlainTextCurrent = false;
 };

@@ -26,9 +26,9 @@ struct TLiveAnswer {
 
 }  // namespace
 
-TLiveResult::TLiveResult(QWidget& window, TDialogs& dialogs, TScopeLines scopeLines)
+TLiveResult::TLiveResult(QWidget& window, TDialogs& dialogs, TScope scope)
     : QObject(&window),
-      FScopeLines(std::move(scopeLines)),
+      FScope(std::move(scope)),
       FTimer(new QTimer(this)),
       FWork(new TBackgroundWork(&window, dialogs)),
       FParser(std::make_unique<TKelParser>()) {
@@ -58,24 +58,27 @@ void TLiveResult::Update() {
         FRerun = true;
         return;
     }
-    std::vector<std::string> lines = FScopeLines();
+    TScopeSnapshot scope = FScope();
     const auto deliver = [this](TLiveAnswer answer) { Deliver(answer.lines, answer.outcome); };
-    // A long document would hold up typing: it is worked out on a worker thread.
-    if (!IsLongCalculation(lines)) {
-        FWork->RunHere<TLiveAnswer>(
-            [this, &lines](const TCancelFlag&) {
-                TLiveAnswer answer{std::move(lines), {}};
-                answer.outcome = LiveOutcome(answer.lines, *FParser);
-                return answer;
-            },
-            deliver);
-        return;
+    // A long document would hold up typing: it is read into lines and worked out on a worker thread.
+    if (ScopeLength(scope) < static_cast<qsizetype>(kLongCalculationText)) {
+        std::vector<std::string> lines = ScopeLinesOf(scope);
+        if (!IsLongCalculation(lines)) {
+            FWork->RunHere<TLiveAnswer>(
+                [this, &lines](const TCancelFlag&) {
+                    TLiveAnswer answer{std::move(lines), {}};
+                    answer.outcome = LiveOutcome(answer.lines, *FParser);
+                    return answer;
+                },
+                deliver);
+            return;
+        }
     }
     const quint64 generation = FGeneration;
     FWork->Run<TLiveAnswer>(
-        [lines = std::move(lines)](const TCancelFlag&) mutable {
+        [scope = std::move(scope)](const TCancelFlag&) {
             TKelParser parser;
-            TLiveAnswer answer{std::move(lines), {}};
+            TLiveAnswer answer{ScopeLinesOf(scope), {}};
             answer.outcome = LiveOutcome(answer.lines, parser);
             return answer;
         },

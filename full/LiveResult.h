@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/DocumentCalculation.h"
+#include "full/DocumentScope.h"
 
 class QTimer;
 class QWidget;
@@ -21,10 +22,11 @@ class TKelParser;
 class TLiveResult : public QObject {
     Q_OBJECT
 public:
-    using TScopeLines = std::function<std::vector<std::string>()>;
+    using TScope = std::function<TScopeSnapshot()>;
 
-    // scopeLines: the lines of the current scope, read when the round starts.
-    TLiveResult(QWidget& window, TDialogs& dialogs, TScopeLines scopeLines);
+    // scope: the current scope, taken when the round starts. Its lines are read from it on the window's
+    // thread only when it is short; a long one is split into lines on the worker, with its calculation.
+    TLiveResult(QWidget& window, TDialogs& dialogs, TScope scope);
     ~TLiveResult() override;
 
     // After the last key: long enough to let a word be typed, short enough to feel immediate.
@@ -44,7 +46,7 @@ signals:
 private:
     void Deliver(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
 
-    TScopeLines FScopeLines;
+    TScope FScope;
     QTimer* FTimer;
     TBackgroundWork* FWork;
     // The worker has a parser of its own; this one serves short documents on the window's thread.

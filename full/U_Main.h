@@ -149,8 +149,6 @@ private:
     void UpdateCaretStatus();
     void UpdateCalcScope();
     void UpdateCalcScopeLabel();
-    // The lines of the current scope as Calculate reads them (the selection, or the whole document).
-    std::vector<std::string> ScopeLines();
     void ShowCalculation(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     void ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     // The running totals' lines: the scope's, from the block of its first line.
@@ -199,7 +197,6 @@ private:
     // Controls, named as in the design.
     QToolBar* tblTools = nullptr;
     TDocumentEdit* retText = nullptr;
-    QPlainTextEdit* retSelect = nullptr;
     QWidget* pnlBottom = nullptr;
     QLabel* pnlCalcTypeLabel = nullptr;
     QLabel* pnlRowColumnLabel = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
+#include "full/DocumentScope.h"
 #include "full/LiveResult.h"
 #include "full/TotalsMargin.h"
 
@@ -28,48 +29,45 @@
 
 namespace {
 
-// The text split into lines as the core reads a document: no lines for an empty text.
-std::vector<std::string> linesOf(const QString& text) {
-    std::vector<std::string> lines;
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
-    return lines;
+// "计算出错: 除数为零": why a valid text has no proper value.
+QString FaultText(TCalculationFault fault) {
+    return QStringLiteral("计算出错: ") + FromUtf8(CalculationFaultText(fault));
 }
+
+QString LiveResultText(const QString& shown) { return QStringLiteral("实时结果: ") + shown; }
 
 }  // namespace
 
-std::vector<std::string> TfrmMain::DocumentLines() const { return linesOf(retText->toPlainText()); }
+std::vector<std::string> TfrmMain::DocumentLines() const { return ScopeLinesOf(ScopeSnapshotOf(*retText, false)); }
 
-std::vector<std::string> TfrmMain::ScopeLines() {
-    if (FCalcScope != 1) return DocumentLines();
-    // The selection goes through the hidden editor, so it is read line by line like the document.
-    retSelect->clear();
-    retSelect->insertPlainText(SelectedPlainText(retText->textCursor()));
-    return linesOf(retSelect->toPlainText());
-}
-
+// The scope's text is taken here; its lines are read from it here for a short scope, on the worker for a
+// long one.
 void TfrmMain::mmiCalculateClick() {
-    std::vector<std::string> lines = ScopeLines();
+    TScopeSnapshot scope = ScopeSnapshotOf(*retText, FCalcScope == 1);
     struct TAnswer {
         std::vector<std::string> lines;
         TLinesOutcome outcome;
     };
     const auto show = [this](const TAnswer& answer) { ShowCalculation(answer.lines, answer.outcome); };
-    if (!IsLongCalculation(lines)) {
-        FCalculation->RunHere<TAnswer>(
-            [this, &lines](const TCancelFlag&) {
-                TLinesOutcome outcome = CalculateLines(lines, *FParser);
-                return TAnswer{std::move(lines), std::move(outcome)};
-            },
-            show);
-        return;
+    if (ScopeLength(scope) < static_cast<qsizetype>(kLongCalculationText)) {
+        std::vector<std::string> lines = ScopeLinesOf(scope);
+        if (!IsLongCalculation(lines)) {
+            FCalculation->RunHere<TAnswer>(
+                [this, &lines](const TCancelFlag&) {
+                    TLinesOutcome outcome = CalculateLines(lines, *FParser);
+                    return TAnswer{std::move(lines), std::move(outcome)};
+                },
+                show);
+            return;
+        }
     }
-    // A long document is calculated without freezing the window; an edit meanwhile makes its result stale
-    // (the result box is "0" again for the new text), and it is dropped. The worker has a parser of its own:
-    // the window's may be asked meanwhile.
+    // A long document is read into lines and calculated without freezing the window; an edit meanwhile makes
+    // its result stale (the result box is "0" again for the new text), and it is dropped. The worker has a
+    // parser of its own: the window's may be asked meanwhile.
     FCalculation->Run<TAnswer>(
-        [lines = std::move(lines)](const TCancelFlag&) mutable {
+        [scope = std::move(scope)](const TCancelFlag&) {
             TKelParser parser;
+            std::vector<std::string> lines = ScopeLinesOf(scope);
             TLinesOutcome outcome = CalculateLines(lines, parser);
             return TAnswer{std::move(lines), std::move(outcome)};
         },
@@ -80,7 +78,12 @@ void TfrmMain::ShowCalculation(const std::vector<std::string>& lines, const TLin
     if (outcome.value) {
         const QString result = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         edtResult->setText(result);
-        if (chkAutoCopy->isChecked()) CopyToClipboard(result);
+        // A fault's 0 is no result: the box shows it, but the clipboard keeps what it had and the live field
+        // says what happened.
+        if (outcome.fault != TCalculationFault::None)
+            stbLiveResult->setText(LiveResultText(FaultText(outcome.fault)));
+        else if (chkAutoCopy->isChecked())
+            CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
         const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
@@ -150,21 +153,23 @@ void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->setChecked(!chkAutoCopy->i
 void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome) {
     QString shown;
     if (outcome.value) {
-        shown = QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
+        shown = outcome.fault != TCalculationFault::None
+                    ? FaultText(outcome.fault)
+                    : QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
         retText->ClearError();
     } else {
         shown = QStringLiteral("表达式无效");
         const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
         if (!where.isEmpty()) shown += QStringLiteral(" — ") + where;
     }
-    stbLiveResult->setText(QStringLiteral("实时结果: ") + shown);
+    stbLiveResult->setText(LiveResultText(shown));
 }
 
 TTotalsScope TfrmMain::TotalsScope() {
     TTotalsScope scope;
     if (FCalcScope == 1)
         scope.firstBlock = retText->document()->findBlock(retText->textCursor().selectionStart()).blockNumber();
-    scope.lines = ScopeLines();
+    scope.lines = ScopeLinesOf(ScopeSnapshotOf(*retText, FCalcScope == 1));
     return scope;
 }
 

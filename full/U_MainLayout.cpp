@@ -13,6 +13,7 @@
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
+#include "full/DocumentScope.h"
 #include "full/FindReplace.h"
 #include "full/LiveResult.h"
 #include "full/SkinMenu.h"
@@ -237,11 +238,6 @@ void TfrmMain::BuildControls() {
     setTextColor(retText, QColor(0, 0, 128));
     clientLayout->addWidget(retText, 1);
 
-    retSelect = new QPlainTextEdit(client);
-    retSelect->setObjectName(QStringLiteral("retSelect"));
-    retSelect->setLineWrapMode(QPlainTextEdit::NoWrap);
-    retSelect->hide();
-
     pnlBottom = new QWidget(client);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(61);
@@ -327,7 +323,7 @@ void TfrmMain::BuildControls() {
     FRevision->Watch(retText);
     FCalculation = new TBackgroundWork(this, FDialogs);
     FCalculation->setObjectName(QStringLiteral("calculation"));
-    FLiveResult = new TLiveResult(*this, FDialogs, [this] { return ScopeLines(); });
+    FLiveResult = new TLiveResult(*this, FDialogs, [this] { return ScopeSnapshotOf(*retText, FCalcScope == 1); });
     FLiveResult->setObjectName(QStringLiteral("liveResult"));
     connect(FLiveResult, &TLiveResult::Ready, this, &TfrmMain::ShowLiveOutcome);
     connect(retText->document(), &QTextDocument::modificationChanged, Command("mmiSave"), &QAction::setEnabled);

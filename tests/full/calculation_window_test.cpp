@@ -4,7 +4,9 @@
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/Clipboard.h"
+#include "common/gui/QtText.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTimer>
@@ -22,6 +26,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 class TCalculationWindowTest : public QObject {
     Q_OBJECT
@@ -51,7 +57,75 @@ class TCalculationWindowTest : public QObject {
         emit retText(w)->mouseReleased();
     }
 
+    // The reading the window used to make, kept as the reference: the whole document's plain text split at its
+    // line breaks, or the selection pasted into a hidden editor and read back line by line.
+    static std::vector<std::string> LinesAsReadThroughAnEditor(const QPlainTextEdit& editor) {
+        QString text = editor.toPlainText();
+        if (editor.textCursor().hasSelection()) {
+            QPlainTextEdit hidden;
+            hidden.setLineWrapMode(QPlainTextEdit::NoWrap);
+            hidden.insertPlainText(SelectedPlainText(editor.textCursor()));
+            text = hidden.toPlainText();
+        }
+        std::vector<std::string> lines;
+        if (text.isEmpty()) return lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        return lines;
+    }
+
+    // Random text from pieces that stress the reading: breaks of every kind, blanks that plain text rewrites
+    // (no-break space, line separator), Chinese text and a character outside the basic plane.
+    static QString RandomText(QRandomGenerator& random, int pieces) {
+        static const QString kPieces[] = {
+            QStringLiteral("1"),          QStringLiteral("+2.5"),   QStringLiteral(" '注释"), QStringLiteral("\n"),
+            QStringLiteral("\n"),         QStringLiteral("\r\n"),   QStringLiteral("\r"),     QStringLiteral("\t"),
+            QStringLiteral("\u00A0"),     QStringLiteral("\u2028"), QStringLiteral("\u3000"), QStringLiteral("中文"),
+            QStringLiteral("\U0001F600"), QStringLiteral("\u2029"), QStringLiteral("*(3)"),   QStringLiteral("'"),
+        };
+        QString text;
+        for (int i = 0; i < pieces; ++i) text += kPieces[random.bounded(int(std::size(kPieces)))];
+        return text;
+    }
+
 private slots:
+    // The scope's lines are read from the document's text: for generated documents, edits and selections (both
+    // directions, empty ones, ends inside a line) they are exactly those the hidden editor gave.
+    void scopeLinesAreThoseOfTheHiddenEditor() {
+        QRandomGenerator random(20261214);
+        TDocumentEdit editor;
+        for (int document = 0; document < 300; ++document) {
+            editor.setPlainText(RandomText(random, random.bounded(40)));
+            for (int step = 0; step < 6; ++step) {
+                if (step % 3 == 2) {  // an edit between readings: the text read must follow it
+                    QTextCursor edit(editor.document());
+                    const int end = editor.document()->characterCount() - 1;
+                    edit.setPosition(random.bounded(end + 1));
+                    switch (random.bounded(5)) {
+                        case 0: edit.insertText(RandomText(random, 3)); break;
+                        case 1:  // a range replaced, or removed
+                            edit.setPosition(random.bounded(end + 1), QTextCursor::KeepAnchor);
+                            edit.insertText(random.bounded(2) ? RandomText(random, 2) : QString());
+                            break;
+                        case 2: editor.undo(); break;
+                        case 3: editor.appendPlainText(RandomText(random, 2)); break;
+                        default: edit.deletePreviousChar(); break;
+                    }
+                }
+                const int last = editor.document()->characterCount() - 1;
+                QTextCursor cursor(editor.document());
+                cursor.setPosition(random.bounded(last + 1));
+                cursor.setPosition(random.bounded(last + 1), QTextCursor::KeepAnchor);
+                editor.setTextCursor(cursor);
+                const std::vector<std::string> expected = LinesAsReadThroughAnEditor(editor);
+                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, cursor.hasSelection())), expected);
+                QCOMPARE(editor.PlainText(), editor.toPlainText());
+                cursor.clearSelection();
+                editor.setTextCursor(cursor);
+                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, false)), LinesAsReadThroughAnEditor(editor));
+            }
+        }
+    }
+
     void demosCompute_data() {
         QTest::addColumn<int>("demo");
         QTest::addColumn<double>("expected");
@@ -150,6 +224,58 @@ private slots:
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Warning);
         QCOMPARE(f.dialogs.asked.back().title, QStringLiteral("Numlet"));
         QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+    }
+
+    // A valid text without a proper value: the result box shows its 0, the live field tells why
+    // (after F5 at once, and a moment after the change), no message box, and the clipboard keeps what it had.
+    void faultIsNamedAndNotCopied_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("division by zero") << "1/0"
+                                          << "除数为零";
+        QTest::newRow("remainder by zero") << "5 MOD 0"
+                                           << "除数为零";
+        QTest::newRow("square root of -1") << "SQRT(-1)"
+                                           << "定义域错误";
+        QTest::newRow("logarithm of 0") << "LN(0)"
+                                        << "定义域错误";
+        QTest::newRow("beyond a double") << "1E308*10"
+                                         << "溢出";
+        QTest::newRow("number beyond a double") << "1E4000"
+                                                << "溢出";
+        QTest::newRow("on a later line") << "100 '价格\n+1/0 '坏行"
+                                         << "除数为零";
+    }
+    void faultIsNamedAndNotCopied() {
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        EditDocument(w, text);
+        CopyToClipboard(QStringLiteral("kept"));
+        QVERIFY(chkAutoCopy(w)->isChecked());
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+        const QString shown = QStringLiteral("实时结果: 计算出错: ") + reason;
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        LiveResult(w)->Update();
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        QCOMPARE(retText(w)->ErrorBlock(), -1);  // the text is valid: no line is marked
+
+        // The same in a selection, and a proper value afterwards is copied again.
+        EditDocument(w, QStringLiteral("2\n") + text);
+        selectLines(w, 1, text.count(QLatin1Char('\n')) + 1);
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
+        QCOMPARE(stbLiveResult(w)->text(), shown);
+        QCOMPARE(ReadClipboard(), QStringLiteral("kept"));
+        selectLines(w, 0, 0);
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("2.000"));
+        QCOMPARE(ReadClipboard(), QStringLiteral("2.000"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
     }
 
     void emptyDocumentIsZero() {

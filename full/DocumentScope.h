@@ -1,0 +1,28 @@
+// The text Calculate reads (the whole document, or the selection) taken on the window's thread as a cheap
+// snapshot, and its lines, which may be worked out on any thread.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class TDocumentEdit;
+
+struct TScopeSnapshot {
+    QString text;  // the whole document as plain text (shared with the editor's copy, not copied)
+    bool selection = false;
+    int start = 0;  // the selection [start, end) in document positions, which index text
+    int end = 0;
+};
+
+// The editor's text and, for a selection scope, its selection.
+TScopeSnapshot ScopeSnapshotOf(const TDocumentEdit& editor, bool selection);
+
+// The length of the scope's text in characters.
+qsizetype ScopeLength(const TScopeSnapshot& scope);
+
+// The scope's lines as the core reads them, exactly as they used to be read through a hidden editor: the
+// document split at its line breaks (an empty document has no lines); a selection split the same way, the
+// parts of its first and last line outside it left out.
+std::vector<std::string> ScopeLinesOf(const TScopeSnapshot& scope);
