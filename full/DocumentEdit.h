@@ -54,8 +54,20 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+public:
+    // The bracket next to the caret and its partner are shown (part of the syntax colours).
+    void SetBracketMatching(bool on);
+    // The partner of the bracket at a position of the document, or -1; comments are not searched, and the
+    // search gives up after kBracketReach characters, so a keystroke stays cheap in any document.
+    int BracketPartner(int position) const;
+    static constexpr int kBracketReach = 20000;
+
 private:
     friend class TErrorGutter;
+    void MarkBrackets();
+    void ShowMarks();
+    QList<QTextEdit::ExtraSelection> FErrorMarks, FBracketMarks;
+    bool FBracketMatching = true;
     void FollowChange(int position, int removed, int added);
     QWidget* FGutter;
     int FErrorBlock = -1;

@@ -181,6 +181,7 @@ void TfrmMain::ShowTotals(bool shown) {
 void TfrmMain::ShowSyntaxColours(bool shown) {
     Command("mmiSyntaxColours")->setChecked(shown);
     FHighlighter->SetEnabled(shown);
+    retText->SetBracketMatching(shown);
 }
 
 void TfrmMain::mmiShowTotalsClick() { ShowTotals(Command("mmiShowTotals")->isChecked()); }

@@ -2,6 +2,8 @@
 // palette, and the switch.
 #include "full/DocumentHighlighter.h"
 
+#include "full/DocumentEdit.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -97,6 +99,35 @@ private slots:
         QVERIFY(Formats(editor).isEmpty());
         highlighter.SetEnabled(true);
         QVERIFY(!Formats(editor).isEmpty());
+    }
+
+    // The bracket beside the caret and its partner are marked; brackets in comments pair with nothing.
+    void theBracketBesideTheCaretShowsItsPartner_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::newRow("after an opening bracket") << "(1+(2))*3" << 1 << QList<int>{0, 6};
+        QTest::newRow("before a closing bracket") << "(1+(2))*3" << 5 << QList<int>{5, 3};
+        QTest::newRow("over lines") << "+(1\n+2)" << 1 << QList<int>{1, 6};
+        QTest::newRow("a comment's bracket is no partner") << "(1 ')\n)" << 1 << QList<int>{0, 6};
+        QTest::newRow("no bracket") << "1+2" << 1 << QList<int>{};
+        QTest::newRow("unbalanced") << "((1)" << 0 << QList<int>{};
+        QTest::newRow("the one after the caret") << "((1)" << 1 << QList<int>{1, 3};
+    }
+    void theBracketBesideTheCaretShowsItsPartner() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QList<int>, marked);
+        TDocumentEdit editor;
+        editor.setPlainText(text);
+        QTextCursor cursor = editor.textCursor();
+        cursor.setPosition(caret);
+        editor.setTextCursor(cursor);
+        QList<int> found;
+        for (const QTextEdit::ExtraSelection& mark : editor.extraSelections()) found << mark.cursor.selectionStart();
+        QCOMPARE(found, marked);
+        editor.SetBracketMatching(false);
+        QVERIFY(editor.extraSelections().isEmpty());
     }
 
     void aNewPaletteGivesNewColours() {
