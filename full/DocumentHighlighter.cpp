@@ -107,7 +107,7 @@ std::vector<TRun> Runs(const QString& line) {
 TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background) {
     TSyntaxColours c;
     c.Number = text;
-    c.Operator = HueOf(text, 20);   // warm
+    c.Operator = HueOf(text, 160);  // green-blue, apart from the amber of found text
     c.Name = HueOf(text, 210);      // blue
     c.Constant = HueOf(text, 280);  // violet
     c.Comment = Mix(text, background, 0.45);

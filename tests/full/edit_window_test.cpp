@@ -460,7 +460,9 @@ private slots:
         QCOMPARE(items, (QStringList{"撤销(&U)\tCtrl+Z", "重做(&Y)\tCtrl+Y", "-", "剪切(&X)\tCtrl+X", "删除\tDel",
                                      "复制(&C)\tCtrl+C", "粘贴(&V)\tCtrl+V", "-", "字体(&T)\t", "背景色(&B)\t", "-",
                                      "查找(&F)\tCtrl+F", "替换(&R)\tCtrl+H", "查找下一个(&N)\tF3",
-                                     "查找上一个(&P)\tShift+F3", "-", "全选(&A)\t", "-", "清空(&D)\t"}));
+                                     "查找上一个(&P)\tShift+F3", "-", "全选(&A)\t", "-", "清空(&D)\t",
+                                     // the program's own switches after the specified items
+                                     "-", "显示累计\t", "语法着色\t"}));
         QCOMPARE(w.Command("mmiRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                       QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));

@@ -8,6 +8,7 @@
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
 #include "full/SkinData.h"
+#include "full/TotalsMargin.h"
 #include "full/U_Main.h"
 #include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
@@ -28,6 +29,14 @@
 #include <cstdio>
 
 namespace {
+
+// The running totals worked out and painted.
+void SettleTotals(TfrmMain& window) {
+    auto* totals = window.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"));
+    totals->Update();
+    while (totals->Pending()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+}
 
 bool Save(QWidget& widget, const QString& path) {
     if (widget.grab().save(path)) return true;
@@ -62,13 +71,25 @@ int main(int argc, char* argv[]) {
         }
     }
     window.show();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
+    if (argc == 2) {
+        // The other two demos with their totals and colours (OUT-demo1.png, OUT-demo2.png); each demo replaces
+        // the one before without saving it.
+        dialogs.buttonAnswers = {QMessageBox::No, QMessageBox::No};
+        for (int demo : {1, 2}) {
+            window.Command(demo == 1 ? "mmiDemo1" : "mmiDemo2")->trigger();
+            window.Command("mmiCalculate")->trigger();
+            LiveResult(window)->Update();
+            SettleTotals(window);
+            if (!Save(window, stem + QStringLiteral("-demo%1.png").arg(demo))) return 1;
+        }
+    }
     window.Command("mmiDemo3")->trigger();
     window.Command("mmiCalculate")->trigger();
     LiveResult(window)->Update();
-    QApplication::processEvents();
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    SettleTotals(window);
     if (!Save(window, out)) return 1;
-    const QString stem = out.endsWith(QStringLiteral(".png")) ? out.chopped(4) : out;
     if (argc == 2) {
         // A price typed with a stray operator on the fourth line.
         QTextCursor cursor(retText(window)->document()->findBlockByNumber(3));

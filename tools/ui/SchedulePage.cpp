@@ -76,5 +76,6 @@ void TSchedulePage::Show(TScheduleTexts texts) {
 
 void TSchedulePage::ExportClick() {
     ExportToChosenFile(FDialogs, window(), QStringLiteral("导出CSV"), FExportName,
-                       QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"), QStringLiteral("csv"), Model->ToCsv());
+                       QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"), QStringLiteral("csv"),
+                       [this] { return Model->ToCsv(); });
 }

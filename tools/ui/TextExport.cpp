@@ -23,7 +23,7 @@ QString DocumentsPath(const QString& name) {
 }
 
 bool ExportToChosenFile(TDialogs& dialogs, QWidget* window, const QString& dialogTitle, const QString& name,
-                        const QString& filter, const QString& suffix, const QByteArray& bytes) {
+                        const QString& filter, const QString& suffix, const std::function<QByteArray()>& bytes) {
     const QString path = dialogs.saveFileName(window, dialogTitle, DocumentsPath(name), filter, suffix);
     if (path.isEmpty()) return false;
     const QString title = window->windowTitle();
@@ -33,7 +33,7 @@ bool ExportToChosenFile(TDialogs& dialogs, QWidget* window, const QString& dialo
                            QStringLiteral("文件 %1 已存在。\n要替换它吗?").arg(QDir::toNativeSeparators(path)),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
-    const QString error = SaveFileAtomically(path, bytes);
+    const QString error = SaveFileAtomically(path, bytes());
     if (error.isEmpty()) return true;
     dialogs.messageBox(window, QMessageBox::Warning, title, error, QMessageBox::Ok, QMessageBox::Ok);
     return false;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class TDialogs;
 
@@ -17,10 +19,11 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
 QString DocumentsPath(const QString& name);
 
 // Asks the save dialog for a file starting at DocumentsPath(name); asks before an existing file is replaced (a
-// Yes/No question, No by default) and writes the bytes. Refusals and errors are shown in a box titled with the
-// window's caption. True when the file was written.
+// Yes/No question, No by default) and writes the bytes, taken once the file is chosen: the file holds what the
+// window shows when the user confirms, also when a calculation ended while the dialog was open. Refusals and errors
+// are shown in a box titled with the window's caption. True when the file was written.
 bool ExportToChosenFile(TDialogs& dialogs, QWidget* window, const QString& dialogTitle, const QString& name,
-                        const QString& filter, const QString& suffix, const QByteArray& bytes);
+                        const QString& filter, const QString& suffix, const std::function<QByteArray()>& bytes);
 
 // One CSV field: quoted (with doubled quotes) when it holds a comma, a quote or a line break.
 QString CsvField(const QString& text);

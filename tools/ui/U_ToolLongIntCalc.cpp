@@ -183,5 +183,5 @@ void TfrmToolLongIntCalc::btnCopyResultClick() { CopyToClipboard(edtResult->toPl
 void TfrmToolLongIntCalc::btnSaveResultClick() {
     ExportToChosenFile(FDialogs, this, QStringLiteral("保存计算结果"), QStringLiteral("计算结果.txt"),
                        QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"),
-                       edtResult->toPlainText().toLatin1());
+                       [this] { return edtResult->toPlainText().toLatin1(); });
 }
