@@ -84,13 +84,17 @@ private slots:
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     }
 
+    // A result (or an error) reaches the window only while the input it was computed from is still current.
     void aResultForChangedInputIsDropped_data() {
         QTest::addColumn<bool>("fails");
-        QTest::newRow("result") << false;
-        QTest::newRow("error") << true;
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("result, input edited") << false << true;
+        QTest::newRow("error, input edited") << true << true;
+        QTest::newRow("result, input unchanged") << false << false;
     }
     void aResultForChangedInputIsDropped() {
         QFETCH(bool, fails);
+        QFETCH(bool, edited);
         QWidget window;
         window.show();
         QLineEdit field(&window);
@@ -100,34 +104,20 @@ private slots:
         revision.Watch(&field);
         QSignalSpy finished(&work, &TBackgroundWork::Finished);
         TGate gate;
-        bool delivered = false;
+        int delivered = 0;
         work.Run<int>(
             [&gate, fails](const TCancelFlag& cancel) {
                 const int value = gate(cancel);
                 if (fails) throw std::runtime_error("stale failure");
                 return value;
             },
-            [&delivered](int) { delivered = true; }, revision.Current());
-        field.setText(QStringLiteral("1+1"));  // the input the work was started on is gone
+            [&delivered](int value) { delivered = value; }, revision.Current());
+        if (edited) field.setText(QStringLiteral("1+1"));  // the input the work was started on is gone
         gate.open = true;
         QVERIFY(WaitIdle(work));
-        QVERIFY(!delivered);
+        QCOMPARE(delivered, edited ? 0 : 42);
         QVERIFY(dialogs.asked.empty());
         QCOMPARE(finished.count(), 1);
-    }
-
-    void aResultForUnchangedInputArrives() {
-        QWidget window;
-        window.show();
-        QLineEdit field(&window);
-        TScriptedDialogs dialogs;
-        TBackgroundWork work(&window, dialogs);
-        TInputRevision revision(&window);
-        revision.Watch(&field);
-        int delivered = 0;
-        work.Run<int>([](const TCancelFlag&) { return 7; }, [&delivered](int v) { delivered = v; }, revision.Current());
-        QVERIFY(WaitIdle(work));
-        QCOMPARE(delivered, 7);
     }
 
     void aWindowClosedDuringItsWorkShowsNothing() {

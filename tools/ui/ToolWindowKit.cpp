@@ -1,6 +1,9 @@
 // The shared frame, result field and key filter of the tool windows.
 #include "tools/ui/ToolWindowKit.h"
 
+#include "common/gui/Dialogs.h"
+#include "common/gui/QtText.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -153,4 +156,14 @@ QValidator::State TWholeNumberField::validate(QString& input, int& pos) const {
 
 QString TWholeNumberField::RefusalText(const QString& caption, const QString& typed) const {
     return QStringLiteral("%1只能是%2到%3之间的整数: %4").arg(caption).arg(minimum()).arg(maximum()).arg(typed);
+}
+
+void ShowConversion(TDialogs& dialogs, QDialog* window, QLineEdit* result, const tools::TChecked<std::string>& answer) {
+    if (answer) {
+        result->setText(FromUtf8(*answer.Value));
+        return;
+    }
+    result->clear();
+    dialogs.messageBox(window, QMessageBox::Warning, window->windowTitle(), FromUtf8(answer.Error), QMessageBox::Ok,
+                       QMessageBox::Ok);
 }

@@ -6,7 +6,12 @@
 #include <QSpinBox>
 #include <QString>
 
+#include <string>
+
+#include "tools/core/Checked.h"
+
 class QLineEdit;
+class TDialogs;
 class QWidget;
 
 // A tool window: created once at start-up, placed near the screen's centre at its first showing (each one a step
@@ -69,3 +74,7 @@ public:
 signals:
     void Refused(const QString& typed) const;
 };
+
+// A converter's answer shown: the value in the result field, or the result emptied and the refusal in a warning
+// box under the window's own title.
+void ShowConversion(TDialogs& dialogs, QDialog* window, QLineEdit* result, const tools::TChecked<std::string>& answer);

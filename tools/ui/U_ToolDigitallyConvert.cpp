@@ -56,13 +56,7 @@ void TfrmToolDigitallyConvert::btnConvertClick() {
     const auto index = static_cast<size_t>(drpMode->currentIndex());
     if (index >= modes.size()) return;
     const QByteArray text = edtSource->text().toUtf8();
-    const auto result =
-        tools::base::ConvertBaseChecked(modes[index], std::string_view(text.constData(), size_t(text.size())));
-    if (!result) {
-        edtResult->clear();
-        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), FromUtf8(result.Error), QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    edtResult->setText(FromUtf8(*result.Value));
+    ShowConversion(
+        FDialogs, this, edtResult,
+        tools::base::ConvertBaseChecked(modes[index], std::string_view(text.constData(), size_t(text.size()))));
 }

@@ -58,13 +58,7 @@ void TfrmToolMeasurementConvert::btnConvertClick() {
     const int index = drpType->currentIndex();
     if (index < 0) return;
     const QByteArray text = edtNumber->text().toUtf8();
-    const auto result = tools::measurement::ConvertMeasurementChecked(
-        static_cast<size_t>(index), std::string_view(text.constData(), size_t(text.size())));
-    if (!result) {
-        edtResult->clear();
-        FDialogs.messageBox(this, QMessageBox::Warning, windowTitle(), FromUtf8(result.Error), QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    edtResult->setText(FromUtf8(*result.Value));
+    ShowConversion(FDialogs, this, edtResult,
+                   tools::measurement::ConvertMeasurementChecked(
+                       static_cast<size_t>(index), std::string_view(text.constData(), size_t(text.size()))));
 }
