@@ -6,6 +6,7 @@
 #include "common/gui/QtText.h"
 
 #include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
 #include "full/core/TextSearch.h"
@@ -37,9 +38,15 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     FindDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Find, &window);
     ReplaceDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Replace, &window);
     Highlight = new TFindReplaceHighlight(document, window, dialogs);
-    connect(FindDialog, &TFindReplaceDialog::findNext, this, &TFindReplace::FindDialogFind);
-    connect(ReplaceDialog, &TFindReplaceDialog::findNext, this, &TFindReplace::ReplaceDialogFind);
-    connect(ReplaceDialog, &TFindReplaceDialog::replace, this, &TFindReplace::ReplaceDialogReplace);
+    // The dialogs' buttons report their errors here, as the window's commands do.
+    const QString title = QStringLiteral("Numlet");
+    connect(FindDialog, &TFindReplaceDialog::findNext, this,
+            GuardedHandler(FDialogs, &FWindow, title, [this] { FindDialogFind(); }));
+    connect(ReplaceDialog, &TFindReplaceDialog::findNext, this,
+            GuardedHandler(FDialogs, &FWindow, title, [this] { ReplaceDialogFind(); }));
+    connect(ReplaceDialog, &TFindReplaceDialog::replace, this, [this](bool replaceAll) {
+        RunReportingErrors(FDialogs, &FWindow, QStringLiteral("Numlet"), [&] { ReplaceDialogReplace(replaceAll); });
+    });
     connect(Highlight, &TFindReplaceHighlight::counted, this, &TFindReplace::ShowCount);
 
     stbFindNotice = new QLabel(&window);

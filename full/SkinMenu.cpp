@@ -4,6 +4,7 @@
 #include "common/TextHelpers.h"
 #include "common/U_GetFiles.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/ErrorReport.h"
 #include "full/core/SkinList.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
         // Qt toggles the tick before it reports the click; the tick is the handler's to set.
         connect(item, &QAction::triggered, this, [this, item] {
             item->setChecked(!item->isChecked());
-            SkinMenuItemClick(item);
+            RunReportingErrors(FDialogs, &FWindow, QStringLiteral("Numlet"), [&] { SkinMenuItemClick(item); });
         });
     }
 }
