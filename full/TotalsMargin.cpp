@@ -98,7 +98,8 @@ void TTotalsMargin::Update() {
         [scope = std::move(scope), firstWanted, endWanted,
          decimals = FDecimals.toStdString()](const TCancelFlag& cancel) {
             TKelParser parser;
-            const auto totals = RunningTotals(scope.lines, parser, firstWanted, endWanted, &cancel);
+            const std::vector<std::string> lines = scope.snapshot ? ScopeLinesOf(*scope.snapshot) : scope.lines;
+            const auto totals = RunningTotals(lines, parser, firstWanted, endWanted, &cancel);
             TTotals result{scope.firstBlock, firstWanted, endWanted, {}, {}};
             result.texts.reserve(static_cast<qsizetype>(totals.size()));
             for (const auto& total : totals) {

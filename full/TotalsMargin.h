@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "full/DocumentScope.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +19,13 @@ class QTimer;
 class TBackgroundWork;
 class TDialogs;
 
-// The lines the totals run over and the block of the first of them: the whole document, or the selection.
+// The lines the totals run over and the block of the first of them: the whole document, or the selection. A
+// window hands over the snapshot of its text, split into lines on the worker: splitting a long document on the
+// window's thread at every key would cost more than the totals save.
 struct TTotalsScope {
     int firstBlock = 0;
     std::vector<std::string> lines;
+    std::optional<TScopeSnapshot> snapshot;  // when set, the lines are those of the snapshot
 };
 
 class TTotalsMargin : public QWidget {

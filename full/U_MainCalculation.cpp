@@ -169,7 +169,7 @@ TTotalsScope TfrmMain::TotalsScope() {
     TTotalsScope scope;
     if (FCalcScope == 1)
         scope.firstBlock = retText->document()->findBlock(retText->textCursor().selectionStart()).blockNumber();
-    scope.lines = ScopeLinesOf(ScopeSnapshotOf(*retText, FCalcScope == 1));
+    scope.snapshot = ScopeSnapshotOf(*retText, FCalcScope == 1);
     return scope;
 }
 
