@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -124,6 +126,13 @@ TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
 void TDocumentHighlighter::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
+    Recolour();
+}
+
+// Colouring again reports itself as a change of the document's contents; the text is the same, and the window
+// must not take it for an edit (which resets the result box and drops a calculation under way).
+void TDocumentHighlighter::Recolour() {
+    const QSignalBlocker quiet(document());
     rehighlight();
 }
 
@@ -133,7 +142,7 @@ void TDocumentHighlighter::UpdateColours() {
     if (colours.Number == FColours.Number && colours.Comment == FColours.Comment && colours.Name == FColours.Name)
         return;
     FColours = colours;
-    if (FEnabled) rehighlight();
+    if (FEnabled) Recolour();
 }
 
 bool TDocumentHighlighter::eventFilter(QObject* watched, QEvent* event) {

@@ -43,6 +43,7 @@ protected:
 
 private:
     QTextCharFormat Format(TSyntaxKind kind) const;
+    void Recolour();
 
     QPlainTextEdit& FEditor;
     TSyntaxColours FColours;

@@ -365,6 +365,24 @@ private slots:
 
     // A long document is calculated off the window's thread: events go on meanwhile (here a second
     // Calculate, which is ignored), and the result is the same as on the window's thread.
+    // Switching the colours or changing the editor's palette colours the text again, which is no edit: the
+    // result box keeps its value.
+    void colouringAgainIsNoEdit() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.Open();
+        EditDocument(w, QStringLiteral("1+2"));
+        QCoreApplication::processEvents();
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("3.000"));
+        w.Command("mmiSyntaxColours")->trigger();
+        w.Command("mmiSyntaxColours")->trigger();
+        QPalette palette = retText(w)->palette();
+        palette.setColor(QPalette::Text, Qt::darkGreen);
+        retText(w)->setPalette(palette);
+        QCoreApplication::processEvents();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("3.000"));
+    }
+
     void longDocumentCalculatesWithoutFreezing() {
         TMainWindowFixture f;
         TfrmMain& w = f.Open();
