@@ -17,7 +17,7 @@
 #include "full/U_Main.h"
 #include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/StandaloneMainWindow.h"
 
 namespace {
 
@@ -30,11 +30,7 @@ QString HundredThousandLines() {
     return lines.join(QLatin1Char('\n'));
 }
 
-struct TWindow {
-    QTemporaryDir folder;
-    TScriptedDialogs dialogs;
-    TRecordingShell shell;
-    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
+struct TWindow : TStandaloneMainWindow {
     TFindReplaceDialog* dialog = nullptr;
     TFindReplaceHighlight* highlight = nullptr;
 

@@ -23,8 +23,7 @@
 #include "full/DocumentEdit.h"
 #include "full/U_Main.h"
 #include "tests/support/MainWindowParts.h"
-#include "tests/support/RecordingShell.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/StandaloneMainWindow.h"
 
 namespace {
 
@@ -42,25 +41,13 @@ QString TenThousandLines() {
     return lines.join(QLatin1Char('\n'));
 }
 
-struct TWindow {
-    QTemporaryDir folder;
-    TScriptedDialogs dialogs;
-    TRecordingShell shell;
-    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
-
+struct TWindow : TStandaloneMainWindow {
     TWindow() { retText(window)->setPlainText(TenThousandLines()); }
 
     void Type() {
         QTextCursor cursor = retText(window)->textCursor();
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral(" "));
-    }
-
-    void WaitForWorker() {
-        while (LiveResult(window)->Pending()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
     }
 };
 
@@ -70,7 +57,7 @@ void BM_LiveResultWindowThread10k(benchmark::State& state) {
         w.Type();
         LiveResult(w.window)->Update();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
     state.SetLabel(stbLiveResult(w.window)->text().toStdString());
@@ -82,7 +69,7 @@ void BM_LiveResultTotal10k(benchmark::State& state) {
     for (auto _ : state) {
         w.Type();
         LiveResult(w.window)->Update();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
     }
 }
 BENCHMARK(BM_LiveResultTotal10k)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -106,12 +93,7 @@ QString SevenMegabytes(qsizetype characters = 7'000'000) {
 
 // A shown window whose live result is kept from the worker thread's time: each step is followed by the
 // events it causes and by the live result's preparation, as the timer would start it.
-struct TShownWindow {
-    QTemporaryDir folder;
-    TScriptedDialogs dialogs;
-    TRecordingShell shell;
-    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
-
+struct TShownWindow : TStandaloneMainWindow {
     TShownWindow() {
         window.show();
         Settle();
@@ -132,13 +114,6 @@ struct TShownWindow {
         LiveResult(window)->Update();
         Settle();
     }
-
-    void WaitForWorker() {
-        while (LiveResult(window)->Pending()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-    }
 };
 
 void BM_Open1MBSingleLine(benchmark::State& state) {
@@ -149,7 +124,7 @@ void BM_Open1MBSingleLine(benchmark::State& state) {
         w.window.OpenDocument(QString::fromStdString(path));
         w.AfterStep();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
 }
@@ -160,12 +135,12 @@ void BM_Keystroke1MBSingleLine(benchmark::State& state) {
     WriteDocumentFile(path, {OneMegabyteLine()});
     w.window.OpenDocument(QString::fromStdString(path));
     w.AfterStep();
-    w.WaitForWorker();
+    w.WaitForLiveResult();
     for (auto _ : state) {
         w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
         w.AfterStep();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
 }
@@ -175,15 +150,15 @@ void BM_SelectAll7MB(benchmark::State& state) {
     TShownWindow w;
     retText(w.window)->setPlainText(SevenMegabytes());
     w.AfterStep();
-    w.WaitForWorker();
+    w.WaitForLiveResult();
     for (auto _ : state) {
         w.Key(Qt::Key_A, Qt::ControlModifier);
         w.AfterStep();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         retText(w.window)->moveCursor(QTextCursor::Start);
         w.AfterStep();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
 }
@@ -193,12 +168,12 @@ void BM_ShiftUp7MB(benchmark::State& state) {
     retText(w.window)->setPlainText(SevenMegabytes());
     w.Key(Qt::Key_A, Qt::ControlModifier);
     w.AfterStep();
-    w.WaitForWorker();
+    w.WaitForLiveResult();
     for (auto _ : state) {
         w.Key(Qt::Key_Up, Qt::ShiftModifier);
         w.AfterStep();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
 }
@@ -209,12 +184,12 @@ void BM_Keystroke10MB(benchmark::State& state) {
     retText(w.window)->setPlainText(SevenMegabytes(10'000'000));
     retText(w.window)->moveCursor(QTextCursor::End);
     w.AfterStep();
-    w.WaitForWorker();
+    w.WaitForLiveResult();
     for (auto _ : state) {
         w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
         w.AfterStep();
         state.PauseTiming();
-        w.WaitForWorker();
+        w.WaitForLiveResult();
         state.ResumeTiming();
     }
 }

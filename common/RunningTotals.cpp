@@ -176,34 +176,45 @@ Extended Quotients(const std::vector<TSimpleTerm>& t, std::size_t first, std::si
     return v;
 }
 
-// Quotient chains joined by "*" (to the right): q0 * (q1 * (... * qs)).
-Extended Products(const std::vector<TSimpleTerm>& t, std::size_t first, std::size_t last, int level, TGrouped& g) {
-    std::vector<std::pair<std::size_t, std::size_t>> chains;
+using TChain = std::pair<std::size_t, std::size_t>;  // terms first..last
+using TChainValue = Extended (*)(const std::vector<TSimpleTerm>&, std::size_t, std::size_t, int, TGrouped&);
+
+// Terms first..last cut before every term joined by `op`.
+std::vector<TChain> Chains(const std::vector<TSimpleTerm>& t, std::size_t first, std::size_t last, char op) {
+    std::vector<TChain> chains;
     std::size_t start = first;
     for (std::size_t k = first + 1; k <= last; ++k)
-        if (t[k].op == '*') {
+        if (t[k].op == op) {
             chains.push_back({start, k - 1});
             start = k;
         }
     chains.push_back({start, last});
+    return chains;
+}
+
+// c0 op (c1 op (... op cs)), as the engine groups "+" and "*": operation i at level + i, chain i (i < s) below it
+// at level + i + 1, the last chain at level + s.
+template <TChainValue value, class Combine>
+Extended RightNested(const std::vector<TSimpleTerm>& t, const std::vector<TChain>& chains, int level, TGrouped& g,
+                     Combine combine) {
     const std::size_t s = chains.size() - 1;
     if (s > 0) Note(g, level + static_cast<int>(s) - 1);
-    Extended v = Quotients(t, chains[s].first, chains[s].second, level + static_cast<int>(s), g);
+    Extended v = value(t, chains[s].first, chains[s].second, level + static_cast<int>(s), g);
     for (std::size_t i = s; i-- > 0;)
-        v = Quotients(t, chains[i].first, chains[i].second, level + static_cast<int>(i) + (s > 0 ? 1 : 0), g) * v;
+        v = combine(value(t, chains[i].first, chains[i].second, level + static_cast<int>(i) + 1, g), v);
     return v;
 }
 
-// Product chains joined by "-" (to the left): ((p0 - p1) - p2) ...
+// Quotient chains joined by "*" (to the right): q0 * (q1 * (... * qs)).
+Extended Products(const std::vector<TSimpleTerm>& t, std::size_t first, std::size_t last, int level, TGrouped& g) {
+    return RightNested<Quotients>(t, Chains(t, first, last, '*'), level, g,
+                                  [](Extended a, Extended b) { return a * b; });
+}
+
+// Product chains joined by "-" (to the left): ((p0 - p1) - p2) ...: operation j at level + r - j, p0 below the
+// deepest at level + r.
 Extended Differences(const std::vector<TSimpleTerm>& t, std::size_t first, std::size_t last, int level, TGrouped& g) {
-    std::vector<std::pair<std::size_t, std::size_t>> chains;
-    std::size_t start = first;
-    for (std::size_t k = first + 1; k <= last; ++k)
-        if (t[k].op == '-') {
-            chains.push_back({start, k - 1});
-            start = k;
-        }
-    chains.push_back({start, last});
+    const std::vector<TChain> chains = Chains(t, first, last, '-');
     const std::size_t r = chains.size() - 1;
     if (r > 0) Note(g, level + static_cast<int>(r) - 1);
     Extended v = Products(t, chains[0].first, chains[0].second, level + static_cast<int>(r), g);
@@ -212,25 +223,12 @@ Extended Differences(const std::vector<TSimpleTerm>& t, std::size_t first, std::
     return v;
 }
 
-// Difference chains joined by "+" (to the right): d0 + (d1 + (... + dm)).
+// Difference chains joined by "+" (to the right): d0 + (d1 + (... + dm)); the top operation is level 1.
 TGrouped Group(const std::vector<TSimpleTerm>& t) {
     TGrouped g;
-    std::vector<std::pair<std::size_t, std::size_t>> chains;
-    std::size_t start = 0;
-    for (std::size_t k = 1; k < t.size(); ++k)
-        if (t[k].op == '+') {
-            chains.push_back({start, k - 1});
-            start = k;
-        }
-    chains.push_back({start, t.size() - 1});
-    const std::size_t m = chains.size() - 1;
-    const int top = 1;
-    if (m > 0) Note(g, top + static_cast<int>(m) - 1);
-    Extended v = Differences(t, chains[m].first, chains[m].second, top + static_cast<int>(m), g);
-    for (std::size_t i = m; i-- > 0;)
-        v = Differences(t, chains[i].first, chains[i].second, top + static_cast<int>(i) + (m > 0 ? 1 : 0), g) + v;
-    g.value = v;
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(DBL_MAX)) g.ok = false;
+    g.value = RightNested<Differences>(t, Chains(t, 0, t.size() - 1, '+'), 1, g,
+                                       [](Extended a, Extended b) { return a + b; });
+    if (!std::isfinite(g.value) || std::fabs(g.value) > static_cast<Extended>(DBL_MAX)) g.ok = false;
     return g;
 }
 
@@ -280,8 +278,10 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
                     tooDeep = true;
                     continue;
                 }
-                if (grouped.ok) totals[k] = static_cast<double>(grouped.value);
-                if (grouped.ok) continue;
+                if (grouped.ok) {
+                    totals[k] = static_cast<double>(grouped.value);
+                    continue;
+                }
             } else if (reader.EndsInOperator()) {
                 continue;  // no expression yet
             }

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QTextDocument>
 
@@ -12,22 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/KelParser10.h"
+#include "common/gui/ExpressionNames.h"
 
 namespace {
-
-// The names the engine knows, in upper case, and the document's constants.
-const QSet<QString>& KnownNames() {
-    static const QSet<QString> names = [] {
-        QSet<QString> set;
-        const TKelParser parser;
-        for (const auto& entry : parser.Variables().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
-        for (const auto& entry : parser.Functions1().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
-        for (const auto& entry : parser.Functions2().Names()) set.insert(QString::fromStdString(entry.first).toUpper());
-        return set;
-    }();
-    return names;
-}
 
 bool IsConstant(const QString& upper) { return upper == QLatin1String("PI") || upper == QLatin1String("LE"); }
 bool IsWordOperator(const QString& upper) { return upper == QLatin1String("DIV") || upper == QLatin1String("MOD"); }
@@ -41,12 +27,6 @@ QColor HueOf(const QColor& like, int hue) {
     // Very dark or very light font colours have little room for a hue: keep them near their lightness.
     const int saturation = lightness < 40 || lightness > 215 ? 140 : 170;
     return QColor::fromHsl(hue, saturation, std::clamp(lightness, 60, 200));
-}
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
-                            static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
-                            static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t));
 }
 
 struct TRun {
@@ -81,10 +61,10 @@ std::vector<TRun> Runs(const QString& line) {
             int j = i + 1;
             while (j < code && (IsNameChar(line[j]) || IsDigit(line[j]))) ++j;
             const QString upper = line.mid(i, j - i).toUpper();
-            const TSyntaxKind kind = IsConstant(upper)              ? TSyntaxKind::Constant
-                                     : IsWordOperator(upper)        ? TSyntaxKind::Operator
-                                     : KnownNames().contains(upper) ? TSyntaxKind::Name
-                                                                    : TSyntaxKind::UnknownName;
+            const TSyntaxKind kind = IsConstant(upper)         ? TSyntaxKind::Constant
+                                     : IsWordOperator(upper)   ? TSyntaxKind::Operator
+                                     : IsExpressionName(upper) ? TSyntaxKind::Name
+                                                               : TSyntaxKind::UnknownName;
             runs.push_back({i, j - i, kind});
             i = j;
         } else if (QStringLiteral("+-*/^=、").contains(c)) {
@@ -112,7 +92,7 @@ TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background)
     c.Operator = HueOf(text, 160);  // green-blue, apart from the amber of found text
     c.Name = HueOf(text, 210);      // blue
     c.Constant = HueOf(text, 280);  // violet
-    c.Comment = Mix(text, background, 0.45);
+    c.Comment = BlendColours(text, background, 0.45);
     c.Underline = QColor(220, 30, 30);
     return c;
 }
@@ -178,4 +158,10 @@ std::optional<TSyntaxKind> TDocumentHighlighter::KindAt(const QString& line, int
     for (const TRun& run : Runs(line))
         if (position >= run.start && position < run.start + run.length) return run.kind;
     return std::nullopt;
+}
+
+QColor BlendColours(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(static_cast<float>(from.redF() * (1 - share) + to.redF() * share),
+                            static_cast<float>(from.greenF() * (1 - share) + to.greenF() * share),
+                            static_cast<float>(from.blueF() * (1 - share) + to.blueF() * share));
 }

@@ -22,6 +22,9 @@ struct TSyntaxColours {
     static TSyntaxColours For(const QColor& text, const QColor& background);
 };
 
+// `from` moved `share` of the way towards `to`: a muted colour between a font and its background.
+QColor BlendColours(const QColor& from, const QColor& to, double share);
+
 class TDocumentHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "common/gui/BackgroundWork.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentHighlighter.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ constexpr int kLinesAround = 200;
 constexpr int kPadding = 6;
 
 QColor Muted(const QPalette& palette) {
-    const QColor text = palette.color(QPalette::Text), base = palette.color(QPalette::Base);
-    return QColor::fromRgbF(static_cast<float>(text.redF() * 0.6 + base.redF() * 0.4),
-                            static_cast<float>(text.greenF() * 0.6 + base.greenF() * 0.4),
-                            static_cast<float>(text.blueF() * 0.6 + base.blueF() * 0.4));
+    return BlendColours(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.4);
 }
 
 }  // namespace

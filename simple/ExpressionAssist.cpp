@@ -11,17 +11,14 @@
 #include <QStringListModel>
 #include <QTextCharFormat>
 
-#include "engine/KelParser10.h"
+#include "common/gui/ExpressionNames.h"
 
 namespace {
 
-QStringList EngineNames() {
-    QStringList names{QStringLiteral("PI"), QStringLiteral("LE")};
-    const TKelParser parser;
-    for (const auto& entry : parser.Variables().Names()) names << QString::fromStdString(entry.first).toUpper();
-    for (const auto& entry : parser.Functions1().Names()) names << QString::fromStdString(entry.first).toUpper();
-    for (const auto& entry : parser.Functions2().Names()) names << QString::fromStdString(entry.first).toUpper();
-    names.removeDuplicates();
+// The engine's names and the document's constants.
+QStringList OfferedNames() {
+    QStringList names = ExpressionNames();
+    names << QStringLiteral("LE") << QStringLiteral("PI");
     names.sort();
     return names;
 }
@@ -34,7 +31,7 @@ bool IsClosing(QChar c) { return c == u')' || c == u']' || c == u'}'; }
 }  // namespace
 
 TExpressionAssist::TExpressionAssist(QLineEdit& field)
-    : QObject(&field), FField(field), FCompleter(new QCompleter(EngineNames(), this)) {
+    : QObject(&field), FField(field), FCompleter(new QCompleter(OfferedNames(), this)) {
     FCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     FCompleter->setCompletionMode(QCompleter::PopupCompletion);
     FCompleter->setWidget(&field);
