@@ -15,10 +15,11 @@ class TKelParser;
 // before its apostrophe other than blanks) and whose beginning calculates; nothing for a blank or comment-only
 // line and for a beginning that does not calculate (an open bracket, a trailing operator).
 //
-// A document made of numbers and the four operators (the common case) is read once, from the top: each total
-// is worked out from the numbers already read, in exactly the order the engine groups them ("+" and "*" to
-// the right, "-" and "/" to the left), without compiling the beginning again. From the first line that leaves
-// that form, the lines in [firstWanted, endWanted) are calculated one beginning at a time (the others get
+// A document made of numbers, brackets and the four operators (the common case) is read once, from the top: each
+// total is worked out from the numbers already read, in exactly the order the engine groups them ("+" and "*" to
+// the right, "-" and "/" to the left, a bracket's content once, when it closes), without compiling the beginning
+// again; a beginning with a bracket still open is no expression and costs nothing. From the first line that
+// leaves that form, the lines in [firstWanted, endWanted) are calculated one beginning at a time (the others get
 // nothing: a window asks for the lines it shows). Stops early, with what it has, when cancel is set. Raises
 // EOutOfMemory as the calculation does.
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,

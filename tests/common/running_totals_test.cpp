@@ -45,6 +45,11 @@ void ExpectSameTotals(const std::vector<std::string>& lines, const std::vector<s
     }
 }
 
+// (1)+(1) nested: half the operations on the deepest level.
+std::string BalancedSum(int ones) {
+    return ones == 1 ? "1" : "(" + BalancedSum(ones / 2) + ")+(" + BalancedSum(ones / 2) + ")";
+}
+
 }  // namespace
 
 TEST(RunningTotals, TheComputerPartsDemoLineByLine) {
@@ -107,9 +112,88 @@ TEST(RunningTotals, TheEnginesNestingLimitHolds) {
     }
 }
 
+// Documents with brackets as bills are written, over many lines, with now and then a bracket too many or too
+// few and the forms the engine reads in its own way ("-(", "2(", "()"): every line against the literal reading.
+TEST(RunningTotals, GeneratedBracketedDocumentsAgreeWithCalculateOnEveryBeginning) {
+    std::mt19937 random(1214);
+    const std::vector<std::string> numbers = {"1090", "3.5", "0", "2E3", "0.1", "12", "7", "1E308"};
+    const std::vector<std::string> operators = {"+", "-", "*", "/"};
+    const std::vector<std::string> oddities = {"(", ")", "-(", "()", "2(", "+-", "(-1", "+(+1"};
+    for (int document = 0; document < 300; ++document) {
+        // Tokens of an expression with brackets nested up to four deep.
+        std::vector<std::string> tokens;
+        int open = 0;
+        const int length = static_cast<int>(random() % 30) + 1;
+        for (int t = 0; t < length; ++t) {
+            if (t > 0) tokens.push_back(operators[random() % operators.size()]);
+            while (open < 4 && random() % 3 == 0) {
+                tokens.push_back("(");
+                ++open;
+            }
+            tokens.push_back(numbers[random() % numbers.size()]);
+            while (open > 0 && random() % 3 == 0) {
+                tokens.push_back(")");
+                --open;
+            }
+            if (random() % 40 == 0) tokens.push_back(oddities[random() % oddities.size()]);
+        }
+        if (random() % 4 != 0) tokens.insert(tokens.end(), open, ")");
+        // Cut into lines before operators and now and then elsewhere, with comments.
+        std::vector<std::string> lines(1);
+        for (const std::string& token : tokens) {
+            const bool operatorToken = token.size() == 1 && std::string("+-*/").find(token) != std::string::npos;
+            if (!lines.back().empty() && ((operatorToken && random() % 2 == 0) || random() % 8 == 0)) {
+                if (random() % 5 == 0) lines.back() += " '项目";
+                lines.emplace_back();
+            }
+            lines.back() += token;
+        }
+        ExpectSameTotals(lines, ReferenceTotals(lines));
+        if (HasFailure()) return;
+    }
+}
+
+// Brackets nest the engine's operations as deep as their contents: sums, differences and products of brackets
+// inside brackets, as deep as the engine takes them and one more.
+TEST(RunningTotals, TheNestingLimitHoldsThroughBrackets) {
+    for (const char* opening : {"+(1", "-(1", "*(1", "/(1"}) {
+        for (int brackets : {1023, 1024, 2046, 2047, 2048, 2049, 2050}) {
+            std::vector<std::string> lines = {"1"};
+            lines.insert(lines.end(), static_cast<std::size_t>(brackets), opening);
+            lines.push_back(std::string(static_cast<std::size_t>(brackets), ')'));
+            TKelParser parser;
+            const auto totals = RunningTotals(lines, parser);
+            const auto expected = CalculateLines(lines, parser).value;
+            EXPECT_EQ(totals.back().has_value(), expected.has_value()) << opening << " " << brackets;
+            if (totals.back() && expected) EXPECT_EQ(*totals.back(), *expected) << opening << " " << brackets;
+        }
+    }
+}
+
+// A balanced sum of bracketed pairs puts half its operations on its deepest level: 4,096 of 8,191 are taken,
+// 8,192 of 16,383 are more than the engine takes on one level, though the nesting is shallow.
+TEST(RunningTotals, TheLimitOfOperationsOnOneLevelHolds) {
+    for (int ones : {8192, 16384}) {
+        const std::string text = BalancedSum(ones);
+        // A line per "+", as a long bracketed bill.
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t next = text.find('+', at + 1);
+            lines.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            at = next == std::string::npos ? text.size() : next;
+        }
+        TKelParser parser;
+        const auto totals = RunningTotals(lines, parser);
+        const auto expected = CalculateLines(lines, parser).value;
+        EXPECT_EQ(totals.back().has_value(), expected.has_value()) << ones;
+        EXPECT_EQ(expected.has_value(), ones == 8192);
+        if (totals.back() && expected) EXPECT_EQ(*totals.back(), *expected) << ones;
+    }
+}
+
 // Lines read once from the top cost nothing more; beyond the simple form only the wanted lines are calculated.
 TEST(RunningTotals, BeyondTheSimpleFormOnlyTheWantedLines) {
-    const std::vector<std::string> lines = {"1", "+2", "+(3", "+4)", "+5", "+6"};
+    const std::vector<std::string> lines = {"1", "+2", "+ABS(3", "+4)", "+5", "+6"};
     TKelParser parser;
     const auto totals = RunningTotals(lines, parser, 3, 5);
     EXPECT_EQ(totals[0], 1.0);

@@ -12,6 +12,7 @@
 #include "common/gui/ClickLabel.h"
 #include "full/DocumentEdit.h"
 #include "full/LiveResult.h"
+#include "full/TotalsMargin.h"
 #include "full/U_Main.h"
 
 // The child of that type and name; a missing one ends the test run, since every later step would fail on it.
@@ -37,6 +38,7 @@ inline QMenu* mmiSkins(const TfrmMain& w) { return PartOf<QMenu>(w, "mmiSkins");
 inline QMenu* mmiDemo(const TfrmMain& w) { return PartOf<QMenu>(w, "mmiDemo"); }
 inline QMenu* mmiProgramInfo(const TfrmMain& w) { return PartOf<QMenu>(w, "mmiProgramInfo"); }
 inline TLiveResult* LiveResult(const TfrmMain& w) { return PartOf<TLiveResult>(w, "liveResult"); }
+inline TTotalsMargin* TotalsMargin(const TfrmMain& w) { return PartOf<TTotalsMargin>(w, "totalsMargin"); }
 
 // Replaces the document's text as a user's edit does: one step that Undo takes back and that marks the document
 // modified (setPlainText would start a new, unmodified document). The caret goes to the start, as after a load.
