@@ -11,6 +11,7 @@ converter=${XWD_TO_PNG:-$(dirname "$numlet")/../tests/xwd_to_png}
 work=$(mktemp -d)
 numlet_pid=
 export NUMLET_E2E_WM=openbox
+# shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
 cleanup() {

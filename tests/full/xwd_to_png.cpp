@@ -77,8 +77,8 @@ QImage Decode(const QByteArray& data) {
             const quint8* p = line + x * bytes;
             quint32 pixel = 0;
             for (int i = 0; i < bytes; ++i) pixel |= quint32(p[leastFirst ? i : bytes - 1 - i]) << (8 * i);
-            out[x] = qRgb(Channel(pixel, field[RedMask]), Channel(pixel, field[GreenMask]),
-                          Channel(pixel, field[BlueMask]));
+            out[x] =
+                qRgb(Channel(pixel, field[RedMask]), Channel(pixel, field[GreenMask]), Channel(pixel, field[BlueMask]));
         }
     }
     return image;
