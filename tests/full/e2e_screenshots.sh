@@ -50,13 +50,17 @@ frame_of() {
     echo "$id"
 }
 
-# wait_for_menu WHAT: a drop-down menu must be on the screen within five seconds.
-wait_for_menu() {
-    x_session_wait 5 x_session_menu_open || fail "$1 did not open"
+# How many drop-down menus are on the screen: the Help menu, then also its demo submenu.
+menus_open() {
+    local id count=0
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DROPDOWN_MENU' && ((++count))
+    done
+    echo "$count"
 }
 
-no_menu_open() {
-    ! x_session_menu_open
+menus_open_are() {
+    [ "$(menus_open)" = "$1" ]
 }
 
 # shoot DEMO_KEY RESULT FILE: a fresh start, 帮助(&H) → 演示例子(&P) → the demo's letter, F5 (whose result reaches
@@ -69,11 +73,11 @@ shoot() {
     xdotool windowsize --sync "$window" 900 640
     x_session_focus "$window" || fail "the main window did not take the focus"
     xdotool key alt+h
-    wait_for_menu "the Help menu"
+    x_session_wait 5 menus_open_are 1 || fail "the Help menu did not open"
     xdotool key p
-    sleep 0.3
+    x_session_wait 5 menus_open_are 2 || fail "the demo submenu did not open"
     xdotool key "$1"
-    x_session_wait 5 no_menu_open || fail "the demo menu stayed open"
+    x_session_wait 5 menus_open_are 0 || fail "the demo menu stayed open"
     printf 'none' | xclip -selection clipboard 2>/dev/null
     xdotool key F5
     x_session_clipboard_is "$2" "F5 on the demo for $3"
