@@ -63,6 +63,10 @@ menus_open_are() {
     [ "$(menus_open)" = "$1" ]
 }
 
+clipboard_is() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
 # shoot DEMO_KEY RESULT FILE: a fresh start, 帮助(&H) → 演示例子(&P) → the demo's letter, F5 (whose result reaches
 # the clipboard by auto-copy), then the framed window as FILE.
 shoot() {
@@ -78,9 +82,9 @@ shoot() {
     x_session_wait 5 menus_open_are 2 || fail "the demo submenu did not open"
     xdotool key "$1"
     x_session_wait 5 menus_open_are 0 || fail "the demo menu stayed open"
-    printf 'none' | xclip -selection clipboard 2>/dev/null
     xdotool key F5
-    x_session_clipboard_is "$2" "F5 on the demo for $3"
+    x_session_wait 10 clipboard_is "$2" ||
+        fail "F5 on the demo for $3 put '$(xclip -o -selection clipboard 2>/dev/null)' on the clipboard, expected $2"
     # The totals follow 150 ms after the last change and are worked out on a worker; then they are painted.
     sleep 1.5
     local frame
