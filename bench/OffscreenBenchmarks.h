@@ -5,7 +5,10 @@
 
 #include <QApplication>
 
+#include "common/FreedMemory.h"
+
 inline int RunOffscreenBenchmarks(int argc, char** argv) {
+    KeepFreedMemoryForReuse();  // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

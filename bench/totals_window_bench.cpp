@@ -73,15 +73,16 @@ struct TShownWindow : TStandaloneMainWindow {
     }
 };
 
-void KeystrokeWindowThread(benchmark::State& state, TShape shape) {
+void KeystrokeWindowThread(benchmark::State& state, TShape shape, bool totals) {
     TShownWindow w(10000, shape);
+    if (!totals) w.window.Command("mmiShowTotals")->trigger();
     retText(w.window)->moveCursor(QTextCursor::End);
     for (auto _ : state) {
         w.Key(Qt::Key_Space, QStringLiteral(" "));
         TShownWindow::Settle();
         // What the two timers would start, done at once: the workers' time is not the window's.
         LiveResult(w.window)->Update();
-        w.Totals()->Update();
+        if (totals) w.Totals()->Update();
         TShownWindow::Settle();
         state.PauseTiming();
         w.WaitForAll();
@@ -89,8 +90,12 @@ void KeystrokeWindowThread(benchmark::State& state, TShape shape) {
     }
     state.SetLabel(w.Totals()->TotalAt(9999).toStdString());
 }
-BENCHMARK_CAPTURE(KeystrokeWindowThread, plain10k, kPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(KeystrokeWindowThread, bracketed10k, kBracketed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(KeystrokeWindowThread, plain10k, kPlain, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(KeystrokeWindowThread, bracketed10k, kBracketed, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The peer: the same keystroke with the totals hidden.
+BENCHMARK_CAPTURE(KeystrokeWindowThread, plain10kWithoutTotals, kPlain, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From the keystroke until the margin holds the totals, its wait after the last change included.
 void KeystrokeUntilTotals(benchmark::State& state, TShape shape) {

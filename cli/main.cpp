@@ -1,5 +1,4 @@
 // numlet-cli: the window-free core on the command line.
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputText.h"
+#include "common/FreedMemory.h"
 #include "engine/KelParser10.h"
 
 namespace {
@@ -83,11 +83,7 @@ int RunGuarded(const Subcommand& s, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A calculation builds and drops several buffers the size of its document in turn. Freed memory is
-    // kept for the next one instead of going back to the system, which would fault it in again page by
-    // page: a tenth of the time of a large document.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    KeepFreedMemoryForReuse();
     if (argc < 2) {
         PrintUsage(stderr);
         return kExitUsage;

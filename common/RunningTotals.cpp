@@ -368,7 +368,6 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
     TSimpleReader reader(parser);
     TBracketBalance brackets;
     bool started = false;  // the first character of the joined codes has been seen
-    bool tooDeep = false;  // nesting only grows as terms are added: once beyond the limit, always beyond it
     std::vector<std::string> beginning;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (cancel && cancel->load()) break;
@@ -392,13 +391,12 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
         if (!HoldsCode(code)) continue;
         const bool wanted = k >= firstWanted && k < endWanted;
         if (reader.Simple()) {
-            if (tooDeep || reader.Unfinished()) continue;
+            if (reader.Unfinished()) continue;
             if (reader.Complete()) {
                 const TGrouped grouped = Group(reader.Read());
-                if (grouped.depth > kMaxLevel) {
-                    tooDeep = true;
-                    continue;
-                }
+                // Whatever follows adds to the chains at the top, all of whose operators stay where they are:
+                // nesting only grows, and no later beginning calculates.
+                if (grouped.depth > kMaxLevel) break;
                 if (grouped.ok) {
                     // Counting the operations level by level costs a pass over all terms: done for the lines
                     // wanted only, as a calculation would be.

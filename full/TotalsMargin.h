@@ -35,8 +35,9 @@ public:
 
     TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope);
 
-    // After the last change, as the live result waits.
-    static constexpr int kDelayMs = 150;
+    // After the last change: short, so that the totals of a long document are in soon after typing stops; a
+    // calculation started for an older text is dropped.
+    static constexpr int kDelayMs = 40;
 
     // Shown or not; hidden, the text area takes the whole width again.
     void SetShown(bool shown);

@@ -1,4 +1,5 @@
 // Numlet, the document calculator: start-up sequence with the splash window.
+#include "common/FreedMemory.h"
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    KeepFreedMemoryForReuse();
     TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "common/FreedMemory.h"
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
@@ -22,6 +23,7 @@ QString BuiltInSkin() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     TReportingApplication app(argc, argv, QStringLiteral("NumletS"));
     QApplication::setApplicationName(QStringLiteral("NumletS"));
     QApplication::setWindowIcon(NumletSIcon());

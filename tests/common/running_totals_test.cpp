@@ -93,17 +93,21 @@ TEST(RunningTotals, GeneratedDocumentsAgreeWithCalculateOnEveryBeginning) {
     }
 }
 
-// Sums, differences and products as long as the engine nests them, and one term more.
+// Sums, differences and products as long as the engine nests them, and one term more; beyond the limit, lines
+// in other forms (names, powers, brackets, a glued exponent) do not bring a total back.
 TEST(RunningTotals, TheEnginesNestingLimitHolds) {
     for (const char* term : {"+1", "-1", "*1", "+2*3", "-2/3"}) {
         std::vector<std::string> lines = {"1"};
         lines.insert(lines.end(), 2060, term);
+        lines.insert(lines.end(), {"E5", "^2", "*(3", ")", "MOD 7", "+SQRT(4)", "/X"});
         TKelParser parser;
         const auto totals = RunningTotals(lines, parser);
         // The literal reading only where the limit lies, as it compiles thousands of terms per line.
-        for (std::size_t k : {std::size_t(100), std::size_t(1020), std::size_t(1023), std::size_t(1024),
-                              std::size_t(2045), std::size_t(2046), std::size_t(2047), std::size_t(2048),
-                              std::size_t(2049), std::size_t(2050), std::size_t(2060)}) {
+        for (std::size_t k :
+             {std::size_t(100), std::size_t(1020), std::size_t(1023), std::size_t(1024), std::size_t(2045),
+              std::size_t(2046), std::size_t(2047), std::size_t(2048), std::size_t(2049), std::size_t(2050),
+              std::size_t(2060), std::size_t(2061), std::size_t(2062), std::size_t(2064), std::size_t(2065),
+              std::size_t(2066), std::size_t(2067)}) {
             const std::vector<std::string> beginning(lines.begin(), lines.begin() + static_cast<long>(k) + 1);
             const auto expected = CalculateLines(beginning, parser).value;
             EXPECT_EQ(totals[k].has_value(), expected.has_value()) << term << " line " << k;
