@@ -88,6 +88,7 @@ private slots:
         QVERIFY(block.layout()->cacheEnabled());
         QVERIFY(block.layout()->formats().isEmpty());
         QCOMPARE(block.layout()->lineCount(), 1);  // not wrapped: the horizontal scroll bar reaches the end
+        QCOMPARE(editor->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
 
         QTextCursor middle = editor->textCursor();
         middle.setPosition(500'000);
