@@ -1,8 +1,8 @@
 // The window thread's time per keystroke in a 10,000-line Numlet document: the change itself and the live
 // result that follows it (for a document this long its evaluation runs on a worker thread, not counted
 // here; the worker's own time is LiveResultTotal). Then hostile documents in a shown window: opening a
-// 1 MB document of one line and typing in it, and Ctrl+A and Shift+Up in a 7 MB document, each with the
-// events it causes (layout, painting) and the live result's preparation on the window's thread. Runs on
+// 1 MB document of one line, typing in it and moving the caret along it, and Ctrl+A and Shift+Up in a 7 MB document,
+// each with the events it causes (layout, painting) and the live result's preparation on the window's thread. Runs on
 // the offscreen platform.
 #include <benchmark/benchmark.h>
 
@@ -129,15 +129,40 @@ void BM_Open1MBSingleLine(benchmark::State& state) {
     }
 }
 
+// The 1 MB line opened in a shown window, the caret at `caret` (-1: the end) and its live result in.
+struct TOneLineWindow : TShownWindow {
+    explicit TOneLineWindow(int caret = -1) {
+        const std::string path = folder.filePath(QStringLiteral("one-line.qlc")).toStdString();
+        WriteDocumentFile(path, {OneMegabyteLine()});
+        window.OpenDocument(QString::fromStdString(path));
+        QTextCursor cursor = retText(window)->textCursor();
+        if (caret < 0)
+            cursor.movePosition(QTextCursor::End);
+        else
+            cursor.setPosition(caret);
+        retText(window)->setTextCursor(cursor);
+        AfterStep();
+        WaitForLiveResult();
+    }
+};
+
+// Typing at the end of the line, and in its middle.
 void BM_Keystroke1MBSingleLine(benchmark::State& state) {
-    TShownWindow w;
-    const std::string path = w.folder.filePath(QStringLiteral("one-line.qlc")).toStdString();
-    WriteDocumentFile(path, {OneMegabyteLine()});
-    w.window.OpenDocument(QString::fromStdString(path));
-    w.AfterStep();
-    w.WaitForLiveResult();
+    TOneLineWindow w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        w.AfterStep();
+        state.PauseTiming();
+        w.WaitForLiveResult();
+        state.ResumeTiming();
+    }
+}
+
+// Moving the caret along the line changes no text: no layout, only the caret's place and a paint.
+void BM_CaretRight1MBSingleLine(benchmark::State& state) {
+    TOneLineWindow w(500'000);
+    for (auto _ : state) {
+        w.Key(Qt::Key_Right);
         w.AfterStep();
         state.PauseTiming();
         w.WaitForLiveResult();
@@ -195,7 +220,13 @@ void BM_Keystroke10MB(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Open1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_Keystroke1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Keystroke1MBSingleLine)
+    ->Arg(-1)
+    ->Arg(500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_CaretRight1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_SelectAll7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ShiftUp7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_Keystroke10MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -65,6 +65,25 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(
     // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
     // comes before textChanged, so the window's handlers of textChanged already read the new text.
     connect(document(), &QTextDocument::contentsChange, this, &TDocumentEdit::FollowChange);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { KeepLongLinesShaped(position, added); });
+    // Expressions read from left to right. Left to decide by itself, Qt would search every line for its first
+    // strong character each time it lays the line out, the whole of a megabyte-long line at every key.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
+}
+
+// Qt drops a line's shaped glyphs once it has laid the line out, and shapes the whole line again for each
+// caret position, caret blink and paint that asks for it: in a line of a megabyte that is most of a
+// keystroke's time. Long lines keep them (about 36 bytes a character); a line shortened later keeps the
+// setting, which then costs what the short line's glyphs take.
+void TDocumentEdit::KeepLongLinesShaped(int position, int added) {
+    const QTextBlock last = document()->findBlock(position + added);
+    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+        if (block.length() > kLongLine) block.layout()->setCacheEnabled(true);
+        if (block == last) break;
+    }
 }
 
 namespace {

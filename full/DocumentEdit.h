@@ -61,6 +61,8 @@ public:
     // search gives up after kBracketReach characters, so a keystroke stays cheap in any document.
     int BracketPartner(int position) const;
     static constexpr int kBracketReach = 20000;
+    // A line at least this long keeps its shaped glyphs between layouts (see KeepLongLinesShaped).
+    static constexpr int kLongLine = 10000;
 
 private:
     friend class TErrorGutter;
@@ -69,6 +71,7 @@ private:
     QList<QTextEdit::ExtraSelection> FErrorMarks, FBracketMarks;
     bool FBracketMatching = true;
     void FollowChange(int position, int removed, int added);
+    void KeepLongLinesShaped(int position, int added);
     QWidget* FGutter;
     int FErrorBlock = -1;
     int FRightMargin = 0;

@@ -150,7 +150,7 @@ QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
 }
 
 void TDocumentHighlighter::highlightBlock(const QString& text) {
-    if (!FEnabled) return;
+    if (!FEnabled || text.size() > kColourReach) return;
     for (const TRun& run : Runs(text)) setFormat(run.start, run.length, Format(run.kind));
 }
 

@@ -40,6 +40,10 @@ public:
     // The kind of the character at a position of a line, as the highlighter sees it (nothing for blanks).
     static std::optional<TSyntaxKind> KindAt(const QString& line, int position);
 
+    // A longer line stays in the plain font colour: its colours would split it into one run per token, and
+    // Qt lays the whole line out again, run by run, at every key typed in it.
+    static constexpr int kColourReach = 10000;
+
 protected:
     void highlightBlock(const QString& text) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

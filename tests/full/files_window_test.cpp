@@ -2,12 +2,16 @@
 #include "tests/full/MainWindowFixture.h"
 
 #include "full/DocumentEdit.h"
+#include "full/core/DocumentFile.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -65,6 +69,42 @@ private slots:
         QCOMPARE(reopened.DocumentFile(), path);
         QCOMPARE(stbStatusPanel(reopened)->text(), QStringLiteral("文件: ") + path);
         QCOMPARE(retText(reopened)->textCursor().position(), 0);
+    }
+
+    // One line of a megabyte is kept as one line, uncoloured and with its glyphs kept between layouts, and is
+    // typed in and saved back exactly.
+    void aMegabyteLineOpensEditsAndSavesExactly() {
+        std::string line = "0";
+        while (line.size() < 1'000'000) line += "+123.45";
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        const QString path = f.PathOf(QStringLiteral("one-line.qlc"));
+        WriteDocumentFile(path.toStdString(), {line});
+        w.OpenDocument(path);
+        TDocumentEdit* editor = retText(w);
+        QCOMPARE(editor->blockCount(), 1);
+        QCOMPARE(editor->toPlainText().toStdString(), line);
+        const QTextBlock block = editor->document()->firstBlock();
+        QVERIFY(block.layout()->cacheEnabled());
+        QVERIFY(block.layout()->formats().isEmpty());
+        QCOMPARE(block.layout()->lineCount(), 1);  // not wrapped: the horizontal scroll bar reaches the end
+        QCOMPARE(editor->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+
+        QTextCursor middle = editor->textCursor();
+        middle.setPosition(500'000);
+        editor->setTextCursor(middle);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, QStringLiteral("+1"));
+        QVERIFY(editor->horizontalScrollBar()->value() > 0);
+        QVERIFY(editor->viewport()->rect().contains(editor->cursorRect()));
+        QVERIFY(w.Command("mmiSave")->isEnabled());
+
+        w.Command("mmiSave")->trigger();
+        line.insert(500'000, "7");
+        line += "+1";
+        QCOMPARE(ReadDocumentFile(path.toStdString()), std::vector<std::string>{line});
+        QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
     void emptyDocumentIsAnEmptyFile() {

@@ -130,6 +130,23 @@ private slots:
         QVERIFY(editor.extraSelections().isEmpty());
     }
 
+    // A line beyond the colours' reach shows in the plain font colour; shortened again, it gets its colours back.
+    void aVeryLongLineIsNotColoured() {
+        QPlainTextEdit editor;
+        TDocumentHighlighter highlighter(editor);
+        QString line = QStringLiteral("+SQRT(4)");
+        line += QString(TDocumentHighlighter::kColourReach - line.size(), QLatin1Char('1'));
+        editor.setPlainText(line);
+        QVERIFY(!Formats(editor).isEmpty());
+        QTextCursor cursor(editor.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("1"));
+        QVERIFY(Formats(editor).isEmpty());
+        cursor.deletePreviousChar();
+        QVERIFY(!Formats(editor).isEmpty());
+        QCOMPARE(editor.toPlainText(), line);
+    }
+
     void aNewPaletteGivesNewColours() {
         QPlainTextEdit editor;
         TDocumentHighlighter highlighter(editor);
