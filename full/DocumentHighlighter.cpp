@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -97,10 +98,23 @@ TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background)
     return c;
 }
 
+namespace {
+
+// What a block's state says of its colours.
+constexpr int kColoured = 1;
+constexpr int kDeferred = 2;  // to be coloured when it is shown
+constexpr int kPlain = 3;     // none wanted: colours off, or a line too long
+
+// Blocks around those shown that are coloured with them, so that a short scroll finds them ready.
+constexpr int kBlocksAround = 100;
+
+}  // namespace
+
 TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
     : QSyntaxHighlighter(editor.document()), FEditor(editor) {
     UpdateColours();
     editor.installEventFilter(this);
+    editor.viewport()->installEventFilter(this);
 }
 
 void TDocumentHighlighter::SetEnabled(bool enabled) {
@@ -128,7 +142,26 @@ void TDocumentHighlighter::UpdateColours() {
 bool TDocumentHighlighter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FEditor && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         UpdateColours();
+    if (watched == FEditor.viewport() && event->type() == QEvent::Paint) ColourShownBlocks();
     return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+bool TDocumentHighlighter::NearShown(int block) const {
+    return document()->blockCount() <= kEagerBlocks || (block >= FNearFirst && block < FNearEnd);
+}
+
+// Before the editor paints: the blocks it shows that were left uncoloured get their colours now (with the
+// document's signals held, as the text stays the same).
+void TDocumentHighlighter::ColourShownBlocks() {
+    const int height = FEditor.viewport()->height();
+    const QTextBlock first = FEditor.cursorForPosition(QPoint(0, 0)).block();
+    const QTextBlock last = FEditor.cursorForPosition(QPoint(0, height)).block();
+    if (!first.isValid() || !last.isValid()) return;
+    FNearFirst = first.blockNumber() - kBlocksAround;
+    FNearEnd = last.blockNumber() + kBlocksAround + 1;
+    const QSignalBlocker quiet(document());
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+        if (block.userState() == kDeferred) rehighlightBlock(block);
 }
 
 QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
@@ -150,7 +183,9 @@ QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
 }
 
 void TDocumentHighlighter::highlightBlock(const QString& text) {
-    if (!FEnabled || text.size() > kColourReach) return;
+    if (!FEnabled || text.size() > kColourReach) return setCurrentBlockState(kPlain);
+    if (!NearShown(currentBlock().blockNumber())) return setCurrentBlockState(kDeferred);
+    setCurrentBlockState(kColoured);
     for (const TRun& run : Runs(text)) setFormat(run.start, run.length, Format(run.kind));
 }
 

@@ -43,6 +43,9 @@ public:
     // A longer line stays in the plain font colour: its colours would split it into one run per token, and
     // Qt lays the whole line out again, run by run, at every key typed in it.
     static constexpr int kColourReach = 10000;
+    // A document of more blocks is coloured where it is shown (and a little around it) as it is painted: a
+    // long document opens as fast as without colours.
+    static constexpr int kEagerBlocks = 2000;
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -51,8 +54,11 @@ protected:
 private:
     QTextCharFormat Format(TSyntaxKind kind) const;
     void Recolour();
+    bool NearShown(int block) const;
+    void ColourShownBlocks();
 
     QPlainTextEdit& FEditor;
     TSyntaxColours FColours;
     bool FEnabled = true;
+    int FNearFirst = 0, FNearEnd = 0;  // the blocks around those last shown
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -145,6 +146,41 @@ private slots:
         cursor.deletePreviousChar();
         QVERIFY(!Formats(editor).isEmpty());
         QCOMPARE(editor.toPlainText(), line);
+    }
+
+    // A long document is coloured where it is shown: a far block waits until it is scrolled into view, and is
+    // coloured before it is painted; an edit there keeps its colours, and the text stays as it was.
+    void aLongDocumentIsColouredWhereItIsShown() {
+        QPlainTextEdit editor;
+        editor.resize(400, 300);
+        TDocumentHighlighter highlighter(editor);
+        QStringList lines;
+        for (int i = 0; i < 3 * TDocumentHighlighter::kEagerBlocks; ++i) lines << QStringLiteral("+%1 '项").arg(i);
+        editor.setPlainText(lines.join(QLatin1Char('\n')));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTextDocument& document = *editor.document();
+        const auto coloured = [&](int block) {
+            return !document.findBlockByNumber(block).layout()->formats().isEmpty();
+        };
+        QTRY_VERIFY(coloured(0));
+        const int last = document.blockCount() - 1;
+        QVERIFY(!coloured(last));
+        editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());
+        QTRY_VERIFY(coloured(last));
+        QVERIFY(!coloured(last / 2));
+        QTextCursor cursor(document.findBlockByNumber(last));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral("1"));
+        QVERIFY(coloured(last));
+        cursor.deletePreviousChar();
+        QCOMPARE(editor.toPlainText(), lines.join(QLatin1Char('\n')));
+        // Colours off and on again: what is shown is coloured again, the rest waits.
+        highlighter.SetEnabled(false);
+        QVERIFY(!coloured(last));
+        highlighter.SetEnabled(true);
+        editor.viewport()->repaint();
+        QVERIFY(coloured(last));
     }
 
     void aNewPaletteGivesNewColours() {
