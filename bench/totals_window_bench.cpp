@@ -1,6 +1,6 @@
 // The running totals and the syntax colours in a shown Numlet window (offscreen):
-// - a keystroke at the end of a 10,000-line bill: the window thread's share (the key, its layout and painting,
-//   the live result's and the totals' preparation), the workers not counted;
+// - a keystroke at the end of a 10,000-line bill (a digit typed, or taken back): the window thread's share (the
+//   key, its layout and painting, the live result's and the totals' preparation), the workers not counted;
 // - from that keystroke until every total is in, the margin's wait included;
 // - 100,000 lines scrolled to the middle: from the scroll until the visible lines' totals are in;
 // - a coloured 100,000-line document opened and shown, and scrolled to its end.
@@ -52,6 +52,15 @@ struct TShownWindow : TStandaloneMainWindow {
 
     TTotalsMargin* Totals() const { return TotalsMargin(window); }
 
+    // A digit typed, or taken back at the next call: the document stays as long as it is.
+    void TypeOrTakeBack() {
+        FTyped = !FTyped;
+        if (FTyped)
+            Key(Qt::Key_1, QStringLiteral("1"));
+        else
+            Key(Qt::Key_Backspace, {});
+    }
+
     void Key(int key, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -71,6 +80,9 @@ struct TShownWindow : TStandaloneMainWindow {
         WaitForLiveResult();
         Settle();
     }
+
+private:
+    bool FTyped = false;
 };
 
 void KeystrokeWindowThread(benchmark::State& state, TShape shape, bool totals) {
@@ -78,7 +90,7 @@ void KeystrokeWindowThread(benchmark::State& state, TShape shape, bool totals) {
     if (!totals) w.window.Command("mmiShowTotals")->trigger();
     retText(w.window)->moveCursor(QTextCursor::End);
     for (auto _ : state) {
-        w.Key(Qt::Key_Space, QStringLiteral(" "));
+        w.TypeOrTakeBack();
         TShownWindow::Settle();
         // What the two timers would start, done at once: the workers' time is not the window's.
         LiveResult(w.window)->Update();
@@ -102,7 +114,7 @@ void KeystrokeUntilTotals(benchmark::State& state, TShape shape) {
     TShownWindow w(10000, shape);
     retText(w.window)->moveCursor(QTextCursor::End);
     for (auto _ : state) {
-        w.Key(Qt::Key_Space, QStringLiteral(" "));
+        w.TypeOrTakeBack();
         w.WaitForTotals();
         state.PauseTiming();
         w.WaitForAll();
