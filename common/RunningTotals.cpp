@@ -35,6 +35,9 @@ struct TSimpleTerm {
 // The engine nests operations at most this deep, with at most this many on one level.
 constexpr int kMaxLevel = 2048;
 constexpr std::size_t kMaxLevelOperations = 5120;
+// Brackets inside brackets are read this deep; a deeper one is left to the engine. The engine takes brackets
+// nested far deeper than this reader's recursion (and its terms' destruction) should go.
+constexpr std::size_t kMaxReadBrackets = 256;
 
 // The value of terms as the engine groups them, or nothing where the engine would not give a plain value (a
 // division by zero, a result beyond the double range, nesting beyond its limits): the caller then asks the
@@ -305,6 +308,7 @@ private:
         FLastRead = false;
     }
     void Open() {
+        if (FOpen.size() > kMaxReadBrackets) return Leave();
         FOpen.push_back({{}, FPendingOperator});
         FPendingOperator = 0;
         FState = TState::AfterOpen;

@@ -2,11 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/DocumentCalculation.h"
+#include "common/RunningTotals.h"
 #include "common/SimpleCalculation.h"
+#include "common/TextHelpers.h"
 #include "common/U_CommonFunction.h"
 #include "engine/KelParser10.h"
 
@@ -34,6 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string result = FormatResult(EvaluateExpression(parser, expression), decimals);
         if (result.empty()) std::abort();
     }
+    // The running total of the last line with code, and of one more line, is what the calculation of the lines
+    // through it gives.
+    const std::vector<std::optional<double>> totals = RunningTotals(lines, parser);
+    std::size_t last = lines.size();
+    while (last > 0 && TrimControlsAndSpaces(StripComment(lines[last - 1])).empty()) --last;
+    for (std::size_t through : {last, std::size_t(data[0]) % lines.size() + 1}) {
+        if (through == 0 || TrimControlsAndSpaces(StripComment(lines[through - 1])).empty()) continue;
+        const std::vector<std::string> beginning(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(through));
+        // An invalid beginning has no value; only a valid one is calculated (locating an error costs more).
+        const std::optional<double> expected = ExpressionIsValid(parser, BuildCalculationText(beginning))
+                                                   ? CalculateLines(beginning, parser).value
+                                                   : std::nullopt;
+        const std::optional<double>& total = totals[through - 1];
+        if (total.has_value() != expected.has_value()) std::abort();
+        if (total && *total != *expected) std::abort();
+    }
+
     TSimpleOptions options;
     options.FiltrateComma = data[0] & 1;
     TSimpleOutcome outcome = SimpleCalculate(parser, text, options, decimals);

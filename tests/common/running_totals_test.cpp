@@ -195,6 +195,18 @@ TEST(RunningTotals, TheLimitOfOperationsOnOneLevelHolds) {
     }
 }
 
+// Brackets nested far deeper than the reader goes are left to the engine, which takes them.
+TEST(RunningTotals, BracketsNestedDeeplyAreTheEnginesToRead) {
+    for (std::size_t depth : {std::size_t(255), std::size_t(256), std::size_t(257), std::size_t(100000)}) {
+        const std::vector<std::string> lines = {"2+" + std::string(depth, '(') + "1+3", std::string(depth, ')') + "*4"};
+        TKelParser parser;
+        const auto totals = RunningTotals(lines, parser);
+        const auto expected = CalculateLines(lines, parser).value;
+        ASSERT_TRUE(expected) << depth;
+        EXPECT_EQ(totals.back(), expected) << depth;
+    }
+}
+
 // Lines read once from the top cost nothing more; beyond the simple form only the wanted lines are calculated.
 TEST(RunningTotals, BeyondTheSimpleFormOnlyTheWantedLines) {
     const std::vector<std::string> lines = {"1", "+2", "+ABS(3", "+4)", "+5", "+6"};
