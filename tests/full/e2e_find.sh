@@ -6,22 +6,8 @@
 # Usage: e2e_find.sh PATH/TO/Numlet
 set -u
 numlet=$1
-work=$(mktemp -d)
-numlet_pid=
 source "$(dirname "$0")/../support/x_session.sh"
-
-cleanup() {
-    [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
-    x_session_stop
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e_find: $*" >&2
-    exit 1
-}
+x_session_script e2e_find
 
 # A program folder of its own, so no Numlet.ini of another run is read.
 cp "$numlet" "$work/Numlet" || fail "cannot copy $numlet"

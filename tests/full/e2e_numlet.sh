@@ -7,22 +7,8 @@
 set -u
 numlet=$1
 data=$(cd "$(dirname "$0")/data" && pwd)
-work=$(mktemp -d)
-numlet_pid=
 source "$(dirname "$0")/../support/x_session.sh"
-
-cleanup() {
-    [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
-    x_session_stop
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e_numlet: $*" >&2
-    exit 1
-}
+x_session_script e2e_numlet
 
 # A program folder of its own, so the Numlet.ini read and written is this test's, not build/bin's.
 cp "$numlet" "$work/Numlet" || fail "cannot copy $numlet"

@@ -8,24 +8,10 @@ set -u
 numlet=$1
 out=$2
 converter=${XWD_TO_PNG:-$(dirname "$numlet")/../tests/xwd_to_png}
-work=$(mktemp -d)
-numlet_pid=
 export NUMLET_E2E_WM=openbox
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-
-cleanup() {
-    [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
-    x_session_stop
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e_screenshots: $*" >&2
-    exit 1
-}
+x_session_script e2e_screenshots
 
 [ -x "$converter" ] || fail "no converter at $converter (build the target xwd_to_png, or set XWD_TO_PNG)"
 [ -d "$out" ] || fail "no folder $out"

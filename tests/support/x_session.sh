@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts: starts a private Xvfb display (and, with NUMLET_E2E_WM=openbox, a window
-# manager on it) and stops both on exit. Needs $work (a scratch folder) and a fail function from the caller.
+# manager on it) and stops both on exit. Needs $work (a scratch folder) and a fail function from the caller, or
+# x_session_script (at the end) to set both up.
 #
 # Xvfb runs with -noreset: by default it resets when its last client disconnects, and a reset drops every
 # connection accepted in the same wake-up, so a readiness probe that leaves just as the program connects
@@ -113,4 +114,25 @@ x_session_clipboard_is() {
         sleep 0.1
     done
     [ "$result" = "$1" ] || fail "$2 put '$result' on the clipboard, expected $1"
+}
+
+# x_session_script NAME: how an end-to-end script that runs one Numlet at a time begins: $work, a scratch folder;
+# $numlet_pid, empty until the program is started; fail, which reports as NAME and ends the script; and, on exit,
+# the end of the program, the display and the scratch folder.
+x_session_script() {
+    x_session_script_name=$1
+    work=$(mktemp -d)
+    numlet_pid=
+    fail() {
+        echo "$x_session_script_name: $*" >&2
+        exit 1
+    }
+    trap x_session_script_cleanup EXIT
+}
+
+x_session_script_cleanup() {
+    [ -n "$numlet_pid" ] && kill "$numlet_pid" 2>/dev/null
+    x_session_stop
+    wait 2>/dev/null
+    rm -rf "$work"
 }
