@@ -93,26 +93,22 @@ QString SevenMegabytes(qsizetype characters = 7'000'000) {
 
 // A shown window whose live result is kept from the worker thread's time: each step is followed by the
 // events it causes and by the live result's preparation, as the timer would start it.
-struct TShownWindow : TStandaloneMainWindow {
-    TShownWindow() {
-        window.show();
-        Settle();
-    }
-
-    void Settle() { QCoreApplication::processEvents(); }
-
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(retText(window), &press);
-        QApplication::sendEvent(retText(window), &release);
-    }
-
+struct TShownWindow : TShownMainWindow {
     // The step's events and the live result's round, without waiting for the worker it may start.
     void AfterStep() {
         Settle();
         LiveResult(window)->Update();
         Settle();
+    }
+
+    // One timed key: the key and its step; the worker it starts is waited for outside the timing.
+    void TimedKey(benchmark::State& state, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  const QString& text = {}) {
+        Key(key, modifiers, text);
+        AfterStep();
+        state.PauseTiming();
+        WaitForLiveResult();
+        state.ResumeTiming();
     }
 };
 
@@ -149,25 +145,13 @@ struct TOneLineWindow : TShownWindow {
 // Typing at the end of the line, and in its middle.
 void BM_Keystroke1MBSingleLine(benchmark::State& state) {
     TOneLineWindow w(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-        w.AfterStep();
-        state.PauseTiming();
-        w.WaitForLiveResult();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
 }
 
 // Moving the caret along the line changes no text: no layout, only the caret's place and a paint.
 void BM_CaretRight1MBSingleLine(benchmark::State& state) {
     TOneLineWindow w(500'000);
-    for (auto _ : state) {
-        w.Key(Qt::Key_Right);
-        w.AfterStep();
-        state.PauseTiming();
-        w.WaitForLiveResult();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) w.TimedKey(state, Qt::Key_Right);
 }
 
 // Ctrl+A on a fresh caret, then Shift+Up repeatedly: each one shortens the selection by a line.
@@ -194,13 +178,7 @@ void BM_ShiftUp7MB(benchmark::State& state) {
     w.Key(Qt::Key_A, Qt::ControlModifier);
     w.AfterStep();
     w.WaitForLiveResult();
-    for (auto _ : state) {
-        w.Key(Qt::Key_Up, Qt::ShiftModifier);
-        w.AfterStep();
-        state.PauseTiming();
-        w.WaitForLiveResult();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) w.TimedKey(state, Qt::Key_Up, Qt::ShiftModifier);
 }
 
 // Typing at the end of a 10 MB document of lines.
@@ -210,13 +188,7 @@ void BM_Keystroke10MB(benchmark::State& state) {
     retText(w.window)->moveCursor(QTextCursor::End);
     w.AfterStep();
     w.WaitForLiveResult();
-    for (auto _ : state) {
-        w.Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-        w.AfterStep();
-        state.PauseTiming();
-        w.WaitForLiveResult();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
 }
 
 BENCHMARK(BM_Open1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

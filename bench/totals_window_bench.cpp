@@ -39,16 +39,13 @@ QString Bill(int lineCount, TShape shape) {
     return lines.join(QLatin1Char('\n'));
 }
 
-struct TShownWindow : TStandaloneMainWindow {
+struct TShownWindow : TShownMainWindow {
     TShownWindow(int lineCount, TShape shape) {
         window.resize(900, 700);
-        window.show();
         retText(window)->setPlainText(Bill(lineCount, shape));
         Settle();
         WaitForAll();
     }
-
-    static void Settle() { QCoreApplication::processEvents(); }
 
     TTotalsMargin* Totals() const { return TotalsMargin(window); }
 
@@ -56,16 +53,9 @@ struct TShownWindow : TStandaloneMainWindow {
     void TypeOrTakeBack() {
         FTyped = !FTyped;
         if (FTyped)
-            Key(Qt::Key_1, QStringLiteral("1"));
+            Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
         else
-            Key(Qt::Key_Backspace, {});
-    }
-
-    void Key(int key, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(retText(window), &press);
-        QApplication::sendEvent(retText(window), &release);
+            Key(Qt::Key_Backspace);
     }
 
     void WaitForTotals() {

@@ -64,9 +64,10 @@ TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(
     connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
     // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
     // comes before textChanged, so the window's handlers of textChanged already read the new text.
-    connect(document(), &QTextDocument::contentsChange, this, &TDocumentEdit::FollowChange);
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { KeepLongLinesShaped(position, added); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        FollowChange(position, removed, added);
+        KeepLongLinesShaped(position, added);
+    });
     // Expressions read from left to right. Left to decide by itself, Qt would search every line for its first
     // strong character each time it lays the line out, the whole of a megabyte-long line at every key.
     QTextOption option = document()->defaultTextOption();

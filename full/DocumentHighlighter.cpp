@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/gui/ExpressionNames.h"
+#include "full/ShownBlocks.h"
 
 namespace {
 
@@ -153,9 +154,7 @@ bool TDocumentHighlighter::NearShown(int block) const {
 // Before the editor paints: the blocks it shows that were left uncoloured get their colours now (with the
 // document's signals held, as the text stays the same).
 void TDocumentHighlighter::ColourShownBlocks() {
-    const int height = FEditor.viewport()->height();
-    const QTextBlock first = FEditor.cursorForPosition(QPoint(0, 0)).block();
-    const QTextBlock last = FEditor.cursorForPosition(QPoint(0, height)).block();
+    const auto [first, last] = ShownBlocks(FEditor);
     if (!first.isValid() || !last.isValid()) return;
     FNearFirst = first.blockNumber() - kBlocksAround;
     FNearEnd = last.blockNumber() + kBlocksAround + 1;

@@ -15,6 +15,7 @@
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
+#include "full/ShownBlocks.h"
 
 namespace {
 
@@ -72,11 +73,9 @@ void TTotalsMargin::Schedule() {
 bool TTotalsMargin::Pending() const { return FWork->IsBusy() || FTimer->isActive(); }
 
 std::pair<int, int> TTotalsMargin::VisibleBlocks() const {
-    const QTextBlock first = FEditor.cursorForPosition(QPoint(0, 0)).block();
+    const auto [first, last] = ShownBlocks(FEditor);
     const int from = first.isValid() ? first.blockNumber() : 0;
-    const int height = FEditor.viewport()->height();
-    const int lineHeight = std::max(1, FEditor.fontMetrics().lineSpacing());
-    return {from, from + height / lineHeight + 2};
+    return {from, last.isValid() ? last.blockNumber() + 1 : from};
 }
 
 void TTotalsMargin::Update() {
@@ -151,7 +150,7 @@ void TTotalsMargin::paintEvent(QPaintEvent*) {
     // The blocks' places in the viewport, which lies level with this margin: the caret's box at each block's
     // start gives its line.
     const int viewportTop = FEditor.viewport()->geometry().top() - geometry().top();
-    for (QTextBlock block = FEditor.cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = ShownBlocks(FEditor).first; block.isValid(); block = block.next()) {
         const QRect caret = FEditor.cursorRect(QTextCursor(block));
         if (caret.top() > height()) break;
         const QString text = TotalAt(block.blockNumber());

@@ -2,7 +2,9 @@
 // dialogs and a recording shell.
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -23,5 +25,22 @@ struct TStandaloneMainWindow {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
+    }
+};
+
+// The same window shown, with keys sent to its document as a user types them.
+struct TShownMainWindow : TStandaloneMainWindow {
+    TShownMainWindow() {
+        window.show();
+        Settle();
+    }
+
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(retText(window), &press);
+        QApplication::sendEvent(retText(window), &release);
     }
 };
