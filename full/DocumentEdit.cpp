@@ -1,6 +1,9 @@
 // TDocumentEdit: event notifications and file drops of the document editor.
 #include "full/DocumentEdit.h"
 
+#include "full/LongLinePaint.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
@@ -13,6 +16,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 // The narrow strip left of the text that marks the line that makes the document invalid.
 class TErrorGutter : public QWidget {
@@ -289,6 +295,49 @@ void TDocumentEdit::keyReleaseEvent(QKeyEvent* event) {
 void TDocumentEdit::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
     emit mouseReleased();
+}
+
+// Qt paints the blocks in the area and, in each, every glyph of its lines. Long lines in the area are painted
+// here by their part in view; Qt paints the bands of ordinary lines between them.
+void TDocumentEdit::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect();
+    std::vector<std::pair<QTextBlock, QRectF>> longLines;
+    if (FLongLinesPaintedInPart) {
+        QPointF offset = contentOffset();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= area.bottom();
+             block = block.next()) {
+            if (!block.isVisible()) continue;
+            const QRectF shown = blockBoundingRect(block).translated(offset);
+            if (shown.bottom() >= area.top() && IsPaintedInPart(block, kLongLine)) longLines.emplace_back(block, shown);
+            offset.ry() += shown.height();
+        }
+    }
+    if (longLines.empty()) return QPlainTextEdit::paintEvent(event);
+
+    // Qt paints a block when it overlaps the area at all: each band ends a pixel short of the long line.
+    int top = area.top();
+    const auto paintBand = [&](int bottom) {
+        if (bottom < top) return;
+        QPaintEvent band(QRect(area.left(), top, area.width(), bottom - top + 1));
+        QPlainTextEdit::paintEvent(&band);
+    };
+    for (const auto& [block, shown] : longLines) {
+        paintBand(static_cast<int>(std::ceil(shown.top())) - 1);
+        top = static_cast<int>(std::floor(shown.bottom())) + 1;
+    }
+    paintBand(area.bottom());
+
+    // As Qt does, the document's margin on the right stays clear of selections; a caret at the end still shows.
+    QRect clip = area;
+    const qreal documentWidth = document()->documentLayout()->documentSize().width();
+    const qreal textRight = contentOffset().x() + std::max<qreal>(viewport()->width(), documentWidth) -
+                            document()->documentMargin() + cursorWidth();
+    clip.setRight(std::min(clip.right(), static_cast<int>(textRight)));
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    QPainter painter(viewport());
+    painter.setBrushOrigin(contentOffset());  // where a wavy underline's wave starts, as Qt has it
+    for (const auto& [block, shown] : longLines)
+        PaintShownPart(painter, block, shown.topLeft(), QRectF(clip), context, cursorWidth());
 }
 
 void TDocumentEdit::dragEnterEvent(QDragEnterEvent* event) {

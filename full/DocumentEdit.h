@@ -50,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -61,8 +62,11 @@ public:
     // search gives up after kBracketReach characters, so a keystroke stays cheap in any document.
     int BracketPartner(int position) const;
     static constexpr int kBracketReach = 20000;
-    // A line at least this long keeps its shaped glyphs between layouts (see KeepLongLinesShaped).
+    // A line at least this long keeps its shaped glyphs between layouts (see KeepLongLinesShaped), and is
+    // painted by the part in view.
     static constexpr int kLongLine = 10000;
+    // Off, long lines are painted whole as Qt paints them: the picture the painting in part must match.
+    void SetLongLinesPaintedInPart(bool on) { FLongLinesPaintedInPart = on; }
 
 private:
     friend class TErrorGutter;
@@ -70,6 +74,7 @@ private:
     void ShowMarks();
     QList<QTextEdit::ExtraSelection> FErrorMarks, FBracketMarks;
     bool FBracketMatching = true;
+    bool FLongLinesPaintedInPart = true;
     void FollowChange(int position, int removed, int added);
     void KeepLongLinesShaped(int position, int added);
     QWidget* FGutter;
