@@ -113,6 +113,10 @@ constexpr int kBlocksAround = 100;
 
 TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
     : QSyntaxHighlighter(editor.document()), FEditor(editor) {
+    // Qt reformats each changed block, comparing a format per character: in a line of a megabyte that is a
+    // tenth of a keystroke for a line that stays plain. Changes come here first, and only those go past.
+    if (disconnect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int))))
+        connect(document(), &QTextDocument::contentsChange, this, &TDocumentHighlighter::FollowChange);
     UpdateColours();
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
@@ -145,6 +149,25 @@ bool TDocumentHighlighter::eventFilter(QObject* watched, QEvent* event) {
         UpdateColours();
     if (watched == FEditor.viewport() && event->type() == QEvent::Paint) ColourShownBlocks();
     return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+// Qt clears the colours as it lets go of the document, which changes it once more: by then this part of the
+// highlighter is gone.
+TDocumentHighlighter::~TDocumentHighlighter() {
+    if (document()) disconnect(document(), &QTextDocument::contentsChange, this, &TDocumentHighlighter::FollowChange);
+}
+
+void TDocumentHighlighter::FollowChange(int position, int removed, int added) {
+    const QTextBlock block = document()->findBlock(position);
+    const bool staysPlain = block.length() > kColourReach + 1 && block.userState() == kPlain &&
+                            block.contains(position + added) && block.layout()->formats().isEmpty();
+    if (staysPlain) {
+        // As Qt would, a removal also looks at the line after.
+        if (removed > 0 && block.next().isValid()) rehighlightBlock(block.next());
+        return;
+    }
+    QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
+                              Q_ARG(int, removed), Q_ARG(int, added));
 }
 
 bool TDocumentHighlighter::NearShown(int block) const {

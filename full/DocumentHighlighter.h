@@ -30,6 +30,7 @@ class TDocumentHighlighter : public QSyntaxHighlighter {
 public:
     // Colours the editor's document, following its palette.
     explicit TDocumentHighlighter(QPlainTextEdit& editor);
+    ~TDocumentHighlighter() override;
 
     // Off: the document shows in the plain font colour again.
     void SetEnabled(bool enabled);
@@ -53,6 +54,8 @@ protected:
 
 private:
     QTextCharFormat Format(TSyntaxKind kind) const;
+    // A change of the text: reformatted as Qt does, unless it stays inside a long line that stays plain.
+    void FollowChange(int position, int removed, int added);
     void Recolour();
     bool NearShown(int block) const;
     void ColourShownBlocks();

@@ -148,6 +148,42 @@ private slots:
         QCOMPARE(editor.toPlainText(), line);
     }
 
+    // Edits inside a long line leave it plain without colouring it again; a line broken off it, or joined to it,
+    // is coloured as its length says.
+    void editsAroundALongLine() {
+        QPlainTextEdit editor;
+        TDocumentHighlighter highlighter(editor);
+        QString line;
+        while (line.size() <= TDocumentHighlighter::kColourReach + 100) line += QStringLiteral("+12");
+        editor.setPlainText(line + QStringLiteral("\n+SQRT(4)"));
+        QTextDocument& document = *editor.document();
+        const auto formatsOf = [&](int block) { return document.findBlockByNumber(block).layout()->formats(); };
+        QVERIFY(formatsOf(0).isEmpty());
+        QVERIFY(!formatsOf(1).isEmpty());
+
+        QTextCursor cursor(&document);
+        cursor.setPosition(50);
+        cursor.insertText(QStringLiteral("*PI"));
+        cursor.deletePreviousChar();
+        QVERIFY(formatsOf(0).isEmpty());
+        QVERIFY(!formatsOf(1).isEmpty());
+
+        cursor.setPosition(document.firstBlock().length() - 1 - 9);
+        cursor.insertText(QStringLiteral("\n"));  // "+12+12+12" breaks off
+        QCOMPARE(document.blockCount(), 3);
+        QVERIFY(formatsOf(0).isEmpty());
+        QVERIFY(!formatsOf(1).isEmpty());
+        cursor.deletePreviousChar();  // and joins again
+        QCOMPARE(document.blockCount(), 2);
+        QVERIFY(formatsOf(0).isEmpty());
+
+        cursor.setPosition(document.firstBlock().length() - 1);
+        cursor.deleteChar();  // the next line joins the long one
+        QCOMPARE(document.blockCount(), 1);
+        QVERIFY(formatsOf(0).isEmpty());
+        QCOMPARE(editor.toPlainText(), QString(line).insert(50, QStringLiteral("*P")) + QStringLiteral("+SQRT(4)"));
+    }
+
     // A long document is coloured where it is shown: a far block waits until it is scrolled into view, and is
     // coloured before it is painted; an edit there keeps its colours, and the text stays as it was.
     void aLongDocumentIsColouredWhereItIsShown() {
