@@ -1,5 +1,6 @@
 // numlet-cli subcommands of the calculation tools: longint, base, measure, loan, perm, comb.
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "tools/core/FloatText.h"
 #include "tools/core/LoanSchedule.h"
 #include "tools/core/LongIntInput.h"
+#include "tools/core/LongIntProcess.h"
 #include "tools/core/Measurement.h"
 #include "tools/core/PermComb.h"
 #include "tools/core/qlLongIntCalc.h"
@@ -153,7 +155,10 @@ int RunLongInt(int argc, char** argv) {
                                                : op == "sub" ? tools::TLongIntOperation::Subtract
                                                : op == "mul" ? tools::TLongIntOperation::Multiply
                                                              : tools::TLongIntOperation::Divide;
-    const auto result = tools::CalculateLongInt(operation, operands[0], operands[1], static_cast<long>(digits));
+    // In a child process, as the window does: the big-number library ends a process that runs out of memory.
+    const std::atomic_bool never(false);
+    const auto result =
+        *tools::CalculateLongIntCancellable(operation, operands[0], operands[1], never, static_cast<long>(digits));
     if (!result) return Invalid(result.Error);
     PrintLine(result.Value->Value);
     // Standard output stays the quotient alone, for scripts; the note says it was cut.

@@ -122,4 +122,22 @@ TEST(CliInputLimits, RunningOutOfMemoryIsReported) {
     }
 }
 
+// The big-number library ends the process that runs out of memory; the product of two five-million-digit
+// numbers is worked out where that loses nothing, and the shell sees the message, not an abort.
+TEST(CliInputLimits, LongIntegersOutOfMemoryIsReported) {
+#ifdef NUMLET_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit allows";
+#endif
+    TempFolder folder;
+    folder.Write("a.txt", std::string(5'000'000, '9'));
+    const std::string a = "@" + folder.Path("a.txt");
+    const CliRun run = RunShell(folder, "ulimit -v 60000; " + Cli() + " longint mul " + a + " " + a);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "numlet-cli longint: 内存不足，无法完成。\n");
+    EXPECT_EQ(run.out, "");
+    const CliRun enough = RunShell(folder, Cli() + " longint mul " + a + " 2");
+    EXPECT_EQ(enough.exitCode, 0);
+    EXPECT_EQ(enough.out, "1" + std::string(4'999'999, '9') + "8\n");
+}
+
 }  // namespace

@@ -48,6 +48,10 @@ std::optional<std::string> RunInChildProcess(const std::function<std::string()>&
     }
     if (child == 0) {
         close(fds[0]);
+        // What the child could say on its way out (the big-number library's note before it ends a process
+        // out of memory) is the parent's to tell, in its own words.
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
         int status = 1;
         try {
             status = WriteAll(fds[1], compute()) ? 0 : 1;

@@ -75,8 +75,8 @@ TChecked<TLongIntResult> Decode(std::string_view bytes) {
 
 std::optional<TChecked<TLongIntResult>> CalculateLongIntCancellable(TLongIntOperation operation, std::string_view a,
                                                                     std::string_view b,
-                                                                    const std::atomic_bool& cancelled) {
-    const auto bytes = RunInChildProcess([&] { return Encode(CalculateLongInt(operation, a, b)); }, cancelled);
+                                                                    const std::atomic_bool& cancelled, long digits) {
+    const auto bytes = RunInChildProcess([&] { return Encode(CalculateLongInt(operation, a, b, digits)); }, cancelled);
     if (!bytes) return std::nullopt;
     return Decode(*bytes);
 }
