@@ -74,10 +74,10 @@ void BM_LiveResultTotal10k(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveResultTotal10k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One line of about 1 MB: a sum of 150,000 terms.
-std::string OneMegabyteLine() {
+// One line of about 1 MB (or the characters asked for): a sum of 150,000 terms.
+std::string OneMegabyteLine(size_t characters = 1'000'000) {
     std::string line = "0";
-    while (line.size() < 1'000'000) line += "+123.45";
+    while (line.size() < characters) line += "+123.45";
     return line;
 }
 
@@ -125,11 +125,12 @@ void BM_Open1MBSingleLine(benchmark::State& state) {
     }
 }
 
-// The 1 MB line opened in a shown window, the caret at `caret` (-1: the end) and its live result in.
+// The 1 MB line (or one of `characters`) opened in a shown window, the caret at `caret` (-1: the end) and its
+// live result in.
 struct TOneLineWindow : TShownWindow {
-    explicit TOneLineWindow(int caret = -1) {
+    explicit TOneLineWindow(int caret = -1, size_t characters = 1'000'000) {
         const std::string path = folder.filePath(QStringLiteral("one-line.qlc")).toStdString();
-        WriteDocumentFile(path, {OneMegabyteLine()});
+        WriteDocumentFile(path, {OneMegabyteLine(characters)});
         window.OpenDocument(QString::fromStdString(path));
         QTextCursor cursor = retText(window)->textCursor();
         if (caret < 0)
@@ -145,6 +146,12 @@ struct TOneLineWindow : TShownWindow {
 // Typing at the end of the line, and in its middle.
 void BM_Keystroke1MBSingleLine(benchmark::State& state) {
     TOneLineWindow w(static_cast<int>(state.range(0)));
+    for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+}
+
+// Qt lays a line out whole at every change of it: how a key's cost grows with lines beyond a megabyte.
+void BM_KeystrokeLongerSingleLine(benchmark::State& state) {
+    TOneLineWindow w(-1, static_cast<size_t>(state.range(0)));
     for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
 }
 
@@ -198,6 +205,12 @@ BENCHMARK(BM_Keystroke1MBSingleLine)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+BENCHMARK(BM_KeystrokeLongerSingleLine)
+    ->Arg(2'000'000)
+    ->Arg(4'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_CaretRight1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_SelectAll7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ShiftUp7MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
