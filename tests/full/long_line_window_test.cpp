@@ -51,12 +51,14 @@ struct TShownEditor {
         editor.verticalScrollBar()->setValue(y);
         QApplication::processEvents();
     }
-    // The viewport painted with long lines in part, and as Qt paints them whole.
-    std::pair<QImage, QImage> Pictures() {
-        editor.SetLongLinesPaintedInPart(true);
-        const QImage inPart = editor.viewport()->grab().toImage();
-        editor.SetLongLinesPaintedInPart(false);
-        const QImage whole = editor.viewport()->grab().toImage();
+    // The viewport (or a strip of it, as a scroll repaints) painted with long lines in part, and as Qt paints
+    // them whole.
+    std::pair<QImage, QImage> Pictures(const QRect& strip = QRect()) {
+        const auto paint = [&](bool inPart) {
+            editor.SetLongLinesPaintedInPart(inPart);
+            return editor.viewport()->grab(strip.isNull() ? QRect(QPoint(0, 0), QSize(-1, -1)) : strip).toImage();
+        };
+        const QImage inPart = paint(true), whole = paint(false);
         editor.SetLongLinesPaintedInPart(true);
         return {inPart, whole};
     }
@@ -152,6 +154,13 @@ private slots:
         QCOMPARE(anyInPart, inPart);
         const auto [painted, whole] = e.Pictures();
         QVERIFY2(painted == whole, qPrintable(FirstDifference(painted, whole)));
+        // Strips at the edges and inside, as a horizontal scroll asks them to be painted again.
+        const int width = e.editor.viewport()->width(), height = e.editor.viewport()->height();
+        for (const QRect& strip : {QRect(0, 0, 7, height), QRect(301, 0, 9, height), QRect(width - 5, 0, 5, height),
+                                   QRect(100, 10, 200, 12)}) {
+            const auto [paintedStrip, wholeStrip] = e.Pictures(strip);
+            QVERIFY2(paintedStrip == wholeStrip, qPrintable(FirstDifference(paintedStrip, wholeStrip)));
+        }
     }
 
     // Typing in the long line repaints it the same way as a whole paint would.
