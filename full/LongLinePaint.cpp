@@ -135,7 +135,7 @@ void PaintShownPart(QPainter& painter, const QTextBlock& block, const QPointF& o
         from = CleanCut(text, std::clamp(from, lineStart, lineEnd), -1, lineStart, lineEnd);
         const qreal fromX = offset.x() + line.cursorToX(from);
         // As many characters as cover the area at two pixels each, more while they fall short.
-        int length = static_cast<int>(clip.right() - fromX) / 2 + 2 * kMargin;
+        int length = std::max(0, static_cast<int>(clip.right() - fromX) / 2) + 2 * kMargin;
         // Where Qt's hit test and its own caret places disagree (it happens in lines of many marks), the line
         // is drawn whole, as Qt draws it.
         const bool placed = from == lineStart || fromX <= clip.left() + 1;
