@@ -143,15 +143,10 @@ struct TOneLineWindow : TShownWindow {
     }
 };
 
-// Typing at the end of the line, and in its middle.
-void BM_Keystroke1MBSingleLine(benchmark::State& state) {
-    TOneLineWindow w(static_cast<int>(state.range(0)));
-    for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-}
-
-// Qt lays a line out whole at every change of it: how a key's cost grows with lines beyond a megabyte.
-void BM_KeystrokeLongerSingleLine(benchmark::State& state) {
-    TOneLineWindow w(-1, static_cast<size_t>(state.range(0)));
+// Typing at the end of the 1 MB line and in its middle; and at the end of longer lines, where the cost grows
+// as Qt lays a line out whole at every change of it. Arguments: the caret (-1: the end), the line's length.
+void BM_KeystrokeSingleLine(benchmark::State& state) {
+    TOneLineWindow w(static_cast<int>(state.range(0)), static_cast<size_t>(state.range(1)));
     for (auto _ : state) w.TimedKey(state, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
 }
 
@@ -199,15 +194,15 @@ void BM_Keystroke10MB(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Open1MBSingleLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_Keystroke1MBSingleLine)
-    ->Arg(-1)
-    ->Arg(500'000)
+BENCHMARK(BM_KeystrokeSingleLine)
+    ->Args({-1, 1'000'000})
+    ->Args({500'000, 1'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
-BENCHMARK(BM_KeystrokeLongerSingleLine)
-    ->Arg(2'000'000)
-    ->Arg(4'000'000)
+BENCHMARK(BM_KeystrokeSingleLine)
+    ->Args({-1, 2'000'000})
+    ->Args({-1, 4'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

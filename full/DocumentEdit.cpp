@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -301,14 +302,16 @@ void TDocumentEdit::mouseReleaseEvent(QMouseEvent* event) {
 // here by their part in view; Qt paints the bands of ordinary lines between them.
 void TDocumentEdit::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
-    std::vector<std::pair<QTextBlock, QRectF>> longLines;
+    std::vector<std::pair<TLongLine, QRectF>> longLines;
     if (FLongLinesPaintedInPart) {
         QPointF offset = contentOffset();
         for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= area.bottom();
              block = block.next()) {
             if (!block.isVisible()) continue;
             const QRectF shown = blockBoundingRect(block).translated(offset);
-            if (shown.bottom() >= area.top() && IsPaintedInPart(block, kLongLine)) longLines.emplace_back(block, shown);
+            if (shown.bottom() >= area.top())
+                if (std::optional<TLongLine> line = LongLineToPaint(block, kLongLine))
+                    longLines.emplace_back(std::move(*line), shown);
             offset.ry() += shown.height();
         }
     }
@@ -321,7 +324,7 @@ void TDocumentEdit::paintEvent(QPaintEvent* event) {
         QPaintEvent band(QRect(area.left(), top, area.width(), bottom - top + 1));
         QPlainTextEdit::paintEvent(&band);
     };
-    for (const auto& [block, shown] : longLines) {
+    for (const auto& [line, shown] : longLines) {
         paintBand(static_cast<int>(std::ceil(shown.top())) - 1);
         top = static_cast<int>(std::floor(shown.bottom())) + 1;
     }
@@ -336,8 +339,8 @@ void TDocumentEdit::paintEvent(QPaintEvent* event) {
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     QPainter painter(viewport());
     painter.setBrushOrigin(contentOffset());  // where a wavy underline's wave starts, as Qt has it
-    for (const auto& [block, shown] : longLines)
-        PaintShownPart(painter, block, shown.topLeft(), QRectF(clip), context, cursorWidth());
+    for (const auto& [line, shown] : longLines)
+        PaintShownPart(painter, line, shown.topLeft(), QRectF(clip), context, cursorWidth());
 }
 
 void TDocumentEdit::dragEnterEvent(QDragEnterEvent* event) {

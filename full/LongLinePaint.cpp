@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -104,52 +105,45 @@ std::optional<QFont> SingleFont(const QTextBlock& block) {
 
 }  // namespace
 
-bool IsPaintedInPart(const QTextBlock& block, int longLine) {
-    if (block.length() <= longLine || !block.layout() || !block.layout()->preeditAreaText().isEmpty()) return false;
-    return SingleFont(block) && !HasRightToLeft(block.text());
+std::optional<TLongLine> LongLineToPaint(const QTextBlock& block, int longLine) {
+    if (block.length() <= longLine || !block.layout() || !block.layout()->preeditAreaText().isEmpty())
+        return std::nullopt;
+    const std::optional<QFont> font = SingleFont(block);
+    if (!font) return std::nullopt;
+    QString text = block.text();
+    if (HasRightToLeft(text)) return std::nullopt;
+    return TLongLine{block, std::move(text), *font};
 }
 
-void PaintShownPart(QPainter& painter, const QTextBlock& block, const QPointF& offset, const QRectF& clip,
+void PaintShownPart(QPainter& painter, const TLongLine& longLine, const QPointF& offset, const QRectF& clip,
                     const QAbstractTextDocumentLayout::PaintContext& context, int cursorWidth) {
+    const QTextBlock& block = longLine.block;
+    const QString& text = longLine.text;
     QTextLayout& layout = *block.layout();
-    const QString text = block.text();
     const int textLength = static_cast<int>(text.size());
     const QList<QTextLayout::FormatRange> selections = SelectionsIn(block, context);
     const QList<QTextLayout::FormatRange> formats = layout.formats();
-    const QFont font = *SingleFont(block);
     QTextOption option = layout.textOption();
     option.setWrapMode(QTextOption::NoWrap);
 
     const int caret = context.cursorPosition - block.position();
-    painter.save();
-    painter.setClipRect(clip, Qt::IntersectClip);
-    painter.setPen(context.palette.text().color());
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const QRectF shown = line.rect().translated(offset);
-        if (shown.bottom() < clip.top() || shown.top() > clip.bottom()) continue;
+
+    // One line of the layout by its part in view; false when that part must be drawn with the whole line.
+    const auto paintPart = [&](const QTextLine& line) {
         const int lineStart = line.textStart();
         int lineEnd = lineStart + line.textLength();
         if (lineEnd > lineStart && lineEnd <= textLength && text[lineEnd - 1] == QChar::LineSeparator) --lineEnd;
         int from = line.xToCursor(clip.left() - offset.x()) - kMargin;
         from = CleanCut(text, std::clamp(from, lineStart, lineEnd), -1, lineStart, lineEnd);
         const qreal fromX = offset.x() + line.cursorToX(from);
+        // Where Qt's hit test and its own caret places disagree (it happens in lines of many marks).
+        if (from != lineStart && fromX > clip.left() + 1) return false;
         // As many characters as cover the area at two pixels each, more while they fall short.
-        int length = std::max(0, static_cast<int>(clip.right() - fromX) / 2) + 2 * kMargin;
-        // Where Qt's hit test and its own caret places disagree (it happens in lines of many marks), the line
-        // is drawn whole, as Qt draws it.
-        const bool placed = from == lineStart || fromX <= clip.left() + 1;
-        for (;;) {
+        for (int length = std::max(0, static_cast<int>(clip.right() - fromX) / 2) + 2 * kMargin;; length *= 2) {
             const int to = CleanCut(text, std::clamp(from + length, from, lineEnd), 1, from, lineEnd);
             const QString part = text.mid(from, to - from);
-            // Tab stops count from the start of the line: a part with a tab is drawn with the whole line.
-            if (!placed || part.contains(QLatin1Char('\t'))) {
-                layout.draw(&painter, offset, selections, clip);
-                if (caret >= 0 && caret < block.length()) layout.drawCursor(&painter, offset, caret, cursorWidth);
-                painter.restore();
-                return;
-            }
-            QTextLayout partLayout(part, font);
+            if (part.contains(QLatin1Char('\t'))) return false;  // tab stops count from the start of the line
+            QTextLayout partLayout(part, longLine.font);
             partLayout.setTextOption(option);
             partLayout.setFormats(RangesWithin(formats, from, to, textLength));
             partLayout.beginLayout();
@@ -158,16 +152,27 @@ void PaintShownPart(QPainter& painter, const QTextBlock& block, const QPointF& o
             // is drawn up to there.
             partLine.setLineWidth(std::max<qreal>(1, line.x() + line.width() - (fromX - offset.x())));
             partLayout.endLayout();
-            if (to < lineEnd && fromX + partLine.naturalTextWidth() < clip.right() + kMargin) {
-                length *= 2;
-                continue;
-            }
+            if (to < lineEnd && fromX + partLine.naturalTextWidth() < clip.right() + kMargin) continue;
             const QPointF at(fromX, offset.y() + line.y() + line.ascent() - partLine.ascent());
             partLayout.draw(&painter, at, RangesWithin(selections, from, to, textLength), clip);
             if (caret >= from && caret <= to && caret < block.length())
                 partLayout.drawCursor(&painter, at, caret - from, cursorWidth);
-            break;
+            return true;
         }
+    };
+
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    painter.setPen(context.palette.text().color());
+    bool inPart = true;
+    for (int i = 0; inPart && i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QRectF shown = line.rect().translated(offset);
+        if (shown.bottom() >= clip.top() && shown.top() <= clip.bottom()) inPart = paintPart(line);
+    }
+    if (!inPart) {
+        layout.draw(&painter, offset, selections, clip);
+        if (caret >= 0 && caret < block.length()) layout.drawCursor(&painter, offset, caret, cursorWidth);
     }
     painter.restore();
 }
