@@ -2,7 +2,6 @@
 file(GLOB NUMLET_FULL_UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
 list(REMOVE_ITEM NUMLET_FULL_UI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 add_library(numlet_full_ui STATIC ${NUMLET_FULL_UI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/NumletIcon.qrc)
-target_compile_options(numlet_full_ui PRIVATE -Wall -Wextra)
 target_compile_definitions(numlet_full_ui PRIVATE NUMLET_DOCUMENT_KEY="${NUMLET_DOCUMENT_KEY}")
 target_link_libraries(numlet_full_ui PUBLIC numlet_full_core numlet_common_gui numlet_tools_ui Qt6::Widgets)
 

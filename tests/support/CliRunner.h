@@ -25,12 +25,12 @@ inline std::string ShellQuote(const std::string& arg) {
 inline CliRun RunCli(const std::vector<std::string>& args, const std::string* input = nullptr) {
     TempFolder folder;
     std::string command = ShellQuote(std::string(NUMLET_BIN_DIR) + "/numlet-cli");
-    for (const auto& a : args) command += " " + ShellQuote(a);
+    for (const auto& a : args) command.append(" ").append(ShellQuote(a));
     if (input) {
         folder.Write("in", *input);
-        command += " < " + ShellQuote(folder.Path("in"));
+        command.append(" < ").append(ShellQuote(folder.Path("in")));
     }
-    command += " 2> " + ShellQuote(folder.Path("err"));
+    command.append(" 2> ").append(ShellQuote(folder.Path("err")));
     CliRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -15,6 +15,9 @@ CliRun Cli(const std::vector<std::string>& args, const std::string* input = null
 
 const std::string kInvalid = "表达式无效,无法计算结果!\n";
 
+// The documents the .qlc reader's own tests use.
+const std::string kDocuments = std::string(NUMLET_SOURCE_DIR) + "/tests/full/core/data";
+
 TEST(CliEval, ResultsInvalidAndUsage) {
     struct Case {
         std::vector<std::string> args;
@@ -140,7 +143,7 @@ TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
     run = Cli({"calc", "--decimals", "1", "-"}, &text);
     EXPECT_EQ(run.out, "1003.0\n");
 
-    std::string hand = std::string(NUMLET_TEST_DATA_DIR) + "/hand.qlc";
+    std::string hand = kDocuments + "/hand.qlc";
     run = Cli({"calc", hand});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "9.00\n");
@@ -150,10 +153,10 @@ TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
     folder.Write("upper.QLC", "647E67\r\n");  // the extension in any case
     EXPECT_EQ(Cli({"calc", folder.Path("upper.QLC")}).out, "3.00\n");
 
-    run = Cli({"calc", std::string(NUMLET_TEST_DATA_DIR) + "/odd_line.qlc"});
+    run = Cli({"calc", kDocuments + "/odd_line.qlc"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "7.00\n");  // "1+2", an empty line, "+4"
-    EXPECT_EQ(run.err, "numlet-cli: 文件“" + std::string(NUMLET_TEST_DATA_DIR) + "/odd_line.qlc”第2行：密文错误！\n");
+    EXPECT_EQ(run.err, "numlet-cli: 文件“" + kDocuments + "/odd_line.qlc”第2行：密文错误！\n");
 
     folder.Write("bad.txt", "1+\n");
     run = Cli({"calc", folder.Path("bad.txt")});
@@ -186,10 +189,10 @@ TEST(CliEncodeDecode, RoundTripAndErrors) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
 
-    run = Cli({"decode", std::string(NUMLET_TEST_DATA_DIR) + "/bad_pair.qlc"});
+    run = Cli({"decode", kDocuments + "/bad_pair.qlc"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "1+2\n");
-    EXPECT_EQ(run.err, "numlet-cli: 文件“" + std::string(NUMLET_TEST_DATA_DIR) +
+    EXPECT_EQ(run.err, "numlet-cli: 文件“" + kDocuments +
                            "/bad_pair.qlc”第2行：“1+”不是有效的十六进制数。\n");
 
     // A NUL byte is part of its line: decode gives back what encode was given.
