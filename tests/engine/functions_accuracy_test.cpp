@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string_view>
 
 #include "engine/KelFunctions.h"
@@ -199,6 +200,32 @@ TEST(FunctionAccuracy, KeepsTheDigitsThatPlainFormulasLose) {
         {"LOG10", 1E4000L, 0L, 4000.0L},
     };
     ExpectWithin(cases, 2);
+}
+
+// PH on generated angles against x - k·2π with 2π in three parts of 40 bits: for k below 2^21 each k·part is exact,
+// x - k·part₁ is exact (the two lie within a factor of two), and the other two parts add a rounding each. Within
+// half a turn the exact reduction is x itself.
+TEST(FunctionAccuracy, PhOfGeneratedAnglesIsTheExactReduction) {
+    constexpr Extended kPart1 = 0xc90fdaa221p-37L, kPart2 = 0xd18469898dp-78L, kPart3 = -0xeba3f91f19p-120L;
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int> turns(1, 1 << 20);
+    std::uniform_real_distribution<double> angle(-3.1, 3.1);
+    long double worst = 0, worstBeyond = 0;
+    Extended worstAt = 0, worstBeyondAt = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Extended within = angle(random);
+        const long double ulps = UlpsApart(Call("PH", within, 0), within);
+        if (ulps > worst) worst = ulps, worstAt = within;
+
+        const int sign = i % 2 == 0 ? 1 : -1;
+        const Extended x = sign * (turns(random) * (kPart1 + kPart2) + angle(random));
+        const Extended k = roundl(x / (kPart1 + kPart2));
+        const Extended reduced = ((x - k * kPart1) - k * kPart2) - k * kPart3;
+        const long double beyond = UlpsApart(Call("PH", x, 0), reduced);
+        if (beyond > worstBeyond) worstBeyond = beyond, worstBeyondAt = x;
+    }
+    EXPECT_LE(worst, 1) << "PH(" << static_cast<double>(worstAt) << ")";
+    EXPECT_LE(worstBeyond, 3) << "PH(" << static_cast<double>(worstBeyondAt) << ")";
 }
 
 // Every power of a whole base that the 80-bit type holds exactly has its exponent as logarithm, exactly.
