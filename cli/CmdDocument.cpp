@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -131,48 +132,50 @@ TOddLineHandler OddLineReporter(const std::string& path) {
     };
 }
 
-// The document calculation's last steps, shared by eval and calc. The value printed is always the
-// document calculator's; with reportFault, a value that is none (a division by zero, a domain error, a
-// result no double holds) also gives its reason on standard error and exit code 3.
-int PrintCalculation(const std::string& text, const std::string& decimals, bool reportFault) {
+int ReportInvalid() {
+    std::fprintf(stderr, "%s\n", kInvalidMessage);
+    return kExitInvalid;
+}
+
+// The document calculation's last steps, shared by eval and calc: the value, or for an invalid expression or a
+// value that is none (a division by zero, a domain error, a result no double holds) nothing on standard output
+// and the reason on standard error.
+int PrintCalculation(const std::string& text, const std::string& decimals) {
     TKelParser parser;
-    if (!ExpressionIsValid(parser, text)) {
-        std::printf("0\n");
-        std::fprintf(stderr, "%s\n", kInvalidMessage);
-        return kExitInvalid;
-    }
+    if (!ExpressionIsValid(parser, text)) return ReportInvalid();
     const TCalculationOutcome outcome = EvaluateWithFault(parser, text);
+    if (outcome.Fault != TCalculationFault::None) return ReportCalculationFault(outcome.Fault);
     std::printf("%s\n", FormatResult(outcome.Value, decimals).c_str());
-    if (!reportFault || outcome.Fault == TCalculationFault::None) return kExitOk;
-    std::fflush(stdout);
-    std::fprintf(stderr, "numlet-cli: 计算出错: %s\n", CalculationFaultText(outcome.Fault).c_str());
-    return kExitFloatFault;
+    return kExitOk;
 }
 
 const char* kEvalUsage =
     "usage: numlet-cli eval [--decimals N] EXPR|@FILE|-\n"
     "Evaluates EXPR as the document calculator does and prints the result with N decimals (default 2,\n"
     "at most 8).\n"
-    "Exit codes: 0 a value; 1 an invalid expression (prints 0); 2 an unreadable FILE or input over 64 MiB;\n"
-    "3 a calculation fault: the value printed is the document calculator's (0), and standard error gives\n"
-    "the reason, \"numlet-cli: 计算出错: 除数为零\" (division by zero), \"定义域错误\" (an argument outside a\n"
-    "function's domain), \"溢出\" (beyond the range of a double) or \"无效运算\" (invalid operation); 64 a\n"
-    "usage error.\n";
+    "Exit codes: 0 a value; 1 an invalid expression; 2 an unreadable FILE or input over 64 MiB; 3 a\n"
+    "calculation fault, whose reason standard error gives: \"numlet-cli: 计算出错: 除数为零\" (division by\n"
+    "zero), \"定义域错误\" (an argument outside a function's domain), \"溢出\" (beyond the range of a double)\n"
+    "or \"无效运算\" (invalid operation); 64 a usage error. Only a value is printed on standard output.\n";
 
 const char* kCalcUsage =
     "usage: numlet-cli calc [--decimals N] [--key KEY] [--totals] FILE\n"
     "Calculates a document: FILE is a .qlc document (unscrambled with KEY, default t5vq8wn2) or any other\n"
     "file read as UTF-8 text; - reads text from standard input. Comments after ', lines joined, PI, LE and\n"
-    "percent replaced. Prints the result with N decimals (default 2); an invalid document prints 0, exits 1.\n"
+    "percent replaced. Prints the result with N decimals (default 2). An invalid document exits 1 and a\n"
+    "calculation fault 3, as eval does: nothing on standard output, the reason on standard error.\n"
     "--totals prints instead, for every line, the running total the editor shows beside it: the result for\n"
     "the lines from the first through that line, or an empty line where that beginning is no expression\n"
-    "(a blank or comment-only line, an open bracket, a trailing operator).\n";
+    "(a blank or comment-only line, an open bracket, a trailing operator). A beginning whose total is a\n"
+    "fault also gets an empty line, its reason goes to standard error (\"numlet-cli: 第2行: 计算出错: 除数为零\")\n"
+    "and the exit code is 3.\n";
 
 const char* kSimpleUsage =
     "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR|@FILE|-\n"
     "The simple edition's calculation: prints the result (reduced to 15 significant digits, N decimals,\n"
-    "default 2) and on the next line the history line. An empty expression prints nothing; an unreadable\n"
-    "FILE exits 2.\n";
+    "default 2) and on the next line the history line. An empty expression prints nothing; an invalid one\n"
+    "exits 1 and a calculation fault 3, with the reason on standard error and nothing on standard output, as\n"
+    "eval does; an unreadable FILE exits 2.\n";
 
 const char* kDecodeUsage =
     "usage: numlet-cli decode [--key KEY] FILE\n"
@@ -186,6 +189,13 @@ const char* kEncodeUsage =
 
 }  // namespace
 
+int ReportCalculationFault(TCalculationFault fault, const std::string& where) {
+    // What went to standard output before stays ahead of the message.
+    std::fflush(stdout);
+    std::fprintf(stderr, "numlet-cli: %s计算出错: %s\n", where.c_str(), CalculationFaultText(fault).c_str());
+    return kExitFloatFault;
+}
+
 int RunEval(int argc, char** argv) {
     ParsedArgs args = ParseArgs(argc, argv, {"--decimals"}, {});
     if (args.help) return std::printf("%s%s", kEvalUsage, kOperandSourcesHelp), kExitOk;
@@ -196,7 +206,7 @@ int RunEval(int argc, char** argv) {
     OperandReader operands("eval");
     const auto expression = operands.Read(args.positionals[0], args.asWrittenFrom == 0);
     if (!expression) return operands.ExitCode();
-    return PrintCalculation(*expression, *decimals, true);
+    return PrintCalculation(*expression, *decimals);
 }
 
 // The lines of the document named in args, or nothing after a file or format error (reported here). The
@@ -219,12 +229,23 @@ std::optional<std::vector<std::string>> ReadDocumentLines(const ParsedArgs& args
     return lines;
 }
 
-// Each line's running total, as the editor's margin shows it: the total with the decimals, or an empty line.
+// Each line's running total, as the editor's margin shows it: the total with the decimals, or an empty line. A total
+// that is a fault leaves its line empty too, and its reason goes to standard error.
 int PrintRunningTotals(const std::vector<std::string>& lines, const std::string& decimals) {
     TKelParser parser;
-    for (const std::optional<double>& total : RunningTotals(lines, parser))
-        std::printf("%s\n", total ? FormatResult(*total, decimals).c_str() : "");
-    return kExitOk;
+    std::vector<TCalculationFault> faults;
+    const std::vector<std::optional<double>> totals =
+        RunningTotals(lines, parser, 0, std::numeric_limits<std::size_t>::max(), nullptr, &faults);
+    int exitCode = kExitOk;
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+        if (faults[k] != TCalculationFault::None) {
+            std::printf("\n");
+            exitCode = ReportCalculationFault(faults[k], "第" + std::to_string(k + 1) + "行: ");
+        } else {
+            std::printf("%s\n", totals[k] ? FormatResult(*totals[k], decimals).c_str() : "");
+        }
+    }
+    return exitCode;
 }
 
 int RunCalc(int argc, char** argv) {
@@ -239,7 +260,7 @@ int RunCalc(int argc, char** argv) {
     if (args.options.count("--totals") != 0) return PrintRunningTotals(*lines, *decimals);
     const std::string text = BuildCalculationText(*lines);
     lines.reset();
-    return PrintCalculation(text, *decimals, false);
+    return PrintCalculation(text, *decimals);
 }
 
 int RunSimple(int argc, char** argv) {
@@ -259,12 +280,10 @@ int RunSimple(int argc, char** argv) {
     TSimpleOutcome outcome = SimpleCalculate(parser, *expression, options, *decimals);
     switch (outcome.Kind) {
         case TSimpleOutcomeKind::EmptyEcho: return kExitOk;
-        case TSimpleOutcomeKind::Invalid:
-            std::printf("0\n");
-            std::fprintf(stderr, "%s\n", kInvalidMessage);
-            return kExitInvalid;
+        case TSimpleOutcomeKind::Invalid: return ReportInvalid();
         case TSimpleOutcomeKind::Ok: break;
     }
+    if (outcome.Fault != TCalculationFault::None) return ReportCalculationFault(outcome.Fault);
     std::printf("%s\n%s\n", outcome.ResultText.c_str(), outcome.HistoryLine.c_str());
     return kExitOk;
 }

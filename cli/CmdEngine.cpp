@@ -52,8 +52,10 @@ void PrintHelp() {
         "  --                end of options and sources: the next argument is EXPR as written (for an\n"
         "                    EXPR that begins with \"--\", or the text \"-\" or \"@...\")\n"
         "\n"
-        "Each read prints the value with 21 significant digits and \"true\" or \"false\" for CalcError,\n"
-        "which is true when the evaluation stopped at a domain error (the value is then 0 or stale).\n"
+        "Each read prints the value with 21 significant digits and \"false\", the component's CalcError. A\n"
+        "read that stops at a domain error (CalcError true: a divisor of zero, an argument outside a\n"
+        "function's domain) prints no value: standard error gives the reason (\"numlet-cli: 计算出错: 除数为零\")\n"
+        "and the exit code is 3.\n"
         "\n"
         "Variables (0 unless set): A B C D E T X Y\n"
         "Operators: + - * / ^ DIV MOD and brackets; letter case is ignored; angles are in radians.\n"
@@ -70,7 +72,7 @@ void PrintHelp() {
         "\n"
         "Errors are printed as CLASSNAME: MESSAGE (a carriage return in the message as \\r).\n"
         "Exit codes: 0 success, 2 compilation error or unreadable FILE, 3 floating-point fault while reading\n"
-        "the value (EZeroDivide, EInvalidOp, EOverflow), 64 usage error.\n");
+        "the value (EZeroDivide, EInvalidOp, EOverflow) or domain error, 64 usage error.\n");
 }
 
 int UsageError(const std::string& what) {
@@ -226,7 +228,8 @@ int RunEngine(int argc, char** argv) {
     for (unsigned long long i = 0; i < options.repeat; ++i) {
         try {
             const Extended value = parser.Value();
-            std::printf("%.21Lg %s\n", value, parser.CalcError() ? "true" : "false");
+            if (parser.CalcError()) return ReportCalculationFault(DomainFaultOf(parser));
+            std::printf("%.21Lg false\n", value);
         } catch (const Exception& e) {
             PrintException(e);
             return kExitFloatFault;

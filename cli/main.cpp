@@ -63,8 +63,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "\n%s", kOperandSourcesHelp);
     std::fprintf(out,
                  "\nexit codes: 0 success, 1 invalid expression, 2 file or format error, input over 64 MiB or out "
-                 "of memory (engine: compilation error), 3 floating-point fault (engine) or calculation fault "
-                 "(eval), 64 usage error\n");
+                 "of memory (engine: compilation error), 3 floating-point fault or calculation fault (a value that "
+                 "is none, reason on standard error), 64 usage error\n");
 }
 
 // Runs a subcommand. Running out of memory (a calculation too large for this machine) ends it with a

@@ -337,11 +337,14 @@ private:
     bool FLastRead = false;    // the last number's value belongs to its text as it is now
 };
 
-// What the document calculation gives for the beginning, without locating an error.
-std::optional<double> CalculateBeginning(const std::vector<std::string>& beginning, TKelParser& parser) {
+// What the document calculation gives for the beginning, without locating an error, and why it is no proper value.
+std::optional<double> CalculateBeginning(const std::vector<std::string>& beginning, TKelParser& parser,
+                                         TCalculationFault& fault) {
     const std::string text = BuildCalculationText(beginning);
     if (!ExpressionIsValid(parser, text)) return std::nullopt;
-    return EvaluateExpression(parser, text);
+    const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
+    fault = evaluated.Fault;
+    return evaluated.Value;
 }
 
 bool HoldsCode(const std::string& code) { return !TrimControlsAndSpaces(code).empty(); }
@@ -367,8 +370,10 @@ private:
 
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
                                                  std::size_t firstWanted, std::size_t endWanted,
-                                                 const std::atomic_bool* cancel) {
+                                                 const std::atomic_bool* cancel,
+                                                 std::vector<TCalculationFault>* faults) {
     std::vector<std::optional<double>> totals(lines.size());
+    if (faults) faults->assign(lines.size(), TCalculationFault::None);
     TSimpleReader reader(parser);
     TBracketBalance brackets;
     bool started = false;  // the first character of the joined codes has been seen
@@ -411,7 +416,9 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
                 }
             }
         }
-        if (wanted && brackets.Balanced()) totals[k] = CalculateBeginning(beginning, parser);
+        TCalculationFault fault = TCalculationFault::None;
+        if (wanted && brackets.Balanced()) totals[k] = CalculateBeginning(beginning, parser, fault);
+        if (faults) (*faults)[k] = fault;
     }
     return totals;
 }

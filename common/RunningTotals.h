@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/CalculationFault.h"
+
 class TKelParser;
 
 // One entry per line: the value CalculateLines gives for lines[0..k], for a line k that holds code (something
@@ -22,7 +24,11 @@ class TKelParser;
 // leaves that form, the lines in [firstWanted, endWanted) are calculated one beginning at a time (the others get
 // nothing: a window asks for the lines it shows). Stops early, with what it has, when cancel is set. Raises
 // EOutOfMemory as the calculation does.
+//
+// With faults, also one entry per line: why that line's total is no proper value (a division by zero, a domain
+// error, an overflow; the total is then the calculation's 0), None elsewhere.
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
                                                  std::size_t firstWanted = 0,
                                                  std::size_t endWanted = std::numeric_limits<std::size_t>::max(),
-                                                 const std::atomic_bool* cancel = nullptr);
+                                                 const std::atomic_bool* cancel = nullptr,
+                                                 std::vector<TCalculationFault>* faults = nullptr);

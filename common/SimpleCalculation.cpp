@@ -73,8 +73,10 @@ TSimpleOutcome SimpleCalculate(TKelParser& parser, std::string_view typed, const
         outcome.ResultBoxText.assign(1, '0');
         return outcome;
     }
-    double value = ReduceToSignificantDigits(EvaluateExpression(parser, outcome.EngineText), 15);
+    const TCalculationOutcome evaluated = EvaluateWithFault(parser, outcome.EngineText);
+    const double value = ReduceToSignificantDigits(evaluated.Value, 15);
     outcome.Kind = TSimpleOutcomeKind::Ok;
+    outcome.Fault = evaluated.Fault;
     outcome.ResultText = FormatResult(value, decimals);
     outcome.HistoryLine = outcome.EchoText + (options.KeepSpace ? " = " : "=") + outcome.ResultText;
     outcome.ClearInput = options.ClearInputAndResult;

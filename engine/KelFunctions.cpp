@@ -4,6 +4,7 @@
 #include "engine/KelFunctions.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/KelRandom.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 constexpr Extended kHalfPi = kPi / 2;
 constexpr Extended kTwoPi = kPi * 2;
-constexpr Extended kLog10Of2 = 0.301029995663981195213738894724493027L;
 constexpr Extended kEpsilon = 1E-16L;
 constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended kMaxInt32 = 2147483647;
@@ -47,11 +47,58 @@ Extended LnOrFault(Extended a) {
     return logl(a);
 }
 
+// A positive finite x as odd × 2^exponent, read from its bits: no rounding and no floating-point flag.
+struct TOddAndExponent {
+    std::uint64_t odd;
+    long exponent;
+};
+
+TOddAndExponent OddAndExponent(Extended x) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    std::uint64_t significand;
+    std::uint16_t biased;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&biased, bytes + sizeof significand, sizeof biased);
+    biased &= 0x7FFF;
+    // x = significand × 2^(biased - 16383 - 63); a subnormal number has the exponent of the smallest normal one.
+    long exponent = (biased == 0 ? 1 : biased) - 16383L - 63;
+    const int zeros = __builtin_ctzll(significand);
+    return {significand >> zeros, exponent + zeros};
+}
+
+// Whether a^n = b exactly (a, b positive and finite): with a = p·2^i and b = q·2^j for odd p and q, when
+// p^n = q and n·i = j. A negative n leaves p^n whole only for p = 1.
+bool IsExactPower(Extended a, Extended b, long long n) {
+    const TOddAndExponent base = OddAndExponent(a), power = OddAndExponent(b);
+    if (n < 0) {
+        if (base.odd != 1 || power.odd != 1) return false;
+    } else if (base.odd != 1) {
+        std::uint64_t p = 1;
+        for (long long k = 0; k < n; ++k)
+            if (__builtin_mul_overflow(p, base.odd, &p) || p > power.odd) return false;
+        if (p != power.odd) return false;
+    } else if (power.odd != 1) {
+        return false;
+    }
+    return n * base.exponent == power.exponent;
+}
+
+// The logarithm r of b to the base a as computed, or the whole number next to it when a to that power is b
+// exactly: the library's logarithms of exact powers can be one unit off, and CEIL(LOG10(1000)) must be 3.
+Extended WholeWhenExactPower(Extended a, Extended b, Extended r) {
+    if (!(fabsl(r) < 0x1p31L)) return r;
+    const Extended whole = roundl(r);
+    if (whole == r) return r;
+    return IsExactPower(a, b, static_cast<long long>(whole)) ? whole : r;
+}
+
 Extended Int(Extended x) { return truncl(x); }
 Extended Frac(Extended x) { return x - truncl(x); }
 
 Extended ArcSin(Extended x) { return atan2l(x, SqrtOrFault(1 - x * x)); }
-Extended ArcCos(Extended x) { return atan2l(SqrtOrFault(1 - x * x), x); }
+// 1 - x² as (1 - x)(1 + x): near x = ±1 one factor is exact, so the result keeps its digits.
+Extended ArcCos(Extended x) { return atan2l(SqrtOrFault((1 - x) * (1 + x)), x); }
 
 void Sin(TKelOperation& op) { *op.result = sinl(*op.first); }
 void Cos(TKelOperation& op) { *op.result = cosl(*op.first); }
@@ -70,9 +117,16 @@ void Cot(TKelOperation& op) { *op.result = 1 / tanl(*op.first); }
 void Sec(TKelOperation& op) { *op.result = 1 / cosl(*op.first); }
 void Csc(TKelOperation& op) { *op.result = 1 / sinl(*op.first); }
 
-// expl raises overflow itself when e^x or e^-x is too large.
+// expl raises overflow itself when e^x or e^-x is too large. Below 1 in magnitude, e^x - e^-x would cancel:
+// with u = e^|x| - 1, sinh |x| = (u + u / (u + 1)) / 2, whose terms keep their digits near zero.
 void Sinh(TKelOperation& op) {
     const Extended x = *op.first;
+    if (fabsl(x) < 1) {
+        const Extended u = expm1l(fabsl(x));
+        const Extended s = (u + u / (u + 1)) * 0.5L;
+        *op.result = x < 0 ? -s : s;
+        return;
+    }
     *op.result = (expl(x) - expl(-x)) * 0.5L;
 }
 
@@ -90,9 +144,16 @@ void ArcCot(TKelOperation& op) {
     *op.result = fabsl(x) <= kEpsilon ? kHalfPi : atanl(1 / x);
 }
 
+// arccos(1/x) as the angle of the point (±1, √(x² - 1)): rounding 1/x would cost the digits near x = ±1. The
+// root is taken as √(|x| - 1)·√(|x| + 1), which neither cancels nor overflows; |x| < 1 raises invalid operation.
 void ArcSec(TKelOperation& op) {
     const Extended x = *op.first;
-    *op.result = fabsl(x) <= kEpsilon ? kInfinity : ArcCos(1 / x);
+    if (fabsl(x) <= kEpsilon) {
+        *op.result = kInfinity;
+        return;
+    }
+    const Extended a = fabsl(x);
+    *op.result = atan2l(SqrtOrFault(a - 1) * sqrtl(a + 1), x < 0 ? -1 : 1);
 }
 
 void ArcCsc(TKelOperation& op) {
@@ -126,7 +187,7 @@ void Log10(TKelOperation& op) {
         op.error = 1;
         return;
     }
-    *op.result = log2l(x) * kLog10Of2;
+    *op.result = WholeWhenExactPower(10, x, log10l(x));
 }
 
 void Log2(TKelOperation& op) {
@@ -179,12 +240,12 @@ void Sign(TKelOperation& op) {
 
 void Zero(TKelOperation& op) { *op.result = *op.first == 0 ? 0 : 1; }
 
-// Reduces an angle to the range from -π to π: y = x / 2π, then (y - Round(y)) × 2π. Round is done in
-// Extended with halves to even, which equals the 64-bit integer rounding wherever that exists and
-// needs no range limit, so PH never raises on a finite argument.
+// Reduces an angle to the range from -π to π. Within half a turn, x / 2π × 2π: one rounding from x, and PI
+// stays PI. Beyond, x / 2π would lose the fraction of turns as x grows: sinl and cosl reduce their argument
+// exactly, so the angle of (cos x, sin x) is right for any finite x.
 void Ph(TKelOperation& op) {
-    const Extended y = *op.first / kTwoPi;
-    *op.result = (y - roundevenl(y)) * kTwoPi;
+    const Extended x = *op.first;
+    *op.result = fabsl(x) <= kPi ? x / kTwoPi * kTwoPi : atan2l(sinl(x), cosl(x));
 }
 
 void Rnd(TKelOperation& op) { *op.result = Int(*op.first) * KelRandomDraw(); }
@@ -202,14 +263,15 @@ void Min(TKelOperation& op) {
     *op.result = b > a ? a : b;
 }
 
-// log₂b ÷ log₂a; a = 1 divides by zero (0 ÷ 0, an invalid operation, when b = 1 too).
+// log₂b ÷ log₂a, or the whole number when b is a whole power of a; a = 1 divides by zero (0 ÷ 0, an invalid
+// operation, when b = 1 too).
 void LogN(TKelOperation& op) {
     const Extended a = *op.first, b = *op.second;
     if (a <= 0 || b <= 0) {
         op.error = 1;
         return;
     }
-    *op.result = log2l(b) / log2l(a);
+    *op.result = WholeWhenExactPower(a, b, log2l(b) / log2l(a));
 }
 
 // The angle of the point (x, y), with x first: atan(y ÷ x), moved by π for x < 0.

@@ -31,10 +31,10 @@ TEST(CliEval, ResultsInvalidAndUsage) {
         {{"eval", "--decimals=8", "[1+2]*{3}"}, 0, "9.00000000\n", ""},
         {{"eval", "--decimals", "12", "1"}, 0, "1.00000000\n", ""},
         {{"eval", "-5+3"}, 0, "-2.00\n", ""},
-        {{"eval", "--", "--5"}, 1, "0\n", kInvalid},
-        {{"eval", "1+"}, 1, "0\n", kInvalid},
-        {{"eval", "--", "-"}, 1, "0\n", kInvalid},
-        {{"eval", "--", "@x"}, 1, "0\n", kInvalid},
+        {{"eval", "--", "--5"}, 1, "", kInvalid},
+        {{"eval", "1+"}, 1, "", kInvalid},
+        {{"eval", "--", "-"}, 1, "", kInvalid},
+        {{"eval", "--", "@x"}, 1, "", kInvalid},
         {{"eval"}, 64, "", ""},
         {{"eval", "1", "2"}, 64, "", ""},
         {{"eval", "--decimals", "x", "1"}, 64, "", ""},
@@ -53,8 +53,8 @@ TEST(CliEval, ResultsInvalidAndUsage) {
     }
 }
 
-// A value that is none keeps the document calculator's 0 on standard output; the exit code and the
-// reason on standard error tell it from a true 0.
+// A value that is none prints nothing: the exit code and the reason on standard error say what went wrong. A
+// document fails as an expression does.
 TEST(CliEval, CalculationFaultsExitThreeWithTheirReason) {
     const struct {
         const char* expression;
@@ -62,41 +62,44 @@ TEST(CliEval, CalculationFaultsExitThreeWithTheirReason) {
         std::string out;
         std::string err;
     } cases[] = {
-        {"1/0", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
-        {"7DIV0.5", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
-        {"7MOD0", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
-        {"1+1/0*5", 3, "0.00\n", "numlet-cli: 计算出错: 除数为零\n"},
-        {"SQRT(-1)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
-        {"LN(0)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
-        {"LOGN(2,-1)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
-        {"(-8)^(1/3)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
-        {"COTAN(0)", 3, "0.00\n", "numlet-cli: 计算出错: 定义域错误\n"},
-        {"1E308*10", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
-        {"1E4000", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
-        {"-1e400", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
-        {"ARCSEC(0)", 3, "0.00\n", "numlet-cli: 计算出错: 溢出\n"},
+        {"1/0", 3, "", "numlet-cli: 计算出错: 除数为零\n"},
+        {"7DIV0.5", 3, "", "numlet-cli: 计算出错: 除数为零\n"},
+        {"7MOD0", 3, "", "numlet-cli: 计算出错: 除数为零\n"},
+        {"1+1/0*5", 3, "", "numlet-cli: 计算出错: 除数为零\n"},
+        {"SQRT(-1)", 3, "", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"LN(0)", 3, "", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"LOGN(2,-1)", 3, "", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"(-8)^(1/3)", 3, "", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"COTAN(0)", 3, "", "numlet-cli: 计算出错: 定义域错误\n"},
+        {"1E308*10", 3, "", "numlet-cli: 计算出错: 溢出\n"},
+        {"1E4000", 3, "", "numlet-cli: 计算出错: 溢出\n"},
+        {"-1e400", 3, "", "numlet-cli: 计算出错: 溢出\n"},
+        {"ARCSEC(0)", 3, "", "numlet-cli: 计算出错: 溢出\n"},
         // proper values, also a true 0 and the largest double
         {"1-1", 0, "0.00\n", ""},
         {"0/5", 0, "0.00\n", ""},
         {"1.7976931348623157E308", 0, "179769313486231571" + std::string(291, '0') + ".00\n", ""},
         // faults the engine raises leave the expression invalid, as the windows report them
-        {"COT(0)", 1, "0\n", kInvalid},
-        {"ARCSIN(2)", 1, "0\n", kInvalid},
-        {"EXP(11357)", 1, "0\n", kInvalid},
-        {"1E5000", 1, "0\n", kInvalid},
+        {"COT(0)", 1, "", kInvalid},
+        {"ARCSIN(2)", 1, "", kInvalid},
+        {"EXP(11357)", 1, "", kInvalid},
+        {"1E5000", 1, "", kInvalid},
     };
     for (const auto& c : cases) {
-        const CliRun run = Cli({"eval", c.expression});
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.expression;
-        EXPECT_EQ(run.out, c.out) << c.expression;
-        EXPECT_EQ(run.err, c.err) << c.expression;
+        const std::string document = std::string(c.expression) + "\n";
+        for (const CliRun& run : {Cli({"eval", c.expression}), Cli({"calc", "-"}, &document)}) {
+            EXPECT_EQ(run.exitCode, c.exitCode) << c.expression;
+            EXPECT_EQ(run.out, c.out) << c.expression;
+            EXPECT_EQ(run.err, c.err) << c.expression;
+        }
     }
-    // calc prints the document's value as before: a fault is not its concern.
-    const std::string document = "1\n/0\n";
-    const CliRun calc = Cli({"calc", "-"}, &document);
-    EXPECT_EQ(calc.exitCode, 0);
-    EXPECT_EQ(calc.out, "0.00\n");
-    EXPECT_EQ(calc.err, "");
+    // Spread over lines, as a document holds it.
+    for (const std::string document : {"1\n/0\n", "1/0\n+2\n", "1E308\n*10\n", "SQRT(-1)\n"}) {
+        const CliRun calc = Cli({"calc", "-"}, &document);
+        EXPECT_EQ(calc.exitCode, 3) << document;
+        EXPECT_EQ(calc.out, "") << document;
+        EXPECT_EQ(calc.err.rfind("numlet-cli: 计算出错: ", 0), 0u) << calc.err;
+    }
 }
 
 TEST(CliHelp, EverySubcommandHasHelp) {
@@ -121,7 +124,10 @@ TEST(CliSimple, ResultAndHistoryLine) {
         {{"simple", "12345678901234567"}, 0, "12345678901234600.00\n12345678901234567=12345678901234600.00\n"},
         {{"simple", "--decimals", "0", "-2.5"}, 0, "-3\n-2.5=-3\n"},
         {{"simple", "="}, 0, ""},
-        {{"simple", "**5"}, 1, "0\n"},
+        {{"simple", "**5"}, 1, ""},
+        {{"simple", "1/0"}, 3, ""},
+        {{"simple", "SQRT(-1)"}, 3, ""},
+        {{"simple", "1E308*10"}, 3, ""},
         {{"simple", "--keep-space=1", "1"}, 64, ""},
     };
     for (const auto& c : cases) {
@@ -161,7 +167,7 @@ TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
     folder.Write("bad.txt", "1+\n");
     run = Cli({"calc", folder.Path("bad.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, kInvalid);
 
     run = Cli({"calc", folder.Path("missing.txt")});
@@ -222,6 +228,35 @@ TEST(CliCalc, TotalsBesideEveryLine) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "\n1390.0\n2480.0\n\n\n3670.0\n4860.0\n\n");
     EXPECT_EQ(run.err, "");
+}
+
+// A total that is a fault leaves its line empty, as one that is no expression; standard error names the line
+// and its reason, and the exit code is 3. A later line can have a value again.
+TEST(CliCalc, TotalsThatAreFaultsPrintNoNumber) {
+    const struct {
+        std::string document;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"1\n/0\n+2\n", "1.00\n\n\n", "numlet-cli: 第2行: 计算出错: 除数为零\nnumlet-cli: 第3行: 计算出错: 除数为零\n"},
+        {"2\n'note\n+SQRT(-1)\n", "2.00\n\n\n", "numlet-cli: 第3行: 计算出错: 定义域错误\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"calc", "--totals", "-"}, &c.document);
+        EXPECT_EQ(run.exitCode, 3) << c.document;
+        EXPECT_EQ(run.out, c.out) << c.document;
+        EXPECT_EQ(run.err, c.err) << c.document;
+    }
+    // 1E308*10 overflows; 1E308*10/100 is 1E308*(10/100), a value again.
+    const std::string recovers = "1E308\n*10\n/100\n";
+    const CliRun run = Cli({"calc", "--totals", "--decimals", "0", "-"}, &recovers);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "numlet-cli: 第2行: 计算出错: 溢出\n");
+    const std::size_t first = run.out.find('\n');
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(run.out.substr(0, first).size(), 309u) << run.out;
+    EXPECT_EQ(run.out.substr(first, 2), "\n\n") << run.out;
+    EXPECT_EQ(run.out.size() - first - 2, 308u) << run.out;  // 9.99...E306: 307 digits and the line end
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
         {{"1/3"}, "0.333333333333333333342 false\n", 0},
         {{"-5+2"}, "-3 false\n", 0},
         {{""}, "0 false\n", 0},
-        {{"1/0"}, "0 true\n", 0},
+
         {{"ARCSEC(0)"}, "inf false\n", 0},
         {{"--repeat", "3", "RANDOM(0)"},
          "2.32830643653869628906e-10 false\n0.0313799395225942134857 false\n0.861048467224463820457 false\n",
@@ -47,7 +47,6 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
          "6 quotient\n8 integer-quotient\n13 fourth-power\n9 integer-power\n10 power\n11 square\n3 sum\n"
          "2 negation\n3 sum\n3 sum\n19.125 false\n",
          0},
-        {{"--ops", "1/0"}, "6 quotient\n0 true\n", 0},
         {{"1+*2"}, "ESyntaxError: Error parsing expression:\\r1+\\r2\n", 2},
         {{"1 + 2"}, "EExpressionHasBlanks: Expression has blanks\n", 2},
         {{"(1+2"}, "EMissMatchingBracket: Missing brackets in expression\n", 2},
@@ -68,6 +67,31 @@ TEST(CliEngine, ValuesOperationListsAndErrors) {
         EXPECT_EQ(r.out, c.output) << shown;
         EXPECT_EQ(r.err, "") << shown;
         EXPECT_EQ(r.exitCode, c.exitCode) << shown;
+    }
+}
+
+// A read that stops at a domain error has no value: nothing is printed for it, and the reason goes to standard
+// error with exit code 3, as eval reports it.
+TEST(CliEngine, DomainErrorsPrintNoValue) {
+    const struct {
+        std::vector<std::string> args;
+        std::string output;
+        std::string reason;
+    } cases[] = {
+        {{"1/0"}, "", "除数为零"},
+        {{"7MOD0"}, "", "除数为零"},
+        {{"--ops", "1/0"}, "6 quotient\n", "除数为零"},
+        {{"SQRT(-1)"}, "", "定义域错误"},
+        {{"LN(0)"}, "", "定义域错误"},
+        {{"--repeat", "3", "--set", "X=0", "1/X"}, "", "除数为零"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = RunEngine(c.args);
+        std::string shown;
+        for (const std::string& arg : c.args) shown += "[" + arg + "]";
+        EXPECT_EQ(r.out, c.output) << shown;
+        EXPECT_EQ(r.err, "numlet-cli: 计算出错: " + c.reason + "\n") << shown;
+        EXPECT_EQ(r.exitCode, 3) << shown;
     }
 }
 

@@ -155,10 +155,10 @@ TEST(CliOperandSources, ArgumentsAfterDoubleDashStandForThemselves) {
     EXPECT_EQ(run.out.rfind("ESyntaxError: Error parsing expression:\\r@", 0), 0u) << run.out;
     run = RunCli({"eval", "--", "-"}, &input);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.out, "");
     run = RunCli({"simple", "--", "-"}, &input);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.out, "");
     // before "--" they are sources, as always
     EXPECT_EQ(RunCli({"engine", "-"}, &input).out, "7 false\n");
     EXPECT_EQ(RunCli({"eval", "@" + folder.Path("five")}).out, "5.00\n");

@@ -1,6 +1,7 @@
 // Running totals: every total is what the document calculation gives for the lines from the top through its line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -218,4 +219,32 @@ TEST(RunningTotals, BeyondTheSimpleFormOnlyTheWantedLines) {
     EXPECT_EQ(totals[3], 10.0);
     EXPECT_EQ(totals[4], 15.0);
     EXPECT_FALSE(totals[5]);
+}
+
+// Each line's fault is the one the document calculation gives for its beginning, whichever way the total was
+// found: read from the top (1/0, an overflow) or calculated (a function's domain); a later line may be a value again.
+TEST(RunningTotals, FaultsAreTheCalculationsOwn) {
+    const std::vector<std::vector<std::string>> documents = {
+        {"1", "/0", "+2", "'note", "*3"},   {"1E308", "*10", "/100", "+1E308*10"},
+        {"2", "+SQRT(-1)", "+LN(0)", "+5"}, {"(1", "/0)", "+MAX(1,2)"},
+        {"4", "-4", "/0", "0/5"},
+    };
+    for (const auto& lines : documents) {
+        TKelParser parser;
+        std::vector<TCalculationFault> faults;
+        const auto totals = RunningTotals(lines, parser, 0, SIZE_MAX, nullptr, &faults);
+        ASSERT_EQ(faults.size(), lines.size());
+        std::vector<std::string> beginning;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            beginning.push_back(lines[k]);
+            const TLinesOutcome expected = CalculateLines(beginning, parser);
+            const TCalculationFault fault = totals[k] ? expected.fault : TCalculationFault::None;
+            EXPECT_EQ(faults[k], fault) << "line " << k << " of " << ::testing::PrintToString(lines);
+        }
+    }
+    TKelParser parser;
+    std::vector<TCalculationFault> faults;
+    RunningTotals({"1", "/0", "+2"}, parser, 0, SIZE_MAX, nullptr, &faults);
+    EXPECT_EQ(faults, (std::vector<TCalculationFault>{TCalculationFault::None, TCalculationFault::DivisionByZero,
+                                                      TCalculationFault::DivisionByZero}));
 }

@@ -66,6 +66,26 @@ TEST(SimpleCalculation, EmptyEchoAndInvalidAreDistinct) {
     EXPECT_EQ(SimpleCalculate(parser, "**5", {}, "2").EngineText, "*5");
 }
 
+// A value that is none shows the calculation's 0 as before, and says why.
+TEST(SimpleCalculation, FaultsComeWithTheirReason) {
+    TKelParser parser;
+    const struct {
+        const char* typed;
+        TCalculationFault fault;
+    } cases[] = {
+        {"1/0", TCalculationFault::DivisionByZero},
+        {"SQRT(-1)", TCalculationFault::DomainError},
+        {"1E308*10", TCalculationFault::Overflow},
+        {"1-1", TCalculationFault::None},
+    };
+    for (const auto& c : cases) {
+        const TSimpleOutcome o = SimpleCalculate(parser, c.typed, {}, "2");
+        EXPECT_EQ(o.Kind, TSimpleOutcomeKind::Ok) << c.typed;
+        EXPECT_EQ(o.ResultText, "0.00") << c.typed;
+        EXPECT_EQ(o.Fault, c.fault) << c.typed;
+    }
+}
+
 TEST(SimpleCalculation, Options) {
     TKelParser parser;
     TSimpleOptions firstStart;

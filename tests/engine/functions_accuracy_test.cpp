@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <random>
 #include <string_view>
 
 #include "engine/KelFunctions.h"
@@ -42,6 +45,16 @@ struct AccuracyCase {
     Extended a, b;  // b only for functions of two arguments
     Extended expected;
 };
+
+template <std::size_t N>
+void ExpectWithin(const AccuracyCase (&cases)[N], int ulps) {
+    for (const AccuracyCase& c : cases) {
+        const Extended actual = Call(c.name, c.a, c.b);
+        EXPECT_LE(UlpsApart(actual, c.expected), ulps)
+            << c.name << "(" << static_cast<double>(c.a) << ", " << static_cast<double>(c.b) << ") gave "
+            << static_cast<double>(actual);
+    }
+}
 
 TEST(FunctionAccuracy, AgreesWithHighPrecisionValuesWithinFourUlps) {
     // Arguments are exact binary fractions, so the references are the true values at those arguments.
@@ -153,12 +166,86 @@ TEST(FunctionAccuracy, AgreesWithHighPrecisionValuesWithinFourUlps) {
         {"ARG", 2L, -1L, -0.463647609000806116214256231461L},
         {"ARG", -3L, 0.5L, 2.97644397617516640018351509364L},
     };
-    for (const AccuracyCase& c : cases) {
-        const Extended actual = Call(c.name, c.a, c.b);
-        EXPECT_LE(UlpsApart(actual, c.expected), 4)
-            << c.name << "(" << static_cast<double>(c.a) << ", " << static_cast<double>(c.b) << ") gave "
-            << static_cast<double>(actual);
+    ExpectWithin(cases, 4);
+}
+
+// Arguments where a plain formula loses digits: a large angle divided by 2π loses its fraction of turns,
+// e^x - e^-x and 1 - x² cancel near 0 and ±1, 1/x rounds away what is left of x near ±1.
+TEST(FunctionAccuracy, KeepsTheDigitsThatPlainFormulasLose) {
+    const AccuracyCase cases[] = {
+        {"PH", 1E15L, 0L, 2.10969811707011259790338158797L},
+        {"PH", 1E19L, 0L, -1.95509080792541048129708238639L},
+        {"PH", 1E20L, 0L, -0.701352157715345382194963564174L},
+        {"PH", -1E20L, 0L, 0.701352157715345382194963564174L},
+        {"PH", 1E30L, 0L, 0.495389424771536860562586001244L},
+        {"PH", 1E4000L, 0L, 0.601509824116778538797726056696L},
+        {"PH", 7L, 0L, 0.716814692820413523074713233441L},
+        {"PH", -100L, 0L, 0.530964914873383630804588264944L},
+        {"PH", 1E6L, 0L, -0.357564167085735044015331698563L},
+        {"SINH", 1E-15L, 0L, 9.99999999999999999994126620636E-16L},
+        {"SINH", -1E-10L, 0L, -1.00000000000000000002004459716E-10L},
+        {"SINH", 1E-4000L, 0L, 9.99999999999999999987257660378E-4001L},
+        {"SINH", 0.001L, 0L, 0.00100000016666667499995869377753L},
+        {"SINH", -0.5L, 0L, -0.521095305493747361622425626411L},
+        {"SINH", 0.99L, 0L, 1.15982889066360829929746046815L},
+        {"ARCCOS", 0.9999999999L, 0L, 1.4142135622426843850195267729E-5L},
+        {"ARCCOS", -0.9999999999L, 0L, 3.14157851145417081161879318801L},
+        {"ARCCOS", 0.999999L, 0L, 0.00141421368022426895068197632958L},
+        {"ARCSEC", 1.0000000001L, 0L, 1.41421356255529706103525726284E-5L},
+        {"ARCSEC", -1.0000000001L, 0L, 3.14157851145416768549203303071L},
+        {"ARCSEC", 1.000001L, 0L, 0.00141421297311784131721200190259L},
+        {"ARCSEC", 1E4000L, 0L, 1.57079632679489661923132169164L},
+        {"LOG10", 1E20L, 0L, 20.0L},
+        {"LOG10", 5E-7L, 0L, -6.30102999566398119519799556204L},
+        {"LOG10", 1E4000L, 0L, 4000.0L},
+    };
+    ExpectWithin(cases, 2);
+}
+
+// PH on generated angles against x - k·2π with 2π in three parts of 40 bits: for k below 2^21 each k·part is exact,
+// x - k·part₁ is exact (the two lie within a factor of two), and the other two parts add a rounding each. Within
+// half a turn the exact reduction is x itself.
+TEST(FunctionAccuracy, PhOfGeneratedAnglesIsTheExactReduction) {
+    constexpr Extended kPart1 = 0xc90fdaa221p-37L, kPart2 = 0xd18469898dp-78L, kPart3 = -0xeba3f91f19p-120L;
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int> turns(1, 1 << 20);
+    std::uniform_real_distribution<double> angle(-3.1, 3.1);
+    long double worst = 0, worstBeyond = 0;
+    Extended worstAt = 0, worstBeyondAt = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Extended within = angle(random);
+        const long double ulps = UlpsApart(Call("PH", within, 0), within);
+        if (ulps > worst) worst = ulps, worstAt = within;
+
+        const int sign = i % 2 == 0 ? 1 : -1;
+        const Extended x = sign * (turns(random) * (kPart1 + kPart2) + angle(random));
+        const Extended k = roundl(x / (kPart1 + kPart2));
+        const Extended reduced = ((x - k * kPart1) - k * kPart2) - k * kPart3;
+        const long double beyond = UlpsApart(Call("PH", x, 0), reduced);
+        if (beyond > worstBeyond) worstBeyond = beyond, worstBeyondAt = x;
     }
+    EXPECT_LE(worst, 1) << "PH(" << static_cast<double>(worstAt) << ")";
+    EXPECT_LE(worstBeyond, 3) << "PH(" << static_cast<double>(worstBeyondAt) << ")";
+}
+
+// Every power of a whole base that the 80-bit type holds exactly has its exponent as logarithm, exactly.
+TEST(FunctionAccuracy, LogarithmsOfExactPowersAreWhole) {
+    for (int base = 2; base <= 36; ++base) {
+        unsigned __int128 power = 1;
+        for (int n = 0; power <= UINT64_MAX; ++n, power *= base) {
+            const Extended b = static_cast<Extended>(static_cast<std::uint64_t>(power));
+            EXPECT_EQ(Call("LOGN", base, b), n) << base << "^" << n;
+            if (base == 10) EXPECT_EQ(Call("LOG10", b, 0), n) << "10^" << n;
+        }
+    }
+    // Powers of two reach the ends of the range; a base below 1 gives negative exponents.
+    EXPECT_EQ(Call("LOGN", 2, 0x1p16000L), 16000);
+    EXPECT_EQ(Call("LOGN", 4, 0x1p-16000L), -8000);
+    EXPECT_EQ(Call("LOGN", 0.125L, 0x1p-300L), 100);
+    EXPECT_EQ(Call("LOGN", 1.5L, 5.0625L), 4);
+    // A number next to a power is no power.
+    EXPECT_NE(Call("LOGN", 3, 3486784402.0L), 20);
+    EXPECT_GT(Call("LOG10", 1E27L + 0x1p37L, 0), 27);
 }
 
 }  // namespace

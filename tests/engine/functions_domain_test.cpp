@@ -96,9 +96,15 @@ TEST(FunctionValues, EdgeValuesOfTheOneArgumentFunctions) {
         {"PH(0)", 0, 0},
         {"PH(PI)", kPi, 0},  // y = 0.5 rounds to the even 0
         {"PH(-PI)", -kPi, 0},
-        {"PH(1E30)", 0, 0},  // beyond the 64-bit range every y is whole: no fault
+        {"PH(1E30)", 0.495389424771536860562586001244L, 2},  // reduced exactly, with no fault
         {"LOG10(1)", 0, 0},
         {"LOG2(8)", 3, 0},
+        // exact powers give whole logarithms, so rounding them up or down gives the exponent
+        {"CEIL(LOG10(1000))", 3, 0},
+        {"FLOOR(LOG10(1E22))", 22, 0},
+        {"CEIL(LOGN(10,1000))", 3, 0},
+        {"FLOOR(LOGN(7,823543))", 7, 0},
+        {"CEIL(LOG10(1001))", 4, 0},
     });
 }
 

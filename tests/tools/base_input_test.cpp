@@ -17,6 +17,12 @@ std::string Convert(const char* code, const std::string& text) {
     return result ? *result.Value : "refused: " + result.Error;
 }
 
+// The refusal of a value beyond 32 bits names the range of the base it was read in.
+const std::string kBeyondDecimal = "超出32位整数的范围(-2147483648～2147483647): ";
+const std::string kBeyondHex = "超出32位整数的范围(-80000000～FFFFFFFF): ";
+const std::string kBeyondOctal = "超出32位整数的范围(-20000000000～37777777777): ";
+const std::string kBeyondBinary = "超出32位整数的范围(-1" + std::string(31, '0') + "～" + std::string(32, '1') + "): ";
+
 TEST(BaseInput, RefusesBadDigitsAndValuesBeyond32Bits) {
     const struct {
         const char* code;
@@ -24,22 +30,24 @@ TEST(BaseInput, RefusesBadDigitsAndValuesBeyond32Bits) {
         std::string message;
     } cases[] = {
         {"16->10", "0x1F", "不是有效的16进制数: 0x1F"},
-        {"16->10", "100000000", "超出32位整数的范围: 100000000"},
+        {"16->10", "100000000", kBeyondHex + "100000000"},
         {"16->10", "G", "不是有效的16进制数: G"},
         {"16->10", "１２", "不是有效的16进制数: １２"},
         {"10->16", "１２", "不是有效的10进制数: １２"},
         {"8->10", "9", "不是有效的8进制数: 9"},
         {"2->10", "12", "不是有效的2进制数: 12"},
-        {"2->10", std::string(33, '1'), "超出32位整数的范围: " + std::string(33, '1')},
+        {"2->10", std::string(33, '1'), kBeyondBinary + std::string(33, '1')},
         {"2->10", "-", "不是有效的2进制数: -"},
         {"10->16", "1e3", "不是有效的10进制数: 1e3"},
         {"10->16", "1.5", "不是有效的10进制数: 1.5"},
         {"10->16", "+-1", "不是有效的10进制数: +-1"},
         {"10->16", "1 000", "不是有效的10进制数: 1 000"},
-        {"10->16", "2147483648", "超出32位整数的范围: 2147483648"},
-        {"10->16", "-2147483649", "超出32位整数的范围: -2147483649"},
-        {"10->2", "99999999999999999999999", "超出32位整数的范围: 99999999999999999999999"},
-        {"16->2", "-80000001", "超出32位整数的范围: -80000001"},
+        {"10->16", "2147483648", kBeyondDecimal + "2147483648"},
+        {"10->16", "4294967295", kBeyondDecimal + "4294967295"},
+        {"10->16", "-2147483649", kBeyondDecimal + "-2147483649"},
+        {"10->2", "99999999999999999999999", kBeyondDecimal + "99999999999999999999999"},
+        {"16->2", "-80000001", kBeyondHex + "-80000001"},
+        {"8->16", "40000000000", kBeyondOctal + "40000000000"},
         {"10->8", " \t", "请输入即将转换的数字。"},
     };
     for (const auto& c : cases) EXPECT_EQ(Convert(c.code, c.text), std::string("refused: ") + c.message) << c.text;

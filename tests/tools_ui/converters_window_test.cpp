@@ -114,18 +114,20 @@ private slots:
         QTest::newRow("letters in decimal") << 6 << "abc"
                                             << "不是有效的10进制数: abc";
         QTest::newRow("beyond 32 bits") << 7 << "2147483648"
-                                        << "超出32位整数的范围: 2147483648";
+                                        << "超出32位整数的范围(-2147483648～2147483647): 2147483648";
         QTest::newRow("the digit 2 in binary") << 1 << "12"
                                                << "不是有效的2进制数: 12";
         QTest::newRow("G in hex") << 11 << "G"
                                   << "不是有效的16进制数: G";
-        QTest::newRow("33 binary ones") << 1 << QString(33, '1') << "超出32位整数的范围: " + QString(33, '1');
+        QTest::newRow("33 binary ones") << 1 << QString(33, '1')
+                                        << "超出32位整数的范围(-1" + QString(31, '0') + "～" + QString(32, '1') +
+                                               "): " + QString(33, '1');
         QTest::newRow("9 hex digits") << 11 << "100000000"
-                                      << "超出32位整数的范围: 100000000";
+                                      << "超出32位整数的范围(-80000000～FFFFFFFF): 100000000";
         QTest::newRow("a C prefix") << 11 << "0x1F"
                                     << "不是有效的16进制数: 0x1F";
         QTest::newRow("a paste beyond 32767 characters")
-            << 6 << QString(40000, '1') << "超出32位整数的范围: " + QString(40, '1') + "…";
+            << 6 << QString(40000, '1') << "超出32位整数的范围(-2147483648～2147483647): " + QString(40, '1') + "…";
     }
     void baseRefusals() {
         QFETCH(int, mode);

@@ -47,6 +47,12 @@ std::pair<int, int> Bases(std::string_view code) {
     return {std::stoi(std::string(code.substr(0, arrow))), std::stoi(std::string(code.substr(arrow + 2)))};
 }
 
+// Names the range the base takes, written in that base: "超出32位整数的范围(-80000000～FFFFFFFF)".
+std::string OutOfRangeMessage(int base) {
+    const uint32_t highest = base == 10 ? INT32_MAX : UINT32_MAX;
+    return "超出32位整数的范围(-" + IntToBase(uint32_t{1} << 31, base, 0) + "～" + IntToBase(highest, base, 0) + ")";
+}
+
 std::string WriteInBase(int32_t value, int base) {
     if (base == 10) return std::to_string(value);
     return IntToBase(static_cast<uint32_t>(value), base, 0);
@@ -82,7 +88,7 @@ TChecked<int32_t> ReadBaseValue(int base, std::string_view text) {
     }
     // Base 10 is signed; the other bases also take the unsigned 32-bit pattern of a negative value.
     const uint64_t limit = negative ? uint64_t{1} << 31 : base == 10 ? INT32_MAX : UINT32_MAX;
-    if (magnitude > limit) return TChecked<int32_t>::Refused("超出32位整数的范围: " + QuotedInput(text));
+    if (magnitude > limit) return TChecked<int32_t>::Refused(OutOfRangeMessage(base) + ": " + QuotedInput(text));
     const auto pattern = static_cast<uint32_t>(negative ? 0 - magnitude : magnitude);
     return TChecked<int32_t>::Ok(static_cast<int32_t>(pattern));
 }

@@ -31,7 +31,7 @@ const TBaseConvMode* FindMode(std::string_view code);
 // FFFFFFFF is -1) or, after a "-", a magnitude up to 2^31. Refusals:
 //   empty          "请输入即将转换的数字。"
 //   a bad digit    "不是有效的16进制数: 0x1F"
-//   out of range   "超出32位整数的范围: 100000000"
+//   out of range   "超出32位整数的范围(-80000000～FFFFFFFF): 100000000", the range written in the base read
 TChecked<int32_t> ReadBaseValue(int base, std::string_view text);
 
 // The conversion of the window and numlet-cli: ReadBaseValue in the mode's source base, then the value
