@@ -198,8 +198,7 @@ TEST(CliEncodeDecode, RoundTripAndErrors) {
     run = Cli({"decode", kDocuments + "/bad_pair.qlc"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "1+2\n");
-    EXPECT_EQ(run.err, "numlet-cli: 文件“" + kDocuments +
-                           "/bad_pair.qlc”第2行：“1+”不是有效的十六进制数。\n");
+    EXPECT_EQ(run.err, "numlet-cli: 文件“" + kDocuments + "/bad_pair.qlc”第2行：“1+”不是有效的十六进制数。\n");
 
     // A NUL byte is part of its line: decode gives back what encode was given.
     std::string withNul("a\0b\n\0\n", 6);

@@ -33,7 +33,9 @@ TEST_P(ErrorLocationOf, Documents) {
     ASSERT_TRUE(where.has_value()) << c.name;
     EXPECT_EQ(where->line, c.line) << c.name;
     EXPECT_EQ(where->Text(), c.text) << c.name;
-    if (c.column >= 0) EXPECT_EQ(where->column, c.column) << c.name;
+    if (c.column >= 0) {
+        EXPECT_EQ(where->column, c.column) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

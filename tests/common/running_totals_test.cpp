@@ -42,7 +42,9 @@ void ExpectSameTotals(const std::vector<std::string>& lines, const std::vector<s
         for (std::size_t i = 0; i <= k; ++i) document += lines[i] + "\n";
         EXPECT_EQ(totals[k].has_value(), expected[k].has_value()) << "line " << k << " of\n" << document;
         // The same bits: the grouping of the engine, not a running sum.
-        if (totals[k] && expected[k]) EXPECT_EQ(*totals[k], *expected[k]) << "line " << k << " of\n" << document;
+        if (totals[k] && expected[k]) {
+            EXPECT_EQ(*totals[k], *expected[k]) << "line " << k << " of\n" << document;
+        }
     }
 }
 
@@ -112,7 +114,9 @@ TEST(RunningTotals, TheEnginesNestingLimitHolds) {
             const std::vector<std::string> beginning(lines.begin(), lines.begin() + static_cast<long>(k) + 1);
             const auto expected = CalculateLines(beginning, parser).value;
             EXPECT_EQ(totals[k].has_value(), expected.has_value()) << term << " line " << k;
-            if (totals[k] && expected) EXPECT_EQ(*totals[k], *expected) << term << " line " << k;
+            if (totals[k] && expected) {
+                EXPECT_EQ(*totals[k], *expected) << term << " line " << k;
+            }
         }
     }
 }
@@ -170,7 +174,9 @@ TEST(RunningTotals, TheNestingLimitHoldsThroughBrackets) {
             const auto totals = RunningTotals(lines, parser);
             const auto expected = CalculateLines(lines, parser).value;
             EXPECT_EQ(totals.back().has_value(), expected.has_value()) << opening << " " << brackets;
-            if (totals.back() && expected) EXPECT_EQ(*totals.back(), *expected) << opening << " " << brackets;
+            if (totals.back() && expected) {
+                EXPECT_EQ(*totals.back(), *expected) << opening << " " << brackets;
+            }
         }
     }
 }
@@ -192,7 +198,9 @@ TEST(RunningTotals, TheLimitOfOperationsOnOneLevelHolds) {
         const auto expected = CalculateLines(lines, parser).value;
         EXPECT_EQ(totals.back().has_value(), expected.has_value()) << ones;
         EXPECT_EQ(expected.has_value(), ones == 8192);
-        if (totals.back() && expected) EXPECT_EQ(*totals.back(), *expected) << ones;
+        if (totals.back() && expected) {
+            EXPECT_EQ(*totals.back(), *expected) << ones;
+        }
     }
 }
 

@@ -234,9 +234,10 @@ TEST_F(EvaluatorLoop, SingleStepFaultsMatchTheHardwareFlags) {
                     raised = e.ClassName();
                 }
                 ASSERT_EQ(raised, expected) << form.text << " with " << a << ", " << b;
-                if (expected.empty() && !FCalcError)
+                if (expected.empty() && !FCalcError) {
                     EXPECT_TRUE(value == r || (std::isnan(value) && std::isnan(r)))
                         << form.text << " " << a << ", " << b;
+                }
             }
     }
 }

@@ -259,7 +259,9 @@ TEST(FastEvaluation, FinishesOnItsOwnUnlessSomethingLooksLikeAFault) {
         TKelFastEvaluation fast(*list);
         const QuickRead read = ReadQuickly(fast);
         EXPECT_EQ(read.finished, c.finished) << c.text;
-        if (c.finished) EXPECT_EQ(read.value, c.value) << c.text;
+        if (c.finished) {
+            EXPECT_EQ(read.value, c.value) << c.text;
+        }
     }
     KelClearFloatFaults();
 }

@@ -235,7 +235,9 @@ TEST(FunctionAccuracy, LogarithmsOfExactPowersAreWhole) {
         for (int n = 0; power <= UINT64_MAX; ++n, power *= base) {
             const Extended b = static_cast<Extended>(static_cast<std::uint64_t>(power));
             EXPECT_EQ(Call("LOGN", base, b), n) << base << "^" << n;
-            if (base == 10) EXPECT_EQ(Call("LOG10", b, 0), n) << "10^" << n;
+            if (base == 10) {
+                EXPECT_EQ(Call("LOG10", b, 0), n) << "10^" << n;
+            }
         }
     }
     // Powers of two reach the ends of the range; a base below 1 gives negative exponents.

@@ -216,7 +216,9 @@ TEST(ParserComponent, OperatorKindsGetTheirRoutines) {
     parser.SetExpression("7MOD3+7DIV2+2^10+2^0.5+2^2+2^3+2^4-(-X)*1/1");
     for (const TKelOperation* op = parser.OperationList()->Head(); op; op = op->next) {
         ASSERT_NE(op->routine, nullptr) << "kind " << int(op->kind);
-        if (op->kind >= kkRemainder && op->kind <= kkPower) EXPECT_EQ(op->routine, KelOperatorRoutine(op->kind));
+        if (op->kind >= kkRemainder && op->kind <= kkPower) {
+            EXPECT_EQ(op->routine, KelOperatorRoutine(op->kind));
+        }
     }
     EXPECT_NEAR(parser.Value(), 1 + 3 + 1024 + 1.41421356237309504880L + 4 + 8 + 16, 1E-15L);
 }

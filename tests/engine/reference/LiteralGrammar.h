@@ -83,7 +83,7 @@ public:
             case Form::Power: {
                 if (!CharOperator('^', f, t, p1, p2)) return false;
                 Extended v;
-                kind = Number(p2, v) ? PowerKind(v) : kkPower;
+                kind = Number(p2, v) ? PowerKind(v) : static_cast<std::uint8_t>(kkPower);
                 return true;
             }
             case Form::Call1: kind = kkFunction1; return Call1(t, p1);
