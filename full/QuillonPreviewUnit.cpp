@@ -7,7 +7,7 @@
 #include "common/AtomicFile.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
-#include "common/gui/Printers.h"
+#include "full/Printers.h"
 #include "common/gui/WindowPlacement.h"
 #include "full/NicePreview.h"
 #include "full/core/PageLayout.h"

@@ -4,7 +4,7 @@
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/IconTheme.h"
-#include "common/gui/Printers.h"
+#include "full/Printers.h"
 #include "common/gui/ReportingApplication.h"
 #include "common/gui/SettingsLocation.h"
 #include "common/gui/Shell.h"

@@ -5,7 +5,7 @@
 #include "tests/full/MainWindowFixture.h"
 
 #include "common/gui/ErrorReport.h"
-#include "common/gui/Printers.h"
+#include "full/Printers.h"
 #include "full/DocumentEdit.h"
 #include "full/NicePreview.h"
 #include "full/QuillonPreviewUnit.h"
