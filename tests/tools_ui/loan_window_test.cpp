@@ -20,7 +20,7 @@
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
-#include "tools/ui/TextExport.h"
+#include "common/gui/FileExport.h"
 #include "tools/ui/U_ToolLoanCalc.h"
 
 class LoanWindowTest : public QObject {

@@ -5,7 +5,7 @@
 
 #include "common/gui/Dialogs.h"
 #include "tools/ui/ScheduleModel.h"
-#include "tools/ui/TextExport.h"
+#include "common/gui/FileExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
 #include <QHBoxLayout>

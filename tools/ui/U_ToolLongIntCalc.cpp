@@ -12,7 +12,7 @@
 #include "tools/core/LongIntProcess.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/OperandEdit.h"
-#include "tools/ui/TextExport.h"
+#include "common/gui/FileExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
 #include <QButtonGroup>
