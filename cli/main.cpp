@@ -64,7 +64,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "\n%s", kOperandSourcesHelp);
     std::fprintf(out,
                  "\nexit codes: 0 success, 1 invalid expression, 2 file or format error, input over 64 MiB, out "
-                 "of memory or a failed calculation process (engine: compilation error), 3 floating-point fault (engine) or calculation fault "
+                 "of memory or a failed calculation process (engine: compilation error), 3 floating-point fault "
+                 "(engine) or calculation fault "
                  "(eval), 64 usage error\n");
 }
 

@@ -6,10 +6,10 @@
 
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
-#include "full/Printers.h"
 #include "common/gui/FileExport.h"
 #include "common/gui/WindowPlacement.h"
 #include "full/NicePreview.h"
+#include "full/Printers.h"
 #include "full/core/PageLayout.h"
 
 #include <QBuffer>

@@ -30,7 +30,8 @@ std::optional<QByteArray> EncodeHistory(const QStringList& lines) {
 QByteArray HistoryFileBytes(const QString& path, const QStringList& lines) {
     std::optional<QByteArray> bytes = EncodeHistory(lines);
     if (!bytes)
-        throw EHistoryEncodingError(QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path).toStdString());
+        throw EHistoryEncodingError(
+            QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path).toStdString());
     return std::move(*bytes);
 }
 

@@ -15,7 +15,8 @@ void TfrmMain::btnSaveasClick() {
     how.ReplaceText = QStringLiteral("文件已经存在,你确定要覆盖文件[%1]吗?");
     how.FileFor = HistoryFilePath;
     how.FailureAsErrorReport = true;
-    ExportToChosenFile(FDialogs, this, how, [this](const QString& path) { return HistoryFileBytes(path, HistoryLines()); });
+    ExportToChosenFile(FDialogs, this, how,
+                       [this](const QString& path) { return HistoryFileBytes(path, HistoryLines()); });
 }
 
 QStringList TfrmMain::HistoryLines() const {

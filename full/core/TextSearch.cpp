@@ -88,8 +88,9 @@ public:
             // A stretch of the text at a time, overlapping the next by the pattern's length less one so that
             // no occurrence is cut.
             const auto rest = static_cast<std::size_t>(chars.end() - it);
-            const auto stretchEnd =
-                rest <= kCancelStride + FPattern.size() ? chars.end() : it + static_cast<std::ptrdiff_t>(kCancelStride + FPattern.size() - 1);
+            const auto stretchEnd = rest <= kCancelStride + FPattern.size()
+                                        ? chars.end()
+                                        : it + static_cast<std::ptrdiff_t>(kCancelStride + FPattern.size() - 1);
             const auto found = std::search(it, stretchEnd, FSearcher);
             if (found == stretchEnd) {
                 if (stretchEnd == chars.end()) return std::nullopt;

@@ -1,7 +1,8 @@
 // The search rules of the find and replace commands on the document's text (UTF-16 as the editor holds it,
 // positions in its units): the next occurrence towards the end of the text or the previous one towards its
 // start, every occurrence at once, and Replace All over the text or a part of it. Without match case,
-// letters are compared by Unicode's simple case folding ("É" finds "é"); whole words optionally. Wrapping around is the caller's choice.
+// letters are compared by Unicode's simple case folding ("É" finds "é"); whole words optionally. Wrapping around is the
+// caller's choice.
 #pragma once
 
 #include <atomic>

@@ -146,8 +146,14 @@ TEST(TextSearch, FindNextTable) {
         {"a pair of surrogates takes two units", u"𐐀ab", 0, u"ab", Opt(false, false), 2},
         {"from the second unit of a pair: the next character", u"𐐀𐐀", 1, u"𐐀", Opt(false, false), 2},
         {"half a pair is not the character", u"𐐀", 0, u"\xD801", Opt(false, false), std::nullopt},
-        {"a lone surrogate is a character of its own", u"a\xD801" u"b\xD801", 0, u"\xD801", Opt(false, false), 1},
-        {"a lone surrogate is no word character", u"a\xD801" u"b", 0, u"b", Opt(false, true), 2},
+        {"a lone surrogate is a character of its own",
+         u"a\xD801"
+         u"b\xD801",
+         0, u"\xD801", Opt(false, false), 1},
+        {"a lone surrogate is no word character",
+         u"a\xD801"
+         u"b",
+         0, u"b", Opt(false, true), 2},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(StartOf(FindNext(row.text, row.from, row.pattern, row.options)), row.found) << row.name;
@@ -188,7 +194,7 @@ TEST(TextSearch, ReplaceAllTable) {
 
 // Random texts over a small alphabet with word characters, signs, accented and Chinese letters, the Kelvin sign
 // and a letter beyond the first plane in both cases.
-const std::vector<std::u16string> kAlphabet{u"a", u"A",  u"b", u"1", u"_",      u"+",  u" ",  u"é", u"É",
+const std::vector<std::u16string> kAlphabet{u"a",  u"A",  u"b", u"1",      u"_", u"+", u" ", u"é", u"É",
                                             u"价", u"\n", u"k", u"\u212A", u"𐐀", u"𐐨", u"ß", u"ẞ"};
 
 std::u16string Pick(std::mt19937& random, std::size_t length) {
@@ -251,8 +257,7 @@ TEST(TextSearch, ACancelledSearchStops) {
     EXPECT_TRUE(ReplaceAllPositions(text, u"a", u"b", Opt(false, false), 0, text.size(), cancelled).empty());
     cancelled = false;
     EXPECT_EQ(FindAll(text, u"a", Opt(false, false), cancelled).size(), text.size());
-    EXPECT_EQ(ReplaceAllPositions(text, u"a", u"b", Opt(false, false), 0, text.size(), cancelled).size(),
-              text.size());
+    EXPECT_EQ(ReplaceAllPositions(text, u"a", u"b", Opt(false, false), 0, text.size(), cancelled).size(), text.size());
 }
 
 TEST(TextSearch, SelectionMatchesTable) {
