@@ -66,12 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<TTextMatch> found = FindAll(text, pattern, options);
     if (found != LiteralFindAll(text, pattern, options)) std::abort();
-    // Find Next from the start walks through the same occurrences.
-    std::size_t from = 0;
-    for (const TTextMatch& match : found) {
-        if (FindNext(text, from, pattern, options) != match) std::abort();
-        from = match.End();
+    // Find Next from the end of one occurrence gives the next (each call reads the whole text, so a few are
+    // asked: the first, some between, and none after the last).
+    const std::size_t step = found.size() / 8 + 1;
+    for (std::size_t k = 0; k < found.size(); k += step) {
+        const std::size_t from = k == 0 ? 0 : found[k - 1].End();
+        if (FindNext(text, from, pattern, options) != found[k]) std::abort();
     }
-    if (FindNext(text, from, pattern, options)) std::abort();
+    if (FindNext(text, found.empty() ? 0 : found.back().End(), pattern, options)) std::abort();
     return 0;
 }
