@@ -34,6 +34,7 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     Highlight = new TFindReplaceHighlight(document, window, dialogs);
     FReplaceWork = new TBackgroundWork(&window, dialogs);
     FReplaceWork->setParent(this);
+    FReplaceWork->setObjectName(QStringLiteral("ReplaceAllWork"));
     FRevision = new TInputRevision(this);
     FRevision->Watch(&document);
     // The dialogs' buttons report their errors here, as the window's commands do.
