@@ -35,3 +35,8 @@ NUMLET_DECLARE_EXCEPTION(EZeroDivide, EMathError, "Floating point division by ze
 NUMLET_DECLARE_EXCEPTION(EOverflow, EMathError, "Floating point overflow")
 // Running out of memory is reported like any other failure.
 NUMLET_DECLARE_EXCEPTION(EOutOfMemory, Exception, "Out of memory")
+// The separate process that runs a long calculation could not be started, or ended without a whole answer
+// (killed, crashed, its answer cut short). Their messages are what the user reads.
+NUMLET_DECLARE_EXCEPTION(EChildProcessError, Exception, "计算进程出错，无法完成计算。")
+NUMLET_DECLARE_EXCEPTION(EChildProcessNotStarted, EChildProcessError, "无法启动计算进程，无法完成计算。")
+NUMLET_DECLARE_EXCEPTION(EChildProcessEnded, EChildProcessError, "计算进程意外结束，无法完成计算。")

@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "base/Exception.h"
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "common/FreedMemory.h"
@@ -62,16 +63,21 @@ void PrintUsage(std::FILE* out) {
     PrintNames(out, "functions of two arguments, NAME(a,b)", parser.Functions2());
     std::fprintf(out, "\n%s", kOperandSourcesHelp);
     std::fprintf(out,
-                 "\nexit codes: 0 success, 1 invalid expression, 2 file or format error, input over 64 MiB or out "
-                 "of memory (engine: compilation error), 3 floating-point fault or calculation fault (a value that "
-                 "is none, reason on standard error), 64 usage error\n");
+                 "\nexit codes: 0 success, 1 invalid expression, 2 file or format error, input over 64 MiB, out "
+                 "of memory or a failed calculation process (engine: compilation error), 3 floating-point fault or "
+                 "calculation fault (a value that is none, reason on standard error), 64 usage error\n");
 }
 
-// Runs a subcommand. Running out of memory (a calculation too large for this machine) ends it with a
-// message and the exit code of a failed input, never with an abort.
+// Runs a subcommand. Running out of memory (a calculation too large for this machine) or a calculation process
+// that could not start or ended early ends it with a message and the exit code of a failed input, never with an
+// abort.
 int RunGuarded(const Subcommand& s, int argc, char** argv) {
     try {
         return s.run(argc, argv);
+    } catch (const EChildProcessError& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "numlet-cli %s: %s\n", s.name, e.what());
+        return kExitFileError;
     } catch (const EOutOfMemory&) {
     } catch (const std::bad_alloc&) {
     }

@@ -74,14 +74,29 @@ long TemporaryOwner(std::string_view entry, std::string_view name) {
     return DigitsValue(rest.substr(0, dash));
 }
 
-// Removes the temporary files of `name` whose writing process no longer runs: a save that was killed.
+// Earlier PDF exports wrote through "<name>.XXXXXX.part" (six letters or digits) and left it behind when
+// killed; nothing writes such files any more, so one found beside the file is a leftover of ours.
+bool IsOldPartFile(std::string_view entry, std::string_view name) {
+    constexpr std::string_view kPart = ".part";
+    if (entry.size() != name.size() + 1 + 6 + kPart.size() || entry.substr(0, name.size()) != name ||
+        entry[name.size()] != '.' || entry.substr(entry.size() - kPart.size()) != kPart)
+        return false;
+    for (char c : entry.substr(name.size() + 1, 6))
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
+// Removes the temporary files of `name` whose writing process no longer runs (a save that was killed) and the
+// older leftovers of a killed export.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        long pid = TemporaryOwner(entry->d_name, name);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (!IsOldPartFile(entry->d_name, name)) {
+            const long pid = TemporaryOwner(entry->d_name, name);
+            if (pid <= 0 || pid == ::getpid()) continue;
+            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        }
         std::string path = folder + "/" + entry->d_name;
         struct stat info;
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());

@@ -9,7 +9,8 @@
 // followed and the file it names is replaced, the link stays. A replaced file keeps its permissions.
 // When no temporary file can be made in the folder (the folder, not the file, is read-only) nothing is
 // written: a rewrite in place could be interrupted half-way, so the error says so and the file stays whole.
-// Temporary files that a killed save of the same file left behind are removed. Gives the error text in
+// Temporary files that a killed save or export of the same file left behind are removed (all cleanup of
+// temporary names is here). Gives the error text in
 // Chinese, naming the file, or "" on success.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 

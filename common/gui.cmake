@@ -1,10 +1,8 @@
 # numlet_common_gui: the Qt pieces both programs share (About window, dialog/shell/clipboard seams,
-# settings and data locations, Chinese user interface, system-menu items, general error report, printer seam, icons).
+# settings and data locations, Chinese user interface, system-menu items, general error report, icons).
 file(GLOB NUMLET_COMMON_GUI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gui/*.h)
 add_library(numlet_common_gui STATIC ${NUMLET_COMMON_GUI_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/gui/IconTheme.qrc)
-# libcups: asking the scheduler whether a queue takes jobs and whether a job was taken, which Qt does not report.
-find_package(Cups REQUIRED)
-target_link_libraries(numlet_common_gui PUBLIC numlet_common Qt6::Widgets Qt6::Gui Qt6::Core Qt6::PrintSupport PRIVATE Qt6::Svg Cups::Cups)
+target_link_libraries(numlet_common_gui PUBLIC numlet_common Qt6::Widgets Qt6::Gui Qt6::Core PRIVATE Qt6::Svg)
 
 # The installed data folder (help.html, skins) as seen from the installed programs, so a staged or relocated install
 # finds its own files.

@@ -1,12 +1,13 @@
 // TFindReplace: Find Next, Find Previous, Replace and Replace All on the document through the window-free
-// search rules. The document's positions count UTF-16 units, the search's count UTF-8 bytes; both are
-// converted here.
+// search rules, which read the document's UTF-16 text as it is and count positions as it does.
 #include "full/FindReplace.h"
 
 #include "common/gui/QtText.h"
 
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
+#include "common/gui/InputRevision.h"
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
 #include "full/core/TextSearch.h"
@@ -21,15 +22,8 @@
 
 namespace {
 
-std::size_t Utf8Offset(const QString& text, int position) {
-    return static_cast<std::size_t>(QStringView(text).left(position).toUtf8().size());
-}
-
-int Utf16Length(const QByteArray& utf8, std::size_t from, std::size_t to) {
-    return static_cast<int>(QString::fromUtf8(utf8.constData() + from, static_cast<qsizetype>(to - from)).size());
-}
-
-std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+// Below this many UTF-16 units Replace All works out its occurrences on the window's thread at once.
+constexpr qsizetype kWorkerUnits = 256 * 1024;
 
 }  // namespace
 
@@ -38,6 +32,11 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     FindDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Find, &window);
     ReplaceDialog = new TFindReplaceDialog(TFindReplaceDialog::TKind::Replace, &window);
     Highlight = new TFindReplaceHighlight(document, window, dialogs);
+    FReplaceWork = new TBackgroundWork(&window, dialogs);
+    FReplaceWork->setParent(this);
+    FReplaceWork->setObjectName(QStringLiteral("ReplaceAllWork"));
+    FRevision = new TInputRevision(this);
+    FRevision->Watch(&document);
     // The dialogs' buttons report their errors here, as the window's commands do.
     const QString title = QStringLiteral("Numlet");
     connect(FindDialog, &TFindReplaceDialog::findNext, this,
@@ -115,22 +114,22 @@ bool TFindReplace::Search(TFindReplaceDialog& dialog, bool up) {
     const QString findText = dialog.FindText();
     dialog.RememberSearch(findText);
     FLast = &dialog;
-    const QString text = FDocument.toPlainText();
-    const QByteArray utf8 = text.toUtf8();
-    const QByteArray pattern = findText.toUtf8();
+    const QString document = FDocument.toPlainText();
+    const std::u16string_view text = Utf16View(document);
+    const std::u16string_view pattern = Utf16View(findText);
     const QTextCursor current = FDocument.textCursor();
     std::optional<TTextMatch> found;
     QString notice;
     if (up) {
-        found = FindPrevious(View(utf8), Utf8Offset(text, current.selectionStart()), View(pattern), dialog.Options());
+        found = FindPrevious(text, static_cast<std::size_t>(current.selectionStart()), pattern, dialog.Options());
         if (!found) {
-            found = FindPrevious(View(utf8), utf8.size(), View(pattern), dialog.Options());
+            found = FindPrevious(text, text.size(), pattern, dialog.Options());
             notice = QStringLiteral("已从末尾开始查找");
         }
     } else {
-        found = ::FindNext(View(utf8), Utf8Offset(text, current.selectionEnd()), View(pattern), dialog.Options());
+        found = ::FindNext(text, static_cast<std::size_t>(current.selectionEnd()), pattern, dialog.Options());
         if (!found) {
-            found = ::FindNext(View(utf8), 0, View(pattern), dialog.Options());
+            found = ::FindNext(text, 0, pattern, dialog.Options());
             notice = QStringLiteral("已从头开始查找");
         }
     }
@@ -142,10 +141,9 @@ bool TFindReplace::Search(TFindReplaceDialog& dialog, bool up) {
         return false;
     }
     Notice(notice);
-    const int start = Utf16Length(utf8, 0, found->Start);
     QTextCursor cursor = FDocument.textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + Utf16Length(utf8, found->Start, found->End()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(found->Start));
+    cursor.setPosition(static_cast<int>(found->End()), QTextCursor::KeepAnchor);
     FDocument.setFocus();
     FDocument.setTextCursor(cursor);
     FDocument.ensureCursorVisible();
@@ -165,13 +163,12 @@ void TFindReplace::ReplaceDialogReplace(bool replaceAll) {
     // Replace takes the selection a Find Next left, and then selects the next occurrence.
     QTextCursor cursor = FDocument.textCursor();
     if (!cursor.hasSelection()) return;
-    const QByteArray selection = SelectedPlainText(cursor).toUtf8();
-    const QByteArray wanted = findText.toUtf8();
-    if (!SelectionMatches(View(selection), View(wanted), ReplaceDialog->Options().MatchCase)) return;
+    if (!SelectionMatches(Utf16View(SelectedPlainText(cursor)), Utf16View(findText),
+                          ReplaceDialog->Options().MatchCase))
+        return;
     cursor.insertText(replaceText);
     FDocument.setTextCursor(cursor);
-    const QByteArray rest = FDocument.toPlainText().toUtf8();
-    if (FindAll(View(rest), View(wanted), ReplaceDialog->Options()).empty()) {
+    if (!::FindNext(Utf16View(FDocument.toPlainText()), 0, Utf16View(findText), ReplaceDialog->Options())) {
         Notice({});
         return;  // that was the last one
     }
@@ -179,31 +176,37 @@ void TFindReplace::ReplaceDialogReplace(bool replaceAll) {
 }
 
 // From the start of the document (or of the selection, when asked to stay inside it), whatever the caret;
-// one undo step; the count in the status bar.
+// one undo step; the count in the status bar. A long document is searched on a worker thread (with the progress
+// box and its Cancel); the occurrences are replaced only if the document has not changed meanwhile.
 void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog) {
     const QString text = FDocument.toPlainText();
-    const QByteArray utf8 = text.toUtf8();
-    const QByteArray pattern = findText.toUtf8();
-    const QByteArray replacement = replaceText.toUtf8();
     const int selectionStart = FDocument.textCursor().selectionStart();
     const int selectionEnd = FDocument.textCursor().selectionEnd();
     const bool inSelection = dialog.InSelection();
-    const std::size_t from = inSelection ? Utf8Offset(text, selectionStart) : 0;
-    const std::size_t to = inSelection ? Utf8Offset(text, selectionEnd) : std::string_view::npos;
-    const std::vector<TTextMatch> matches =
-        ReplaceAllPositions(View(utf8), View(pattern), View(replacement), dialog.Options(), from, to);
+    const std::size_t from = inSelection ? static_cast<std::size_t>(selectionStart) : 0;
+    const std::size_t to = inSelection ? static_cast<std::size_t>(selectionEnd) : std::u16string_view::npos;
+    using TMatches = std::vector<TTextMatch>;
+    auto work = [text, findText, replaceText, options = dialog.Options(), from, to](const TCancelFlag& cancel) {
+        return ReplaceAllPositions(Utf16View(text), Utf16View(findText), Utf16View(replaceText), options, from, to,
+                                   cancel);
+    };
+    auto done = [this, replaceText, inSelection, selectionStart, selectionEnd](TMatches matches) {
+        Replace(matches, replaceText, inSelection, selectionStart, selectionEnd);
+    };
+    if (text.size() < kWorkerUnits) return FReplaceWork->RunHere<TMatches>(work, done);
+    FReplaceWork->Run<TMatches>(work, done, FRevision->Current());
+}
+
+void TFindReplace::Replace(const std::vector<TTextMatch>& matches, const QString& replaceText, bool inSelection,
+                           int selectionStart, int selectionEnd) {
     Notice(QStringLiteral("已替换 %1 处").arg(matches.size()));
     if (matches.empty()) return;
     QTextCursor cursor = FDocument.textCursor();
     cursor.beginEditBlock();
-    std::size_t previousByte = 0;
-    int originalPosition = 0;  // in the text as it was
-    int shift = 0;             // what the replacements so far added to the positions after them
+    int shift = 0;  // what the replacements so far added to the positions after them
     for (const TTextMatch& match : matches) {
-        originalPosition += Utf16Length(utf8, previousByte, match.Start);
-        previousByte = match.Start;
-        const int start = originalPosition + shift;
-        const int length = Utf16Length(utf8, match.Start, match.End());
+        const int start = static_cast<int>(match.Start) + shift;
+        const int length = static_cast<int>(match.Length);
         cursor.setPosition(start);
         cursor.setPosition(start + length, QTextCursor::KeepAnchor);
         cursor.insertText(replaceText);

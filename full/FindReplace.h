@@ -6,12 +6,18 @@
 
 #include <QObject>
 
+#include <vector>
+
+#include "full/core/TextSearch.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
+class TBackgroundWork;
 class TDialogs;
 class TFindReplaceDialog;
 class TFindReplaceHighlight;
+class TInputRevision;
 
 class TFindReplace : public QObject {
     Q_OBJECT
@@ -40,6 +46,9 @@ private:
     // Searches from the selection, wrapping around once; false (after the message) when the text is nowhere.
     bool Search(TFindReplaceDialog& dialog, bool up);
     void ReplaceAll(const QString& findText, const QString& replaceText, const TFindReplaceDialog& dialog);
+    // Replaces the occurrences (ascending, in the document as it is) in one undo step and reports their count.
+    void Replace(const std::vector<TTextMatch>& matches, const QString& replaceText, bool inSelection,
+                 int selectionStart, int selectionEnd);
     void Notice(const QString& text);
     // The dialog whose search is highlighted and counted follows the one last opened or used.
     void Follow(TFindReplaceDialog* dialog);
@@ -48,5 +57,7 @@ private:
     QPlainTextEdit& FDocument;
     TDialogs& FDialogs;
     QWidget& FWindow;
-    TFindReplaceDialog* FLast = nullptr;  // the dialog of the last search
+    TFindReplaceDialog* FLast = nullptr;      // the dialog of the last search
+    TBackgroundWork* FReplaceWork = nullptr;  // Replace All's search of a long document
+    TInputRevision* FRevision = nullptr;      // the document's changes, against which its result is checked
 };

@@ -3,6 +3,7 @@
 #include "full/FindReplaceHighlight.h"
 
 #include "common/gui/BackgroundWork.h"
+#include "common/gui/QtText.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -16,32 +17,18 @@
 
 namespace {
 
-// Below this many bytes the occurrences are worked out on the window's thread at once.
-constexpr qsizetype kWorkerBytes = 256 * 1024;
+// Below this many UTF-16 units the occurrences are worked out on the window's thread at once.
+constexpr qsizetype kWorkerUnits = 256 * 1024;
 
 using TMatches = std::vector<std::pair<int, int>>;
 
-// Every occurrence as [start, end) in UTF-16 units, from the search's byte positions in one pass: a character
-// of four bytes takes two units.
-TMatches Occurrences(const QByteArray& utf8, const QByteArray& pattern, TSearchOptions options) {
-    const std::vector<TTextMatch> found =
-        FindAll(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                std::string_view(pattern.constData(), static_cast<std::size_t>(pattern.size())), options);
+// Every occurrence as [start, end) in the document's positions (UTF-16 units, as the search counts them).
+TMatches Occurrences(const QString& text, const QString& pattern, TSearchOptions options, const TCancelFlag& cancel) {
+    const std::vector<TTextMatch> found = FindAll(Utf16View(text), Utf16View(pattern), options, cancel);
     TMatches matches;
     matches.reserve(found.size());
-    std::size_t byte = 0;
-    int unit = 0;
-    const auto advanceTo = [&](std::size_t target) {
-        for (; byte < target; ++byte) {
-            const auto c = static_cast<unsigned char>(utf8[static_cast<qsizetype>(byte)]);
-            if ((c & 0xC0) != 0x80) unit += c >= 0xF0 ? 2 : 1;
-        }
-        return unit;
-    };
-    for (const TTextMatch& match : found) {
-        const int start = advanceTo(match.Start);
-        matches.emplace_back(start, advanceTo(match.End()));
-    }
+    for (const TTextMatch& match : found)
+        matches.emplace_back(static_cast<int>(match.Start), static_cast<int>(match.End()));
     return matches;
 }
 
@@ -97,12 +84,14 @@ bool TFindReplaceHighlight::Pending() const { return FIdle.isActive() || FWork->
 QColor TFindReplaceHighlight::MatchColor() { return QColor(255, 200, 0, 110); }
 
 void TFindReplaceHighlight::Compute() {
-    QByteArray utf8 = FDocument.toPlainText().toUtf8();
-    QByteArray pattern = FText.toUtf8();
+    const QString text = FDocument.toPlainText();
+    const QString pattern = FText;
     const TSearchOptions options = FOptions;
-    auto work = [utf8, pattern, options](const TCancelFlag&) { return Occurrences(utf8, pattern, options); };
+    auto work = [text, pattern, options](const TCancelFlag& cancel) {
+        return Occurrences(text, pattern, options, cancel);
+    };
     auto done = [this](TMatches matches) { Take(std::move(matches)); };
-    if (utf8.size() < kWorkerBytes) return FWork->RunHere<TMatches>(work, done);
+    if (text.size() < kWorkerUnits) return FWork->RunHere<TMatches>(work, done);
     const unsigned generation = FGeneration;
     FWork->Run<TMatches>(work, done, [this, generation] { return FActive && generation == FGeneration; });
 }

@@ -4,19 +4,17 @@
 
 #include "common/gui/QtText.h"
 
-#include "common/AtomicFile.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
-#include "common/gui/Printers.h"
+#include "common/gui/FileExport.h"
 #include "common/gui/WindowPlacement.h"
 #include "full/NicePreview.h"
+#include "full/Printers.h"
 #include "full/core/PageLayout.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +23,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -33,18 +30,6 @@
 namespace {
 
 constexpr qreal kPrintFontSize = 8;
-
-// Earlier versions wrote a PDF through "<name>.XXXXXX.part" beside it and left it behind when killed; nothing
-// writes such files any more, so any found beside the target is a leftover of ours.
-void RemoveLeftoverPartFiles(const QString& path) {
-    const QFileInfo target(path);
-    const QRegularExpression ours(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}\\.part$").arg(QRegularExpression::escape(target.fileName())));
-    QDir folder = target.absoluteDir();
-    for (const QFileInfo& entry : folder.entryInfoList({target.fileName() + QStringLiteral(".*.part")},
-                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (ours.match(entry.fileName()).hasMatch()) QFile::remove(entry.absoluteFilePath());
-}
 
 // A paper in screen pixels of the preview.
 QSize PaperInPixels(const QPageLayout& layout, int screenDpi) {
@@ -304,19 +289,13 @@ void TQuillonPreviewForm::ExportDocument(const QStringList& lines, const TEditor
 
 void TQuillonPreviewForm::ExportPdf() {
     if (npvNicePreview->PageCount() == 0) return;
-    const QString path =
-        FDialogs.saveFileName(this, QStringLiteral("导出PDF"), QString(),
-                              QStringLiteral("PDF 文件 ( *.pdf );;所有文件 ( *.* )"), QStringLiteral("pdf"));
-    if (path.isEmpty()) return;
-    if (QFileInfo::exists(path) &&
-        FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"),
-                            QStringLiteral("文件 %1 已经存在,确定要替换吗?").arg(path),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
-    RemoveLeftoverPartFiles(path);
-    // The one atomic writer: the old file stays whole on failure, keeps its permissions, a link is followed.
-    const std::string error = WriteFileAtomically(QFile::encodeName(path).toStdString(), PdfBytes().toStdString());
-    if (!error.empty()) Warn(FromUtf8(error));
+    TFileExport how;
+    how.DialogTitle = QStringLiteral("导出PDF");
+    how.Filter = QStringLiteral("PDF 文件 ( *.pdf );;所有文件 ( *.* )");
+    how.Suffix = QStringLiteral("pdf");
+    how.Title = QStringLiteral("Numlet");
+    how.ReplaceText = QStringLiteral("文件 %1 已经存在,确定要替换吗?");
+    ExportToChosenFile(FDialogs, this, how, [this](const QString&) { return PdfBytes(); });
 }
 
 // The pages as a PDF document in memory, each scaled uniformly onto the export paper.
@@ -335,8 +314,4 @@ QByteArray TQuillonPreviewForm::PdfBytes() const {
         npvNicePreview->DrawPages(painter, pdf, printable, 0, npvNicePreview->PageCount() - 1);
     }
     return bytes;
-}
-
-void TQuillonPreviewForm::Warn(const QString& text) {
-    FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
 }

@@ -78,7 +78,6 @@ private:
     QByteArray PdfBytes() const;
     void Render();
     void ShowPageInView();
-    void Warn(const QString& text);
 
     TPrinters& FPrinters;
     TDialogs& FDialogs;

@@ -1,11 +1,10 @@
 // Naming and writing the history text file.
 #include "simple/HistoryFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "common/AtomicFile.h"
 #include "common/Gb18030.h"
+#include "common/gui/FileExport.h"
 
 QString HistoryFilePath(const QString& chosenPath) {
     // The extension starts at the last dot of the file name, not of a folder name.
@@ -28,10 +27,18 @@ std::optional<QByteArray> EncodeHistory(const QStringList& lines) {
     return QByteArray::fromStdString(*bytes);
 }
 
+QByteArray HistoryFileBytes(const QString& path, const QStringList& lines) {
+    std::optional<QByteArray> bytes = EncodeHistory(lines);
+    if (!bytes)
+        throw EHistoryEncodingError(
+            QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path).toStdString());
+    return std::move(*bytes);
+}
+
 QString WriteHistoryFile(const QString& path, const QStringList& lines) {
-    const std::optional<QByteArray> bytes = EncodeHistory(lines);
-    if (!bytes) return QStringLiteral("历史记录无法转换为GB18030编码，未写入文件“%1”。").arg(path);
-    const std::string error =
-        WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes->constData(), bytes->size()));
-    return QString::fromStdString(error);
+    try {
+        return SaveFileAtomically(path, HistoryFileBytes(path, lines));
+    } catch (const EHistoryEncodingError& e) {
+        return QString::fromStdString(e.Message());
+    }
 }

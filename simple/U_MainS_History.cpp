@@ -1,23 +1,22 @@
 // TfrmMain of NumletS: saving and clearing the history, and its font.
 #include "simple/U_MainS.h"
 
-#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "common/gui/Dialogs.h"
-#include "common/gui/ErrorReport.h"
+#include "common/gui/FileExport.h"
 #include "simple/HistoryFile.h"
 
 void TfrmMain::btnSaveasClick() {
-    const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),
-                                                 QStringLiteral("Text Files ( *.txt )"), QString());
-    if (chosen.isEmpty()) return;
-    const QString path = HistoryFilePath(chosen);
-    if (QFileInfo::exists(path) &&
-        !AskYesNo(QStringLiteral("文件已经存在,你确定要覆盖文件[") + path + QStringLiteral("]吗?")))
-        return;
-    const QString failure = WriteHistoryFile(path, HistoryLines());
-    if (!failure.isEmpty()) ReportError(FDialogs, this, QStringLiteral("Numlet"), failure);
+    TFileExport how;
+    how.DialogTitle = QStringLiteral("保存结算结果");
+    how.Filter = QStringLiteral("Text Files ( *.txt )");
+    how.Title = QStringLiteral("Numlet");
+    how.ReplaceText = QStringLiteral("文件已经存在,你确定要覆盖文件[%1]吗?");
+    how.FileFor = HistoryFilePath;
+    how.FailureAsErrorReport = true;
+    ExportToChosenFile(FDialogs, this, how,
+                       [this](const QString& path) { return HistoryFileBytes(path, HistoryLines()); });
 }
 
 QStringList TfrmMain::HistoryLines() const {

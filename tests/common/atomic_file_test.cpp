@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +35,15 @@ std::vector<std::string> Entries(const std::string& folder) {
 std::string Bytes(const std::string& path) {
     std::string bytes, error;
     EXPECT_EQ(ReadFileBytes(path, bytes, error), TReadOutcome::Read) << error;
+    return bytes;
+}
+
+// The first `count` bytes of a file (fewer when it is shorter).
+std::string Head(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
@@ -144,7 +154,7 @@ TEST(WriteFileAtomically, KilledSaveInAReadOnlyFolderLeavesTheOldDocument) {
     TempFolder folder;
     ScratchMount mounts;
     const std::string path = folder.Path("docs/doc.qlc");
-    std::vector<std::string> oldLines(400000, "+1");
+    std::vector<std::string> oldLines(50000, "+1");
     oldLines.front() = "1";
     WriteDocumentFile(folder.Path("writable.qlc"), oldLines);
     const std::string oldBytes = Bytes(folder.Path("writable.qlc"));
@@ -152,7 +162,7 @@ TEST(WriteFileAtomically, KilledSaveInAReadOnlyFolderLeavesTheOldDocument) {
         GTEST_SKIP() << "cannot bind-mount here (needs root)";
     pid_t child = ::fork();
     if (child == 0) {
-        std::vector<std::string> newLines(400000, "+2");
+        std::vector<std::string> newLines(50000, "+2");
         newLines.front() = "1000";
         for (;;) {
             try {
@@ -162,8 +172,10 @@ TEST(WriteFileAtomically, KilledSaveInAReadOnlyFolderLeavesTheOldDocument) {
         }
     }
     // Killed as soon as the file's first line changes (the moment a rewrite in place has begun), or after
-    // two seconds of refused saves.
-    for (int i = 0; i < 2000 && Bytes(path).compare(0, 64, oldBytes, 0, 64) == 0; ++i) ::usleep(1000);
+    // two seconds of refused saves; only the first bytes are read while the child works.
+    const std::string oldHead = oldBytes.substr(0, 64);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until && Head(path, oldHead.size()) == oldHead) ::usleep(1000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     const std::string after = Bytes(path);
@@ -179,18 +191,26 @@ pid_t EndedProcess() {
     return child;
 }
 
-TEST(WriteFileAtomically, RemovesWhatAKilledSaveOfTheSameFileLeft) {
+TEST(WriteFileAtomically, RemovesWhatAKilledSaveOrExportOfTheSameFileLeft) {
     TempFolder folder;
     const pid_t ended = EndedProcess();
     const std::string ours = TemporaryFileName("doc.qlc", ended, 0);
     EXPECT_EQ(ours, ".doc.qlc.numlet-save-" + std::to_string(ended) + "-0.tmp");
-    const std::vector<std::string> stale = {ours, "doc.qlc.~" + std::to_string(ended) + "-3"};  // the older form
+    const std::vector<std::string> stale = {
+        ours,
+        "doc.qlc.~" + std::to_string(ended) + "-3",  // the older form
+        "doc.qlc.Ab12Cd.part",                       // an older export's
+    };
     const std::vector<std::string> kept = {
         TemporaryFileName("doc.qlc", ::getppid(), 0),  // a save still running
         TemporaryFileName("other.qlc", ended, 0),      // another file's
         "doc.qlc.~notes",
         "doc.qlc.~" + std::to_string(ended) + "-x",
         "my.doc.qlc.~1-2",
+        "doc.qlc.Ab12C.part",
+        "doc.qlc.Ab-2Cd.part",
+        "other.qlc.Ab12Cd.part",
+        "doc.qlc.Ab12Cd.partial",
     };
     for (const auto& name : stale) folder.Write(name, std::string(1000, 'x'));
     for (const auto& name : kept) folder.Write(name, "x");

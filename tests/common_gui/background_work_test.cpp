@@ -2,6 +2,7 @@
 // takes a moment, and a result reaches the window only while its input is current and the window open.
 #include "common/gui/BackgroundWork.h"
 
+#include "base/Exception.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -170,6 +171,8 @@ private slots:
         QTest::newRow("program error") << 1 << QStringLiteral("Floating point overflow");
         QTest::newRow("library error") << 2 << QStringLiteral("磁盘已满");
         QTest::newRow("anything else") << 3 << QStringLiteral("未知错误");
+        QTest::newRow("calculation process ended") << 4 << QStringLiteral("计算进程意外结束，无法完成计算。");
+        QTest::newRow("calculation process not started") << 5 << QStringLiteral("无法启动计算进程，无法完成计算。");
     }
     void oneTextForEveryError() {
         QFETCH(int, kind);
@@ -179,6 +182,8 @@ private slots:
             case 0: error = std::make_exception_ptr(std::bad_alloc()); break;
             case 1: error = std::make_exception_ptr(EOverflow()); break;
             case 2: error = std::make_exception_ptr(std::runtime_error("磁盘已满")); break;
+            case 4: error = std::make_exception_ptr(EChildProcessEnded()); break;
+            case 5: error = std::make_exception_ptr(EChildProcessNotStarted()); break;
             default: error = std::make_exception_ptr(3); break;
         }
         QCOMPARE(ErrorText(error), text);

@@ -1,7 +1,9 @@
-// The shared window pieces: where settings and data files lie and how the general error report words an error.
+// The shared window pieces: where settings and data files lie, how the general error report words an error, and
+// the export to a chosen file.
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/ErrorReport.h"
+#include "common/gui/FileExport.h"
 #include "common/gui/ReportingApplication.h"
 #include "common/gui/SettingsLocation.h"
 #include "tests/support/ScratchMount.h"
@@ -17,6 +19,8 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+#include "base/Exception.h"
 
 class TSharedGuiTest : public QObject {
     Q_OBJECT
@@ -193,6 +197,72 @@ private slots:
         QCOMPARE(dialogs.asked[0].text, QStringLiteral("磁盘已满."));
         QCOMPARE(dialogs.asked[0].icon, QMessageBox::Critical);
         QCOMPARE(dialogs.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // One export as each window asks for it: the file chosen (and named by the window's rule), a question before an
+    // existing file is replaced, the bytes made only once it may be written, a failure in the window's own kind of
+    // box.
+    void exportToAChosenFile_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("asErrorReport");
+        QTest::addColumn<QString>("written");  // the file's bytes afterwards ("old" when kept)
+        QTest::newRow("new file") << false << 0 << false << false << "new";
+        QTest::newRow("replaced after Yes") << true << int(QMessageBox::Yes) << false << false << "new";
+        QTest::newRow("kept after No") << true << int(QMessageBox::No) << false << false << "old";
+        QTest::newRow("bytes that fail: a warning") << true << int(QMessageBox::Yes) << true << false << "old";
+        QTest::newRow("bytes that fail: the error report") << false << 0 << true << true << QString();
+    }
+    void exportToAChosenFile() {
+        QFETCH(bool, exists);
+        QFETCH(int, answer);
+        QFETCH(bool, fails);
+        QFETCH(bool, asErrorReport);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("a.txt"));
+        if (exists) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        TScriptedDialogs dialogs;
+        dialogs.fileAnswers.push_back(folder.filePath(QStringLiteral("a")));
+        if (answer != 0) dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
+        TFileExport how;
+        how.DialogTitle = QStringLiteral("保存");
+        how.Filter = QStringLiteral("Text Files ( *.txt )");
+        how.Suffix = QStringLiteral("txt");
+        how.Title = QStringLiteral("Numlet");
+        how.ReplaceText = QStringLiteral("替换 [%1]?");
+        how.FileFor = [](const QString& chosen) { return chosen + QStringLiteral(".txt"); };
+        how.FailureAsErrorReport = asErrorReport;
+        int made = 0;
+        const bool done = ExportToChosenFile(dialogs, nullptr, how, [&](const QString& path) {
+            ++made;
+            if (path != file) throw Exception("wrong file");
+            if (fails) throw Exception("无法转换");
+            return QByteArray("new");
+        });
+
+        QCOMPARE(done, written == QStringLiteral("new"));
+        QCOMPARE(dialogs.asked.front().kind, QStringLiteral("save"));
+        QCOMPARE(dialogs.asked.front().title, QStringLiteral("保存"));
+        QCOMPARE(dialogs.asked.front().defaultSuffix, QStringLiteral("txt"));
+        QStringList expected;
+        if (exists) expected << QStringLiteral("替换 [%1]?").arg(file);
+        if (fails) expected << (asErrorReport ? QStringLiteral("无法转换.") : QStringLiteral("无法转换"));
+        QCOMPARE(dialogs.messages(), expected);
+        if (fails) QCOMPARE(dialogs.asked.back().icon, asErrorReport ? QMessageBox::Critical : QMessageBox::Warning);
+        QCOMPARE(made, answer == int(QMessageBox::No) ? 0 : 1);
+        QFile after(file);
+        if (written.isEmpty()) {
+            QVERIFY(!after.exists());
+        } else {
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(after.readAll()), written);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // and the find and replace dialogs.
 #include "tests/full/MainWindowFixture.h"
 
+#include "common/gui/BackgroundWork.h"
 #include "common/gui/Clipboard.h"
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QToolButton>
@@ -739,6 +741,39 @@ private slots:
         QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 0 处"));
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1\n+1+1\n+1"));
+    }
+
+    // A long document is searched on a worker: the replacements arrive once it is done, as one undo step, with
+    // positions counted in UTF-16 units past characters that take two; an edit meanwhile drops the result.
+    void replaceAllInALongDocumentRunsOnAWorker() {
+        TMainWindowFixture f;
+        TfrmMain& w = f.OpenShown();
+        const QString line = QStringLiteral("𐐀1+") + QString(250, QLatin1Char('x')) + QLatin1Char('\n');
+        const QString text = line.repeated(1100);
+        retText(w)->setPlainText(text);
+        w.Command("mmiReplace")->trigger();
+        TFindReplaceDialog* dialog = ReplaceDialog(w);
+        SetUp(dialog, QStringLiteral("1"), QStringLiteral("22"), false, false);
+        auto* work = w.findChild<TBackgroundWork*>(QStringLiteral("ReplaceAllWork"));
+        QVERIFY(work);
+        QSignalSpy finished(work, &TBackgroundWork::Finished);
+
+        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QVERIFY(work->IsBusy());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 1100 处"));
+        QCOMPARE(retText(w)->toPlainText(), QString(text).replace(QStringLiteral("1"), QStringLiteral("22")));
+        retText(w)->undo();
+        QCOMPARE(retText(w)->toPlainText(), text);
+
+        FindNotice(w)->clear();
+        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QVERIFY(work->IsBusy());
+        retText(w)->moveCursor(QTextCursor::Start);
+        retText(w)->insertPlainText(QStringLiteral("3+"));  // before the worker's result can be delivered
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("3+") + text);
+        QCOMPARE(FindNotice(w)->text(), QString());
     }
 
     // The Edit menu opened with the keyboard acts on the box that had the focus, with its selection.

@@ -5,9 +5,9 @@
 #include "tests/full/MainWindowFixture.h"
 
 #include "common/gui/ErrorReport.h"
-#include "common/gui/Printers.h"
 #include "full/DocumentEdit.h"
 #include "full/NicePreview.h"
+#include "full/Printers.h"
 #include "full/QuillonPreviewUnit.h"
 
 #include <QAction>

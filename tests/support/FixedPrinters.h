@@ -2,7 +2,7 @@
 // print dialog that records being asked and answers as told.
 #pragma once
 
-#include "common/gui/Printers.h"
+#include "full/Printers.h"
 
 #include <QPageSize>
 #include <QPrinter>

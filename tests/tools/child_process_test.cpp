@@ -1,10 +1,16 @@
-// The child process that runs the long-integer work: its answer, a cancel that ends it at once, a child that dies.
+// The child process that runs the long-integer work: its answer, a cancel that ends it at once, a child that dies
+// or cannot start.
 #include <gtest/gtest.h>
 
+#include <gmp.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "base/Exception.h"
@@ -41,16 +47,64 @@ TEST(ChildProcess, CancelEndsTheChildWithinMilliseconds) {
     EXPECT_LT(took, std::chrono::milliseconds(400));
 }
 
-TEST(ChildProcess, AChildThatDiesIsReportedAsAnError) {
+// The class of error says what happened in the child: only memory running out is reported as out of memory.
+TEST(ChildProcess, AChildThatEndsWithoutAnAnswerIsReportedForWhatHappened) {
     const std::atomic_bool cancelled{false};
-    EXPECT_THROW(tools::RunInChildProcess(
-                     [] {
-                         raise(SIGKILL);
-                         return std::string("never");
-                     },
-                     cancelled),
-                 EOutOfMemory);
-    EXPECT_THROW(tools::RunInChildProcess([]() -> std::string { throw std::bad_alloc(); }, cancelled), EOutOfMemory);
+    const auto killed = [] {
+        raise(SIGKILL);
+        return std::string("never");
+    };
+    const auto crashed = [] {
+        abort();
+        return std::string("never");
+    };
+    const auto failed = []() -> std::string { throw std::runtime_error("no"); };
+    const auto outOfMemory = []() -> std::string { throw std::bad_alloc(); };
+    // The big-number library's own allocation failing, in a child held to a small address space.
+    const auto bigNumberOutOfMemory = [] {
+        const rlimit small{512L << 20, 512L << 20};
+        setrlimit(RLIMIT_AS, &small);
+        mpz_t huge;
+        mpz_init2(huge, mp_bitcnt_t(1) << 33);
+        mpz_clear(huge);
+        return std::string("never");
+    };
+    const struct {
+        const char* what;
+        std::function<std::string()> compute;
+        bool outOfMemory;
+    } cases[] = {
+        {"killed", killed, false},
+        {"crashed", crashed, false},
+        {"threw", failed, false},
+        {"out of memory", outOfMemory, true},
+        {"big-number library out of memory", bigNumberOutOfMemory, true},
+    };
+    for (const auto& c : cases) {
+        try {
+            tools::RunInChildProcess(c.compute, cancelled);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const EOutOfMemory& e) {
+            EXPECT_TRUE(c.outOfMemory) << c.what;
+            EXPECT_EQ(e.Message(), "内存不足，无法完成计算。");
+        } catch (const EChildProcessEnded& e) {
+            EXPECT_FALSE(c.outOfMemory) << c.what;
+            EXPECT_EQ(e.Message(), "计算进程意外结束，无法完成计算。");
+        }
+    }
+}
+
+// With no file descriptor left for the pipe, the child cannot be started; the error says so and the limit
+// restored, the next run works.
+TEST(ChildProcess, AChildThatCannotStartIsReportedAsSuch) {
+    const std::atomic_bool cancelled{false};
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlimit none{3, files.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    EXPECT_THROW(tools::RunInChildProcess([] { return std::string("x"); }, cancelled), EChildProcessNotStarted);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    EXPECT_EQ(tools::RunInChildProcess([] { return std::string("x"); }, cancelled), "x");
 }
 
 TEST(LongIntProcess, AnswersAsTheCalculationInThisProcess) {

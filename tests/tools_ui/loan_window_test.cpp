@@ -14,13 +14,13 @@
 
 #include <memory>
 
+#include "common/gui/FileExport.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/DecimalReference.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
-#include "tools/ui/TextExport.h"
 #include "tools/ui/U_ToolLoanCalc.h"
 
 class LoanWindowTest : public QObject {

@@ -4,17 +4,42 @@
 #include "base/Exception.h"
 
 #include <fcntl.h>
+#include <gmp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <new>
 
 namespace tools {
 
 namespace {
 
 constexpr int kPollMs = 10;
+
+// How the child ends: its answer written, or memory ran out (its own allocations or the big-number library's),
+// or anything else went wrong.
+constexpr int kExitAnswered = 0;
+constexpr int kExitOutOfMemory = 3;
+constexpr int kExitFailed = 2;
+
+// The big-number library ends a process whose allocation fails with an abort, which would look like a crash;
+// in the child it ends with the exit that says memory ran out.
+void* ChildAllocate(size_t size) {
+    void* p = std::malloc(size);
+    if (!p) _exit(kExitOutOfMemory);
+    return p;
+}
+
+void* ChildReallocate(void* old, size_t, size_t size) {
+    void* p = std::realloc(old, size);
+    if (!p) _exit(kExitOutOfMemory);
+    return p;
+}
+
+void ChildFree(void* p, size_t) { std::free(p); }
 
 bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -39,12 +64,12 @@ std::optional<std::string> RunInChildProcess(const std::function<std::string()>&
                                              const std::atomic_bool& cancelled) {
     if (cancelled) return std::nullopt;
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw EOutOfMemory("无法启动计算: 管道不可用");
+    if (pipe2(fds, O_CLOEXEC) != 0) throw EChildProcessNotStarted();
     const pid_t child = fork();
     if (child < 0) {
         close(fds[0]);
         close(fds[1]);
-        throw EOutOfMemory("无法启动计算: 内存不足");
+        throw EChildProcessNotStarted();
     }
     if (child == 0) {
         close(fds[0]);
@@ -52,11 +77,14 @@ std::optional<std::string> RunInChildProcess(const std::function<std::string()>&
         // out of memory) is the parent's to tell, in its own words.
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-        int status = 1;
+        mp_set_memory_functions(ChildAllocate, ChildReallocate, ChildFree);
+        int status = kExitFailed;
         try {
-            status = WriteAll(fds[1], compute()) ? 0 : 1;
+            status = WriteAll(fds[1], compute()) ? kExitAnswered : kExitFailed;
+        } catch (const std::bad_alloc&) {
+            status = kExitOutOfMemory;
         } catch (...) {
-            status = 2;
+            status = kExitFailed;
         }
         _exit(status);
     }
@@ -84,7 +112,8 @@ std::optional<std::string> RunInChildProcess(const std::function<std::string()>&
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw EOutOfMemory("计算未能完成: 内存不足或计算进程意外结束");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) throw EOutOfMemory("内存不足，无法完成计算。");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != kExitAnswered) throw EChildProcessEnded();
     return answer;
 }
 

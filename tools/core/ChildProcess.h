@@ -12,7 +12,8 @@ namespace tools {
 // looked at every few milliseconds; once it is set the child is killed and reaped and std::nullopt comes
 // back, so neither its thread of work nor its memory outlives the cancel. `compute` must only compute
 // (no threads, locks or windows): it runs in a copy of a process that may have other threads. Throws
-// EOutOfMemory when the child ends without an answer (it ran out of memory or was killed by others).
+// EOutOfMemory when the child ran out of memory, EChildProcessEnded when it ended otherwise without an answer
+// (crashed, killed by others) and EChildProcessNotStarted when it could not be started.
 std::optional<std::string> RunInChildProcess(const std::function<std::string()>& compute,
                                              const std::atomic_bool& cancelled);
 

@@ -1,10 +1,11 @@
-// The answer crosses the pipe as a tag and length-prefixed fields.
+// The answer crosses the pipe as a tag and length-prefixed fields; one cut short is the child ending early.
 #include "tools/core/LongIntProcess.h"
 
 #include "tools/core/ChildProcess.h"
 
+#include "base/Exception.h"
+
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 namespace tools {
@@ -34,7 +35,7 @@ public:
 
 private:
     std::string_view Take(size_t count) {
-        if (count > FBytes.size()) throw std::runtime_error("truncated answer");
+        if (count > FBytes.size()) throw EChildProcessEnded();
         const std::string_view part = FBytes.substr(0, count);
         FBytes.remove_prefix(count);
         return part;
@@ -60,7 +61,7 @@ std::string Encode(const TChecked<TLongIntResult>& answer) {
 }
 
 TChecked<TLongIntResult> Decode(std::string_view bytes) {
-    if (bytes.empty()) throw std::runtime_error("empty answer");
+    if (bytes.empty()) throw EChildProcessEnded();
     TReader reader(bytes.substr(1));
     if (bytes[0] == 'E') return TChecked<TLongIntResult>::Refused(reader.Text());
     TLongIntResult result;

@@ -11,7 +11,8 @@ namespace tools {
 
 // CalculateLongInt run by RunInChildProcess: the same answer, or std::nullopt once `cancelled` is set.
 // Operands of many millions of digits are converted and multiplied in the child, whose memory goes with it;
-// running out of it there (the big-number library then ends the process) throws EOutOfMemory here.
+// running out of it there throws EOutOfMemory here, and a child that could not start or ended early the
+// EChildProcessError that says so.
 std::optional<TChecked<TLongIntResult>> CalculateLongIntCancellable(TLongIntOperation operation, std::string_view a,
                                                                     std::string_view b,
                                                                     const std::atomic_bool& cancelled, long digits = 0);

@@ -4,8 +4,8 @@
 #include "common/gui/ErrorReport.h"
 
 #include "common/gui/Dialogs.h"
+#include "common/gui/FileExport.h"
 #include "tools/ui/ScheduleModel.h"
-#include "tools/ui/TextExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
 #include <QHBoxLayout>

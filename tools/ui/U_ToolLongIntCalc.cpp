@@ -8,11 +8,11 @@
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
+#include "common/gui/FileExport.h"
 #include "common/gui/QtText.h"
 #include "tools/core/LongIntProcess.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/OperandEdit.h"
-#include "tools/ui/TextExport.h"
 #include "tools/ui/ToolWindowKit.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 // The system's printers behind TPrinters: Qt's list and dialog, and the scheduler asked directly through libcups
 // whether a queue takes jobs and whether a job was taken.
-#include "common/gui/Printers.h"
+#include "full/Printers.h"
 
 #include <QPageSize>
 #include <QPrintDialog>
