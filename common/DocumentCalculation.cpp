@@ -2,8 +2,30 @@
 #include "common/DocumentCalculation.h"
 
 #include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
-TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser) {
+namespace {
+
+// The parser looks at the caller's flag for the length of one calculation.
+class TParserCancel {
+public:
+    TParserCancel(TKelParser& parser, TKelCancel cancel) : FParser(parser), FSaved(parser.Cancel()) {
+        if (cancel) parser.SetCancel(cancel);
+    }
+    ~TParserCancel() { FParser.SetCancel(FSaved); }
+    TParserCancel(const TParserCancel&) = delete;
+    TParserCancel& operator=(const TParserCancel&) = delete;
+
+private:
+    TKelParser& FParser;
+    TKelCancel FSaved;
+};
+
+}  // namespace
+
+TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser,
+                             const std::atomic_bool* cancel) {
+    const TParserCancel looking(parser, cancel);
     TLinesOutcome outcome;
     const std::string text = BuildCalculationText(lines);
     if (ExpressionIsValid(parser, text)) {
@@ -11,8 +33,11 @@ TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& 
         const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
         outcome.value = evaluated.Value;
         outcome.fault = evaluated.Fault;
-    } else
+    } else {
+        // Locating the error compiles the text again and again: not for a result nobody waits for.
+        KelStopIfCancelled(parser.Cancel());
         outcome.error = LocateErrorOfInvalid(lines, parser);
+    }
     return outcome;
 }
 

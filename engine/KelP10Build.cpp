@@ -101,8 +101,9 @@ std::string PrepareText(std::string_view text) {
 
 class TKelCompiler {
 public:
-    TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
+    TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat, TKelCancel cancel)
         : FTables(tables),
+          FCancel(cancel),
           FRecognisers(std::move(text), tables, fixedNumberFormat),
           FOperations((*FLease).operations),
           FLevelCounts((*FLease).levelCounts),
@@ -127,6 +128,8 @@ private:
         std::vector<TKelOpenTerm>& open = FOpen;
         TKelPendingTerm term{root, 0, 0, false};
         for (;;) {
+            // A term of a long text may take a while to recognise: the flag is looked at before each.
+            KelStopIfCancelled(FCancel);
             if (Visit(term, open)) {
                 const TKelOpenTerm& parent = open.back();
                 term = {FFirstPiece, parent.depth, parent.operation, false};
@@ -252,6 +255,7 @@ private:
     }
 
     const TKelNameTables FTables;  // a copy: it only holds references
+    const TKelCancel FCancel;
     TKelRecognisers FRecognisers;
     TKelBuildLease FLease;
     std::vector<TKelBuildOperation>& FOperations;
@@ -266,9 +270,9 @@ private:
 }  // namespace
 
 std::unique_ptr<TKelOperationList> BuildOperationList(std::string_view text, const TKelNameTables& tables,
-                                                      bool fixedNumberFormat) {
+                                                      bool fixedNumberFormat, TKelCancel cancel) {
     try {
-        TKelCompiler compiler(PrepareText(text), tables, fixedNumberFormat);
+        TKelCompiler compiler(PrepareText(text), tables, fixedNumberFormat, cancel);
         return compiler.Run();
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
