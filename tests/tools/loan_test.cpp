@@ -101,11 +101,11 @@ TEST(LoanSchedule, DiscountScalesTheRate) {
 
 TEST(LoanSchedule, EmptyAndZeroLoans) {
     for (auto calc : {CalcDebx, CalcDebj}) {
-        const Schedule none = calc(Loan(100, 0, "4.90"));
+        const Schedule none = calc(Loan(100, 0, "4.90"), nullptr);
         EXPECT_TRUE(none.Rows.empty());
         EXPECT_EQ(Money(none.TotalPayment), "0.00");
         EXPECT_EQ(Money(none.TotalInterest), "0.00");
-        const Schedule zero = calc(Loan(0, 2, "4.90"));
+        const Schedule zero = calc(Loan(0, 2, "4.90"), nullptr);
         ASSERT_EQ(zero.Rows.size(), 24u);
         for (const auto& row : zero.Rows)
             EXPECT_EQ(Shown(row),
@@ -117,7 +117,7 @@ TEST(LoanSchedule, EmptyAndZeroLoans) {
 TEST(LoanSchedule, InterestFreeLoanRepaysEqualParts) {
     for (const char* rate : {"0", ".", "0.000", "0e-30"}) {
         for (auto calc : {CalcDebx, CalcDebj}) {
-            const Schedule s = calc(Loan(12, 1, rate));
+            const Schedule s = calc(Loan(12, 1, rate), nullptr);
             ASSERT_EQ(s.Rows.size(), 12u) << rate;
             EXPECT_EQ(Shown(s.Rows[0]), (std::vector<std::string>{" 第 1 个月", "10000.00", "10000.00", "0.00",
                                                                   "10000.00", "0.00", "10000.00"}))
