@@ -28,13 +28,15 @@ TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& 
     const TParserCancel looking(parser, cancel);
     TLinesOutcome outcome;
     const std::string text = BuildCalculationText(lines);
+    // Between the steps, each of which reads the whole text once more.
+    KelStopIfCancelled(parser.Cancel());
     if (ExpressionIsValid(parser, text)) {
+        KelStopIfCancelled(parser.Cancel());
         // The value and the reason it may not be one come from the same (second) evaluation.
         const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
         outcome.value = evaluated.Value;
         outcome.fault = evaluated.Fault;
     } else {
-        // Locating the error compiles the text again and again: not for a result nobody waits for.
         KelStopIfCancelled(parser.Cancel());
         outcome.error = LocateErrorOfInvalid(lines, parser);
     }

@@ -103,13 +103,14 @@ class TKelCompiler {
 public:
     TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat, TKelCancel cancel)
         : FTables(tables),
-          FCancel(cancel),
           FRecognisers(std::move(text), tables, fixedNumberFormat),
           FOperations((*FLease).operations),
           FLevelCounts((*FLease).levelCounts),
           FSlotValues((*FLease).slotValues),
           FOpen((*FLease).open),
-          FOrder((*FLease).order) {}
+          FOrder((*FLease).order) {
+        FRecognisers.SetCancel(cancel);
+    }
 
     std::unique_ptr<TKelOperationList> Run() {
         TKelSpan root = FRecognisers.Whole();
@@ -128,8 +129,6 @@ private:
         std::vector<TKelOpenTerm>& open = FOpen;
         TKelPendingTerm term{root, 0, 0, false};
         for (;;) {
-            // A term of a long text may take a while to recognise: the flag is looked at before each.
-            KelStopIfCancelled(FCancel);
             if (Visit(term, open)) {
                 const TKelOpenTerm& parent = open.back();
                 term = {FFirstPiece, parent.depth, parent.operation, false};
@@ -255,7 +254,6 @@ private:
     }
 
     const TKelNameTables FTables;  // a copy: it only holds references
-    const TKelCancel FCancel;
     TKelRecognisers FRecognisers;
     TKelBuildLease FLease;
     std::vector<TKelBuildOperation>& FOperations;

@@ -39,8 +39,8 @@ public:
     const std::string& Expression() const { return FExpression; }
     // Release, store, stop on empty, compile, hand a failure to OnParserError or raise, assign routines.
     void SetExpression(const std::string& text);
-    // Every read of Value looks at this flag every few thousand operations, and compiling a text before each
-    // term; both raise EEvaluationCancelled once it is set. Null (as at the start) for never.
+    // Every read of Value looks at this flag every few thousand operations, and compiling a text every few
+    // thousand recognitions; both raise EEvaluationCancelled once it is set. Null (as at the start) for never.
     void SetCancel(TKelCancel cancel) { FCancel = cancel; }
     TKelCancel Cancel() const { return FCancel; }
     bool FixedNumberFormat() const { return FFixedNumberFormat; }

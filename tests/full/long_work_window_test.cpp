@@ -91,7 +91,7 @@ private slots:
     void aBackgroundErrorShowsInItsPlace() {
         TMainWindowFixture f;
         TfrmMain& w = f.OpenShown();
-        QStringList lines(60000, QStringLiteral("+1"));
+        QStringList lines(100000, QStringLiteral("+1"));
         lines.front() = QStringLiteral("1");
         retText(w)->setPlainText(lines.join(QLatin1Char('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(!LiveResult(w)->Pending() && !TotalsMargin(w)->Pending(), 20000);
@@ -102,7 +102,7 @@ private slots:
             TotalsMargin(w)->Update();
             w.Command("mmiFind")->trigger();
             auto* dialog = w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
-            dialog->edtFindText->setText(QStringLiteral("1"));
+            dialog->edtFindText->setText(QStringLiteral("1"));  // more than a worker's share of text
             QTRY_COMPARE_WITH_TIMEOUT(stbLiveResult(w)->text(), QStringLiteral("实时结果: ") + outOfMemory, 20000);
             QTRY_COMPARE_WITH_TIMEOUT(TotalsMargin(w)->Error(), outOfMemory, 20000);
             QTRY_COMPARE_WITH_TIMEOUT(PartOf<QLabel>(w, "stbMatchCount")->text(), outOfMemory, 20000);
@@ -119,7 +119,7 @@ private slots:
 
 private:
     // Calls per line that make the 2,000-line document's calculation take seconds.
-    static constexpr int kSlowCalls = 40;
+    static constexpr int kSlowCalls = 20;
 };
 
 QTEST_MAIN(TLongWorkWindowTest)
