@@ -176,7 +176,7 @@ private:
     std::vector<TKelRecognition>& FResults;
     const char* FStackFloor;  // recursing below this address raises ETooManyNestings
     std::int64_t FWork = 0;
-    std::int64_t FWorkBudget = INT64_MAX;  // finite only in a text holding a raising number
+    std::int64_t FWorkBudget = INT64_MAX;         // finite only in a text holding a raising number
     std::int64_t FNextLook = kKelCancelInterval;  // the count at which the budget and the flag are looked at next
     TKelCancel FCancel = nullptr;
 };

@@ -52,8 +52,8 @@ TEST(LoanSchedule, CancelStopsAndANeverSetFlagChangesNothing) {
     const auto plain = CalcLoanSchedules(input);
     const auto watched = CalcLoanSchedules(input, &never);
     ASSERT_TRUE(plain && watched);
-    for (const auto& [a, b] : {std::pair{&plain.Value->Debx, &watched.Value->Debx},
-                               std::pair{&plain.Value->Debj, &watched.Value->Debj}}) {
+    for (const auto& [a, b] :
+         {std::pair{&plain.Value->Debx, &watched.Value->Debx}, std::pair{&plain.Value->Debj, &watched.Value->Debj}}) {
         ASSERT_EQ(a->Rows.size(), b->Rows.size());
         for (std::size_t k = 0; k < a->Rows.size(); ++k) EXPECT_EQ(Shown(a->Rows[k]), Shown(b->Rows[k]));
         EXPECT_EQ(Money(a->TotalPayment), Money(b->TotalPayment));
