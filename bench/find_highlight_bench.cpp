@@ -15,6 +15,7 @@
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
 #include "full/U_Main.h"
+#include "tests/support/FinishBackgroundResult.h"
 #include "tests/support/MainWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/StandaloneMainWindow.h"
@@ -53,7 +54,7 @@ void BM_FindFieldKeystroke100k(benchmark::State& state) {
         w.dialog->edtFindText->setText(flip ? QStringLiteral("件") : QStringLiteral("配件"));
         flip = !flip;
         state.PauseTiming();
-        w.highlight->Flush();
+        FinishBackgroundResult(w.highlight->Result());
         state.ResumeTiming();
     }
 }
@@ -68,7 +69,7 @@ void BM_FindHighlightWindowThread100k(benchmark::State& state) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();  // the idle timer fires and starts the worker
         state.PauseTiming();
-        w.highlight->Flush();
+        FinishBackgroundResult(w.highlight->Result());
         state.ResumeTiming();
     }
 }
@@ -80,7 +81,7 @@ void BM_FindHighlightCount100k(benchmark::State& state) {
     w.dialog->edtFindText->setText(QStringLiteral("件"));
     for (auto _ : state) {
         w.highlight->Schedule();
-        w.highlight->Flush();
+        FinishBackgroundResult(w.highlight->Result());
     }
     state.SetLabel(PartOf<QLabel>(w.window, "stbMatchCount")->text().toStdString());
 }
@@ -90,7 +91,7 @@ BENCHMARK(BM_FindHighlightCount100k)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_FindHighlightPaint100k(benchmark::State& state) {
     TWindow w;
     w.dialog->edtFindText->setText(QStringLiteral("件"));
-    w.highlight->Flush();
+    FinishBackgroundResult(w.highlight->Result());
     QScrollBar* bar = retText(w.window)->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     for (auto _ : state) benchmark::DoNotOptimize(retText(w.window)->viewport()->grab());

@@ -122,7 +122,8 @@ void PrintSchedule(const tools::loan::Schedule& schedule) {
     PrintLine("总支付利息," + schedule.TotalInterest.Text);
 }
 
-int RunSelection(const char* name, int argc, char** argv, const char* usage, std::string (*compute)(int, int)) {
+int RunSelection(const char* name, int argc, char** argv, const char* usage,
+                 std::string (*compute)(int, int, TKelCancel)) {
     if (WantsHelp(argc, argv)) return Usage(usage, true);
     if (argc != 2) return Usage(usage, false);
     std::vector<std::string> operands;
@@ -132,7 +133,7 @@ int RunSelection(const char* name, int argc, char** argv, const char* usage, std
     if (!ReadWhole(operands[0], 0, 99, n)) return Invalid("N must be a whole number from 0 to 99.");
     if (!ReadWhole(operands[1], 0, 99, m)) return Invalid("M must be a whole number from 0 to 99.");
     if (m > n) std::fprintf(stderr, "%s\n", std::string(tools::kMGreaterThanNMessage).c_str());
-    PrintLine(compute(static_cast<int>(n), static_cast<int>(m)));
+    PrintLine(compute(static_cast<int>(n), static_cast<int>(m), nullptr));
     return kExitOk;
 }
 

@@ -2,17 +2,44 @@
 #include "common/DocumentCalculation.h"
 
 #include "common/U_CommonFunction.h"
+#include "engine/KelParser10.h"
 
-TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser) {
+namespace {
+
+// The parser looks at the caller's flag for the length of one calculation.
+class TParserCancel {
+public:
+    TParserCancel(TKelParser& parser, TKelCancel cancel) : FParser(parser), FSaved(parser.Cancel()) {
+        if (cancel) parser.SetCancel(cancel);
+    }
+    ~TParserCancel() { FParser.SetCancel(FSaved); }
+    TParserCancel(const TParserCancel&) = delete;
+    TParserCancel& operator=(const TParserCancel&) = delete;
+
+private:
+    TKelParser& FParser;
+    TKelCancel FSaved;
+};
+
+}  // namespace
+
+TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser,
+                             const std::atomic_bool* cancel) {
+    const TParserCancel looking(parser, cancel);
     TLinesOutcome outcome;
     const std::string text = BuildCalculationText(lines);
+    // Between the steps, each of which reads the whole text once more.
+    KelStopIfCancelled(parser.Cancel());
     if (ExpressionIsValid(parser, text)) {
+        KelStopIfCancelled(parser.Cancel());
         // The value and the reason it may not be one come from the same (second) evaluation.
         const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
         outcome.value = evaluated.Value;
         outcome.fault = evaluated.Fault;
-    } else
+    } else {
+        KelStopIfCancelled(parser.Cancel());
         outcome.error = LocateErrorOfInvalid(lines, parser);
+    }
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 // where they stop being a valid expression.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,5 +28,7 @@ constexpr std::size_t kLongCalculationText = 20000;
 // The lines together reach kLongCalculationText: a window calculates them off its own thread.
 bool IsLongCalculation(const std::vector<std::string>& lines);
 
-// Raises EOutOfMemory as the calculation does.
-TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser);
+// Raises EOutOfMemory as the calculation does, and EEvaluationCancelled once cancel is set (the parser's own
+// flag is put back after).
+TLinesOutcome CalculateLines(const std::vector<std::string>& lines, TKelParser& parser,
+                             const std::atomic_bool* cancel = nullptr);

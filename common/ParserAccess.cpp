@@ -1,5 +1,5 @@
 // The only path from a text to the parser: normalise, compile, evaluate, and catch everything but a lack of
-// memory; EvaluateWithFault also says why a value is none.
+// memory and a cancelled evaluation; EvaluateWithFault also says why a value is none.
 #include <cfloat>
 #include <cmath>
 #include <new>
@@ -56,6 +56,8 @@ bool ExpressionIsValid(TKelParser& parser, std::string_view text) {
         parser.SetExpression(Normalise(text));
         static_cast<void>(parser.Value());
         return true;
+    } catch (const EEvaluationCancelled&) {
+        throw;
     } catch (const EOutOfMemory&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (const std::bad_alloc&) {
@@ -74,6 +76,8 @@ TCalculationOutcome EvaluateWithFault(TKelParser& parser, std::string_view text)
         TCalculationOutcome outcome = NarrowToDouble(parser.Value());
         if (parser.CalcError()) outcome.Fault = DomainFaultOf(parser);
         return outcome;
+    } catch (const EEvaluationCancelled&) {
+        throw;
     } catch (const EOutOfMemory&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (const std::bad_alloc&) {

@@ -32,7 +32,8 @@ std::string RemoveGroupingCommas(std::string_view text);
 inline constexpr std::string_view kOutOfMemoryMessage = "内存不足，无法完成计算。";
 
 // True when the parser compiles and evaluates the normalised text without raising. Running out of memory
-// says nothing about the text: it raises EOutOfMemory with kOutOfMemoryMessage for the general error report.
+// says nothing about the text: it raises EOutOfMemory with kOutOfMemoryMessage for the general error report,
+// and an evaluation cancelled through the parser's flag raises EEvaluationCancelled.
 bool ExpressionIsValid(TKelParser& parser, std::string_view text);
 // The value of the normalised text as a double; 0 when the parser raises or the value is not a finite
 // double (beyond the range of a double, an infinity or not-a-number). Raises EOutOfMemory as above.

@@ -11,3 +11,7 @@ NUMLET_DECLARE_EXCEPTION(ESyntaxError, EMathParserError, "Error parsing expressi
 NUMLET_DECLARE_EXCEPTION(ETooManyNestings, EMathParserError, "Expression contains too many nestings")
 NUMLET_DECLARE_EXCEPTION(EExpressionTooComplex, EMathParserError, "Expression is too complex")
 NUMLET_DECLARE_EXCEPTION(EParserInternalError, EMathParserError, "TParser internal error")
+
+// A long evaluation (or a tool's long calculation) stopped because its value is no longer wanted: the user
+// cancelled or newer input came. No fault of the expression; whoever set the flag drops it.
+NUMLET_DECLARE_EXCEPTION(EEvaluationCancelled, Exception, "Evaluation cancelled")

@@ -37,6 +37,8 @@ constexpr std::uint32_t kscAdd = kscFourth + kPlaces;  // binary forms one per p
 constexpr std::uint32_t kscSubtract = kscAdd + kPlaces * kPlaces;
 constexpr std::uint32_t kscMultiply = kscSubtract + kPlaces * kPlaces;
 constexpr std::uint32_t kscDivide = kscMultiply + kPlaces * kPlaces;
+// Between records of a long list: a look at the cancel flag.
+constexpr std::uint32_t kscCancelPoint = kscDivide + kPlaces * kPlaces;
 
 // The first code of a record's inline form, kscCall when it has none. A product of a slot with itself
 // is a square (the same arithmetic, one load less); SQRT is the one library routine run inline, as its
@@ -80,7 +82,9 @@ struct TKelFastEvaluation::TStep {
 };
 
 TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
-    : FRecords(list.Operations()), FSteps(new TStep[list.OperationCount() + 1]), FStepCount(list.OperationCount()) {
+    : FRecords(list.Operations()),
+      FSteps(new TStep[list.OperationCount() + list.OperationCount() / kKelCancelInterval + 1]),
+      FStepCount(list.OperationCount()) {
     // Owned slots that no record writes are constants: their values never change.
     const Extended* slots = list.Slots();
     std::vector<bool> written(list.SlotCount());
@@ -102,9 +106,14 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         place.slot = slot;
         return kopSlot;
     };
+    std::size_t next = 0;  // the next step to write
     for (std::size_t k = 0; k < FStepCount; ++k) {
+        if (k > 0 && k % kKelCancelInterval == 0) {
+            FSteps[next].code = kscCancelPoint;
+            FSteps[next++].record = static_cast<std::uint32_t>(k);
+        }
         const TKelOperation& op = FRecords[k];
-        TStep& step = FSteps[k];
+        TStep& step = FSteps[next++];
         const std::uint32_t base = InlineBase(op);
         step.first.slot = op.first;
         step.second.slot = op.second;
@@ -125,9 +134,8 @@ TKelFastEvaluation::TKelFastEvaluation(TKelOperationList& list)
         previous = accumulator;
         accumulator = op.result;
     }
-    TStep& end = FSteps[FStepCount];
-    const bool lastInMemory =
-        FStepCount == 0 || FSteps[FStepCount - 1].code == kscNothing || FSteps[FStepCount - 1].code == kscCall;
+    TStep& end = FSteps[next];
+    const bool lastInMemory = next == 0 || FSteps[next - 1].code == kscNothing || FSteps[next - 1].code == kscCall;
     end.code = lastInMemory ? kscEndInSlot : kscEndInAccumulator;
     end.first.slot = FStepCount ? FRecords[FStepCount - 1].result : nullptr;
     end.record = static_cast<std::uint32_t>(FStepCount);
@@ -172,7 +180,8 @@ inline bool IsFinite(Extended value) { return value - value == 0; }
 // finite results only sends the run to the checked loop, which gives the same value.
 template <bool kWatchValues>
 [[gnu::always_inline]] inline Extended RunSteps(const TKelFastEvaluation::TStep* steps, TKelOperation* records,
-                                                std::size_t count, bool& stopped, bool& suspect) {
+                                                std::size_t count, TKelCancel cancel, bool& stopped, bool& suspect,
+                                                bool& cancelled) {
     Extended accumulator = 0, previous = 0;
     Extended watched = 0;
     const TKelFastEvaluation::TStep* step = steps;
@@ -227,6 +236,10 @@ template <bool kWatchValues>
             case kscEndInAccumulator: goto finished;
             case kscEndInSlot: accumulator = *step->first.slot; goto finished;
             case kscNothing: continue;
+            case kscCancelPoint:
+                if (KelCancelled(cancel)) [[unlikely]]
+                    goto cancelledHere;
+                continue;
             case kscCall: {
                 // Never in a watched run, which then calls nothing and needs no registers saved.
                 if constexpr (kWatchValues) __builtin_unreachable();
@@ -262,6 +275,11 @@ finished:
     stopped = false;
     suspect = kWatchValues && !IsFinite(watched);
     return accumulator;
+cancelledHere:
+    cancelled = true;
+    stopped = false;
+    suspect = false;
+    return 0;
 stopped:
     stopped = true;
     suspect = kWatchValues && !IsFinite(watched);
@@ -273,10 +291,15 @@ stopped:
 }  // namespace
 
 template <bool kWatchValues>
-Extended TKelFastEvaluation::RunAs(bool& calcError, bool& faulted) {
+Extended TKelFastEvaluation::RunAs(bool& calcError, bool& faulted, TKelCancel cancel) {
     if (!FStops.empty() || FCallsRoutines) Save();
-    bool stopped, suspect;
-    const Extended value = RunSteps<kWatchValues>(FSteps.get(), FRecords, FStepCount, stopped, suspect);
+    bool stopped, suspect, cancelled = false;
+    const Extended value =
+        RunSteps<kWatchValues>(FSteps.get(), FRecords, FStepCount, cancel, stopped, suspect, cancelled);
+    if (cancelled) [[unlikely]] {
+        Recover();
+        throw EEvaluationCancelled();
+    }
     // Routines fault in either unit and may do so with a finite result: only the flags tell. They are
     // not cleared before a run, as that costs more than a short run: a flag left up by earlier work
     // sends one run to the checked loop and is cleared then.
@@ -294,5 +317,5 @@ Extended TKelFastEvaluation::Recover() {
     return 0;
 }
 
-template Extended TKelFastEvaluation::RunAs<true>(bool&, bool&);
-template Extended TKelFastEvaluation::RunAs<false>(bool&, bool&);
+template Extended TKelFastEvaluation::RunAs<true>(bool&, bool&, TKelCancel);
+template Extended TKelFastEvaluation::RunAs<false>(bool&, bool&, TKelCancel);

@@ -23,15 +23,17 @@ public:
     // random state, the error bytes, the slots a stop returns) has then been put back, the value means nothing, and the
     // caller runs the checked loop to raise exactly the fault it raises, or none.
     // The value is returned rather than stored: reading back an 80-bit value just stored is slow.
-    Extended Run(bool& calcError, bool& faulted) {
-        return FWatchValues ? RunAs<true>(calcError, faulted) : RunAs<false>(calcError, faulted);
+    // A list longer than kKelCancelInterval looks at cancel every so many steps; once it is set, the state is
+    // put back as after a fault and EEvaluationCancelled raised.
+    Extended Run(bool& calcError, bool& faulted, TKelCancel cancel = nullptr) {
+        return FWatchValues ? RunAs<true>(calcError, faulted, cancel) : RunAs<false>(calcError, faulted, cancel);
     }
 
     struct TStep;
 
 private:
     template <bool kWatchValues>
-    Extended RunAs(bool& calcError, bool& faulted);
+    Extended RunAs(bool& calcError, bool& faulted, TKelCancel cancel);
     // The state a fallback puts back, taken before each run.
     void Save();
     void Restore();
@@ -39,8 +41,8 @@ private:
     [[gnu::cold, gnu::noinline]] Extended Recover();
 
     TKelOperation* FRecords;
-    std::unique_ptr<TStep[]> FSteps;
-    std::size_t FStepCount;
+    std::unique_ptr<TStep[]> FSteps;  // a step per record, a look at the cancel flag between, and the end
+    std::size_t FStepCount;           // the records decoded
     // Each record that can stop the run: its error byte and the slot a stop there returns, with the values
     // saved before a run. Slots are copied as bytes: an 80-bit load and store pair costs more.
     struct TStopPoint {

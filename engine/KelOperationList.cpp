@@ -15,7 +15,7 @@ bool SelfChecking(const TKelOperation& op);
 
 }  // namespace
 
-Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError) {
+Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError, TKelCancel cancel) {
     TKelOperation* op = list ? list->Head() : nullptr;
     if (!op) return 0;
     calcError = false;
@@ -38,7 +38,12 @@ Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError) {
     };
     // A fault leaves calcError false; the domain flag is kept in a register until the end.
     bool failed = false;
+    std::size_t untilLook = kKelCancelInterval;
     while (op->next && !failed) {
+        if (--untilLook == 0) {
+            untilLook = kKelCancelInterval;
+            KelStopIfCancelled(cancel);
+        }
         run(*op);
         failed = op->error != 0;
         op = op->next;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/KelCancel.h"
 #include "engine/KelTypes.h"
 
 // Owns its records and its constant and result slots, each in one array, so evaluation walks
@@ -31,8 +32,9 @@ private:
 // Runs the list front to back with the stopping rule of a domain error; returns the value of the
 // last visited operation's result slot. An empty (null) list gives 0 and leaves calcError alone.
 // Invalid operation, division by zero and overflow raised by any operation throw EInvalidOp,
-// EZeroDivide or EOverflow at once (calcError is then false).
-Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError);
+// EZeroDivide or EOverflow at once (calcError is then false). Every kKelCancelInterval operations it looks
+// at cancel, and raises EEvaluationCancelled once it is set.
+Extended EvaluateOperationList(const TKelOperationList* list, bool& calcError, TKelCancel cancel = nullptr);
 
 // Frees everything the list owns (each constant and result slot once, no variable slot) and leaves
 // the pointer empty.

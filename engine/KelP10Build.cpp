@@ -101,14 +101,16 @@ std::string PrepareText(std::string_view text) {
 
 class TKelCompiler {
 public:
-    TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat)
+    TKelCompiler(std::string text, const TKelNameTables& tables, bool fixedNumberFormat, TKelCancel cancel)
         : FTables(tables),
           FRecognisers(std::move(text), tables, fixedNumberFormat),
           FOperations((*FLease).operations),
           FLevelCounts((*FLease).levelCounts),
           FSlotValues((*FLease).slotValues),
           FOpen((*FLease).open),
-          FOrder((*FLease).order) {}
+          FOrder((*FLease).order) {
+        FRecognisers.SetCancel(cancel);
+    }
 
     std::unique_ptr<TKelOperationList> Run() {
         TKelSpan root = FRecognisers.Whole();
@@ -266,9 +268,9 @@ private:
 }  // namespace
 
 std::unique_ptr<TKelOperationList> BuildOperationList(std::string_view text, const TKelNameTables& tables,
-                                                      bool fixedNumberFormat) {
+                                                      bool fixedNumberFormat, TKelCancel cancel) {
     try {
-        TKelCompiler compiler(PrepareText(text), tables, fixedNumberFormat);
+        TKelCompiler compiler(PrepareText(text), tables, fixedNumberFormat, cancel);
         return compiler.Run();
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();

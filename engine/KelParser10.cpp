@@ -17,7 +17,7 @@ TKelCustomParser::~TKelCustomParser() {
 
 Extended TKelCustomParser::CheckedValue() {
     // A fault: the checked loop raises it at the operation that caused it.
-    return EvaluateOperationList(FList.get(), FCalcError);
+    return EvaluateOperationList(FList.get(), FCalcError, FCancel);
 }
 
 // A list read once, as a document's calculation is, is not worth decoding: the first read runs the checked
@@ -44,6 +44,8 @@ void TKelCustomParser::SetExpression(const std::string& text) {
     if (text.empty()) return;
     try {
         FList = Compile(text);
+    } catch (const EEvaluationCancelled&) {
+        throw;  // no fault of the text
     } catch (const Exception& e) {
         if (!OnParserError) throw;
         // The handler receives the failure instead of the writer; the exception ends here.
@@ -55,7 +57,8 @@ void TKelCustomParser::SetExpression(const std::string& text) {
 
 std::unique_ptr<TKelOperationList> TKelCustomParser::Compile(const std::string& text) const {
     try {
-        return BuildOperationList(text, TKelNameTables{FVariables, FFunctions1, FFunctions2}, FFixedNumberFormat);
+        return BuildOperationList(text, TKelNameTables{FVariables, FFunctions1, FFunctions2}, FFixedNumberFormat,
+                                  FCancel);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }

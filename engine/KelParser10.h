@@ -30,7 +30,7 @@ public:
     Extended Value() {
         if (FFast) {
             bool faulted;
-            const Extended value = FFast->Run(FCalcError, faulted);
+            const Extended value = FFast->Run(FCalcError, faulted, FCancel);
             if (!faulted) return value;
             return CheckedValue();
         }
@@ -39,6 +39,10 @@ public:
     const std::string& Expression() const { return FExpression; }
     // Release, store, stop on empty, compile, hand a failure to OnParserError or raise, assign routines.
     void SetExpression(const std::string& text);
+    // Every read of Value looks at this flag every few thousand operations, and compiling a text every few
+    // thousand recognitions; both raise EEvaluationCancelled once it is set. Null (as at the start) for never.
+    void SetCancel(TKelCancel cancel) { FCancel = cancel; }
+    TKelCancel Cancel() const { return FCancel; }
     bool FixedNumberFormat() const { return FFixedNumberFormat; }
     void SetFixedNumberFormat(bool value) { FFixedNumberFormat = value; }
 
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<TKelOperationList> FList;
     std::unique_ptr<TKelFastEvaluation> FFast;  // decoded from FList on its second read
     bool FReadOnce = false;                     // FList has been read
+    TKelCancel FCancel = nullptr;
 };
 
 // The component the programs use: the eight variables and the 38 functions registered.

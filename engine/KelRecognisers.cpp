@@ -152,6 +152,12 @@ bool TKelRecognisers::MayHold(TKelForm form, TKelSpan s) const {
     return true;
 }
 
+void TKelRecognisers::LookAtWork() {
+    if (FWork > FWorkBudget) throw EExpressionTooComplex();
+    KelStopIfCancelled(FCancel);
+    FNextLook = std::min(FWork + static_cast<std::int64_t>(kKelCancelInterval), FWorkBudget);
+}
+
 TKelRecognition TKelRecognisers::Recognise(TKelForm form, TKelSpan s, bool classify) {
     if (!MayHold(form, s)) return {};
     ChargeWork();

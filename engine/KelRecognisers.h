@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KelCancel.h"
 #include "engine/KelExceptions.h"
 #include "engine/KelPositionTables.h"
 #include "engine/KelPruningHazards.h"
@@ -75,6 +76,8 @@ public:
 
     std::string_view Text(TKelSpan s) const { return std::string_view(FText).substr(s.begin, s.Length()); }
     TKelSpan Whole() const { return {0, static_cast<std::int32_t>(FText.size())}; }
+    // Recognising raises EEvaluationCancelled once this flag is set.
+    void SetCancel(TKelCancel cancel) { FCancel = cancel; }
 
     Extended* Variable(TKelSpan s) const;
     bool Number(TKelSpan s, Extended& value) const;
@@ -123,9 +126,11 @@ private:
     void GuardStack() const;
     // Counts the recognitions asked for in a text that holds a raising number, where spans reaching it are
     // read without pruning; past the budget the text is refused as too complex rather than read for minutes.
+    // Every kKelCancelInterval recognitions the cancel flag is looked at, on the same count.
     void ChargeWork() {
-        if (++FWork > FWorkBudget) throw EExpressionTooComplex();
+        if (++FWork > FNextLook) LookAtWork();
     }
+    [[gnu::cold, gnu::noinline]] void LookAtWork();
 
     std::string FText;
     std::int32_t FSize;            // of the text
@@ -171,5 +176,7 @@ private:
     std::vector<TKelRecognition>& FResults;
     const char* FStackFloor;  // recursing below this address raises ETooManyNestings
     std::int64_t FWork = 0;
-    std::int64_t FWorkBudget = INT64_MAX;  // finite only in a text holding a raising number
+    std::int64_t FWorkBudget = INT64_MAX;         // finite only in a text holding a raising number
+    std::int64_t FNextLook = kKelCancelInterval;  // the count at which the budget and the flag are looked at next
+    TKelCancel FCancel = nullptr;
 };

@@ -47,6 +47,7 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
         RunReportingErrors(FDialogs, &FWindow, QStringLiteral("Numlet"), [&] { ReplaceDialogReplace(replaceAll); });
     });
     connect(Highlight, &TFindReplaceHighlight::counted, this, &TFindReplace::ShowCount);
+    connect(Highlight, &TFindReplaceHighlight::failed, this, &TFindReplace::ShowCountFailure);
 
     stbFindNotice = new QLabel(&window);
     stbFindNotice->setObjectName(QStringLiteral("stbFindNotice"));
@@ -80,6 +81,12 @@ void TFindReplace::Follow(TFindReplaceDialog* dialog) {
 void TFindReplace::ShowCount(int count) {
     stbMatchCount->setText(QStringLiteral("共 %1 处").arg(count));
     stbMatchCount->setVisible(!FLast || !FLast->FindText().isEmpty());
+}
+
+// The count's place says why there is no count.
+void TFindReplace::ShowCountFailure(const QString& text) {
+    stbMatchCount->setText(text);
+    stbMatchCount->show();
 }
 
 void TFindReplace::Notice(const QString& text) {

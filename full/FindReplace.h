@@ -53,6 +53,7 @@ private:
     // The dialog whose search is highlighted and counted follows the one last opened or used.
     void Follow(TFindReplaceDialog* dialog);
     void ShowCount(int count);
+    void ShowCountFailure(const QString& text);
 
     QPlainTextEdit& FDocument;
     TDialogs& FDialogs;

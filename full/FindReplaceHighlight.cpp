@@ -2,16 +2,14 @@
 // under the document's text (before the editor paints, so the text and the selection stay on top).
 #include "full/FindReplaceHighlight.h"
 
-#include "common/gui/BackgroundWork.h"
+#include "common/gui/BackgroundResult.h"
 #include "common/gui/QtText.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QThread>
 
 #include <algorithm>
 
@@ -35,12 +33,10 @@ TMatches Occurrences(const QString& text, const QString& pattern, TSearchOptions
 }  // namespace
 
 TFindReplaceHighlight::TFindReplaceHighlight(QPlainTextEdit& document, QWidget& window, TDialogs& dialogs)
-    : QObject(&document), FDocument(document), FWork(new TBackgroundWork(&window, dialogs)) {
-    FWork->setParent(this);
-    FWork->SetQuiet(true);
-    FIdle.setSingleShot(true);
-    FIdle.setInterval(0);
-    connect(&FIdle, &QTimer::timeout, this, &TFindReplaceHighlight::Compute);
+    : QObject(&document), FDocument(document) {
+    // The next idle moment: a round waits for no more than the events already queued.
+    FResult = new TBackgroundResult(
+        this, window, dialogs, 0, [this] { Compute(); }, [this](const QString& text) { emit failed(text); });
     connect(FDocument.document(), &QTextDocument::contentsChanged, this, [this] {
         if (FActive) Schedule();
     });
@@ -56,34 +52,19 @@ void TFindReplaceHighlight::Show(const QString& text, TSearchOptions options) {
 
 void TFindReplaceHighlight::Hide() {
     FActive = false;
-    ++FGeneration;
-    FIdle.stop();
-    FWork->Cancel();
+    FResult->Stop();
     FMatches.clear();
     FDocument.viewport()->update();
 }
 
-void TFindReplaceHighlight::Schedule() {
-    ++FGeneration;
-    FIdle.start();
-}
+void TFindReplaceHighlight::Schedule() { FResult->Schedule(); }
 
-void TFindReplaceHighlight::Flush() {
-    if (FIdle.isActive()) {
-        FIdle.stop();
-        Compute();
-    }
-    while (FWork->IsBusy()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-}
-
-bool TFindReplaceHighlight::Pending() const { return FIdle.isActive() || FWork->IsBusy(); }
+bool TFindReplaceHighlight::Pending() const { return FResult->Pending(); }
 
 QColor TFindReplaceHighlight::MatchColor() { return QColor(255, 200, 0, 110); }
 
 void TFindReplaceHighlight::Compute() {
+    if (!FActive) return;
     const QString text = FDocument.toPlainText();
     const QString pattern = FText;
     const TSearchOptions options = FOptions;
@@ -91,9 +72,8 @@ void TFindReplaceHighlight::Compute() {
         return Occurrences(text, pattern, options, cancel);
     };
     auto done = [this](TMatches matches) { Take(std::move(matches)); };
-    if (text.size() < kWorkerUnits) return FWork->RunHere<TMatches>(work, done);
-    const unsigned generation = FGeneration;
-    FWork->Run<TMatches>(work, done, [this, generation] { return FActive && generation == FGeneration; });
+    if (text.size() < kWorkerUnits) return FResult->RunHere<TMatches>(work, done);
+    FResult->Run<TMatches>(work, done);
 }
 
 void TFindReplaceHighlight::Take(std::vector<std::pair<int, int>> matches) {

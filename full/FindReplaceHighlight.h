@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include "full/core/TextSearch.h"
 
@@ -15,7 +14,7 @@
 
 class QPlainTextEdit;
 class QWidget;
-class TBackgroundWork;
+class TBackgroundResult;
 class TDialogs;
 
 class TFindReplaceHighlight : public QObject {
@@ -29,10 +28,10 @@ public:
     void Hide();
     // The search is worked out again on the next idle moment (the document changed).
     void Schedule();
-    // Works out a pending search at once and waits for it.
-    void Flush();
     // Occurrences being worked out.
     bool Pending() const;
+    // The runner of the working-out, for a caller that waits for it.
+    TBackgroundResult& Result() const { return *FResult; }
 
     bool Active() const { return FActive; }
     // The occurrences as [start, end) in the document's positions (UTF-16 units), ascending.
@@ -44,6 +43,8 @@ public:
 signals:
     // The number of occurrences, after each working-out.
     void counted(int count);
+    // What stopped the working-out (running out of memory, say), in words.
+    void failed(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,9 +55,7 @@ private:
     void Paint(const QRect& area);
 
     QPlainTextEdit& FDocument;
-    QTimer FIdle;
-    TBackgroundWork* FWork;
-    unsigned FGeneration = 0;  // counts the changes; a result of an older one is dropped
+    TBackgroundResult* FResult;
     QString FText;
     TSearchOptions FOptions;
     bool FActive = false;

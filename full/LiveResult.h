@@ -1,9 +1,9 @@
 // TLiveResult: what Calculate would give for the current scope, worked out a moment after the last change.
-// A short document is worked out on the window's thread; a long one on a worker, one job at a time, with a
-// change meanwhile asking for another round and an answer for an older text dropped.
+// A short document is worked out on the window's thread; a long one on a worker (TBackgroundResult).
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -13,9 +13,8 @@
 #include "common/DocumentCalculation.h"
 #include "full/DocumentScope.h"
 
-class QTimer;
 class QWidget;
-class TBackgroundWork;
+class TBackgroundResult;
 class TDialogs;
 class TKelParser;
 
@@ -42,15 +41,14 @@ public:
 signals:
     // The outcome for these lines, which are still the scope's lines.
     void Ready(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+    // What stopped the calculation (running out of memory, say), in words.
+    void Failed(const QString& text);
 
 private:
-    void Deliver(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+    void Round();
 
     TScope FScope;
-    QTimer* FTimer;
-    TBackgroundWork* FWork;
+    TBackgroundResult* FResult;
     // The worker has a parser of its own; this one serves short documents on the window's thread.
     std::unique_ptr<TKelParser> FParser;
-    bool FRerun = false;
-    quint64 FGeneration = 0;
 };

@@ -5,13 +5,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTimer>
 
 #include <algorithm>
 
 #include "common/RunningTotals.h"
 #include "common/U_CommonFunction.h"
-#include "common/gui/BackgroundWork.h"
+#include "common/gui/BackgroundResult.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
@@ -33,19 +32,10 @@ TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeRea
     : QWidget(&editor),
       FEditor(editor),
       FScope(std::move(scope)),
-      FTimer(new QTimer(this)),
-      FWork(new TBackgroundWork(&editor, dialogs)) {
+      FResult(new TBackgroundResult(
+          this, editor, dialogs, kDelayMs, [this] { Round(); }, [this](const QString& text) { Fail(text); })) {
     setObjectName(QStringLiteral("totalsMargin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    FTimer->setSingleShot(true);
-    FTimer->setInterval(kDelayMs);
-    connect(FTimer, &QTimer::timeout, this, &TTotalsMargin::Update);
-    FWork->SetQuiet(true);
-    connect(FWork, &TBackgroundWork::Finished, this, [this] {
-        if (!FRerun) return;
-        FRerun = false;
-        Update();
-    });
     connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
     connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, this, &TTotalsMargin::ScrolledTo);
     editor.installEventFilter(this);
@@ -66,11 +56,10 @@ void TTotalsMargin::SetDecimals(const QString& decimals) {
 }
 
 void TTotalsMargin::Schedule() {
-    ++FGeneration;  // what is being worked out now is for an older text
-    if (FShown) FTimer->start();
+    if (FShown) FResult->Schedule();
 }
 
-bool TTotalsMargin::Pending() const { return FWork->IsBusy() || FTimer->isActive(); }
+bool TTotalsMargin::Pending() const { return FResult->Pending(); }
 
 std::pair<int, int> TTotalsMargin::VisibleBlocks() const {
     const auto [first, last] = ShownBlocks(FEditor);
@@ -79,22 +68,20 @@ std::pair<int, int> TTotalsMargin::VisibleBlocks() const {
 }
 
 void TTotalsMargin::Update() {
-    FTimer->stop();
-    if (!FShown) return;
-    if (FWork->IsBusy()) {
-        FRerun = true;
-        return;
-    }
+    if (FShown) FResult->Update();
+}
+
+void TTotalsMargin::Round() {
     TTotalsScope scope = FScope();
     const auto [firstVisible, endVisible] = VisibleBlocks();
     const std::size_t firstWanted =
         static_cast<std::size_t>(std::max(0, firstVisible - scope.firstBlock - kLinesAround));
     const std::size_t endWanted = static_cast<std::size_t>(std::max(0, endVisible - scope.firstBlock + kLinesAround));
-    const quint64 generation = FGeneration;
-    FWork->Run<TTotals>(
+    FResult->Run<TTotals>(
         [scope = std::move(scope), firstWanted, endWanted,
          decimals = FDecimals.toStdString()](const TCancelFlag& cancel) {
             TKelParser parser;
+            parser.SetCancel(&cancel);
             const std::vector<std::string> lines = scope.snapshot ? ScopeLinesOf(*scope.snapshot) : scope.lines;
             const auto totals = RunningTotals(lines, parser, firstWanted, endWanted, &cancel);
             TTotals result{scope.firstBlock, firstWanted, endWanted, {}, {}};
@@ -106,11 +93,19 @@ void TTotalsMargin::Update() {
             }
             return result;
         },
-        [this](TTotals totals) { Take(std::move(totals)); }, [this, generation] { return generation == FGeneration; });
+        [this](TTotals totals) { Take(std::move(totals)); });
 }
 
 void TTotalsMargin::Take(TTotals totals) {
     FTotals = std::move(totals);
+    FError.clear();
+    Place();
+    update();
+}
+
+void TTotalsMargin::Fail(const QString& text) {
+    FTotals = {};
+    FError = text;
     Place();
     update();
 }
@@ -128,9 +123,8 @@ QString TTotalsMargin::TotalAt(int block) const {
 }
 
 void TTotalsMargin::Place() {
-    const int width = FShown && !FTotals.widest.isEmpty()
-                          ? FEditor.fontMetrics().horizontalAdvance(FTotals.widest) + 2 * kPadding
-                          : 0;
+    const QString& widest = FError.isEmpty() ? FTotals.widest : FError;
+    const int width = FShown && !widest.isEmpty() ? FEditor.fontMetrics().horizontalAdvance(widest) + 2 * kPadding : 0;
     FEditor.SetRightMargin(width);
     const QRect viewport = FEditor.viewport()->geometry();
     setGeometry(viewport.right() + 1, viewport.top(), width, viewport.height());
@@ -142,11 +136,16 @@ bool TTotalsMargin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTotalsMargin::paintEvent(QPaintEvent*) {
-    if (FTotals.texts.isEmpty()) return;
+    if (FTotals.texts.isEmpty() && FError.isEmpty()) return;
     QPainter painter(this);
     painter.fillRect(rect(), FEditor.palette().color(QPalette::Base));
     painter.setFont(FEditor.font());
     painter.setPen(Muted(FEditor.palette()));
+    if (!FError.isEmpty()) {
+        const int lineHeight = FEditor.fontMetrics().height();
+        painter.drawText(QRect(0, 0, width() - kPadding, lineHeight), Qt::AlignRight | Qt::AlignVCenter, FError);
+        return;
+    }
     // The blocks' places in the viewport, which lies level with this margin: the caret's box at each block's
     // start gives its line.
     const int viewportTop = FEditor.viewport()->geometry().top() - geometry().top();

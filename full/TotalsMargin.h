@@ -15,8 +15,7 @@
 #include <vector>
 
 class TDocumentEdit;
-class QTimer;
-class TBackgroundWork;
+class TBackgroundResult;
 class TDialogs;
 
 // The lines the totals run over and the block of the first of them: the whole document, or the selection. A
@@ -52,6 +51,9 @@ public:
 
     // What the margin shows beside a block ("" for nothing).
     QString TotalAt(int block) const;
+    // What stopped the last working-out (running out of memory, say), shown at the top of the margin in place
+    // of the totals; "" when they are in.
+    const QString& Error() const { return FError; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,18 +67,18 @@ private:
         QString widest;
     };
 
+    void Round();
     void Place();
     void Take(TTotals totals);
+    void Fail(const QString& text);
     void ScrolledTo();
     std::pair<int, int> VisibleBlocks() const;
 
     TDocumentEdit& FEditor;
     TScopeReader FScope;
-    QTimer* FTimer;
-    TBackgroundWork* FWork;
+    TBackgroundResult* FResult;
     TTotals FTotals;
+    QString FError;
     QString FDecimals = QStringLiteral("3");
     bool FShown = true;
-    bool FRerun = false;
-    quint64 FGeneration = 0;
 };

@@ -151,6 +151,7 @@ private:
     void UpdateCalcScopeLabel();
     void ShowCalculation(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
     void ShowLiveOutcome(const std::vector<std::string>& lines, const TLinesOutcome& outcome);
+    void ShowLiveFailure(const QString& text);
     // The running totals' lines: the scope's, from the block of its first line.
     TTotalsScope TotalsScope();
     void ShowTotals(bool shown);

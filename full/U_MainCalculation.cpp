@@ -65,10 +65,10 @@ void TfrmMain::mmiCalculateClick() {
     // its result stale (the result box is "0" again for the new text), and it is dropped. The worker has a
     // parser of its own: the window's may be asked meanwhile.
     FCalculation->Run<TAnswer>(
-        [scope = std::move(scope)](const TCancelFlag&) {
+        [scope = std::move(scope)](const TCancelFlag& cancel) {
             TKelParser parser;
             std::vector<std::string> lines = ScopeLinesOf(scope);
-            TLinesOutcome outcome = CalculateLines(lines, parser);
+            TLinesOutcome outcome = CalculateLines(lines, parser, &cancel);
             return TAnswer{std::move(lines), std::move(outcome)};
         },
         show, FRevision->Current());
@@ -164,6 +164,8 @@ void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLin
     }
     stbLiveResult->setText(LiveResultText(shown));
 }
+
+void TfrmMain::ShowLiveFailure(const QString& text) { stbLiveResult->setText(LiveResultText(text)); }
 
 TTotalsScope TfrmMain::TotalsScope() {
     TTotalsScope scope;

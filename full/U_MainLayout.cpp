@@ -323,9 +323,11 @@ void TfrmMain::BuildControls() {
     FRevision->Watch(retText);
     FCalculation = new TBackgroundWork(this, FDialogs);
     FCalculation->setObjectName(QStringLiteral("calculation"));
+    for (const char* name : {"mmiCalculate", "mmiCalculateB"}) FCalculation->AddTrigger(Command(name));
     FLiveResult = new TLiveResult(*this, FDialogs, [this] { return ScopeSnapshotOf(*retText, FCalcScope == 1); });
     FLiveResult->setObjectName(QStringLiteral("liveResult"));
     connect(FLiveResult, &TLiveResult::Ready, this, &TfrmMain::ShowLiveOutcome);
+    connect(FLiveResult, &TLiveResult::Failed, this, &TfrmMain::ShowLiveFailure);
     connect(retText->document(), &QTextDocument::modificationChanged, Command("mmiSave"), &QAction::setEnabled);
     connect(retText, &QPlainTextEdit::textChanged, this, Guarded(FDialogs, this, &TfrmMain::retTextChange));
     connect(retText, &TDocumentEdit::keyPressed, this, Guarded(FDialogs, this, &TfrmMain::retTextKeyPress));

@@ -43,8 +43,9 @@ void TfrmMain::btnCalcClick() {
     // A long expression: the window does not freeze, and an edit meanwhile drops the result. The worker has a
     // parser of its own.
     FCalculation->Run<TAnswer>(
-        [expression = std::move(expression), options, decimals](const TCancelFlag&) mutable {
+        [expression = std::move(expression), options, decimals](const TCancelFlag& cancel) mutable {
             TKelParser parser;
+            parser.SetCancel(&cancel);
             TSimpleOutcome outcome = SimpleCalculate(parser, expression, options, decimals);
             return TAnswer{std::move(expression), std::move(outcome)};
         },

@@ -1,8 +1,9 @@
-// TBackgroundWork: one worker thread per job, its result delivered through a queued signal.
+// TBackgroundWork: one worker thread at a time, its result delivered through a queued signal.
 #include "common/gui/BackgroundWork.h"
 
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
+#include "engine/KelExceptions.h"
 
 #include <QAbstractButton>
 #include <QProgressDialog>
@@ -10,9 +11,21 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
+namespace {
 
-TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractButton* trigger)
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EEvaluationCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractButton* trigger, TBusyDelays delays)
     : QObject(window),
       FWindow(window),
       FDialogs(dialogs),
@@ -20,46 +33,59 @@ TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs& dialogs, QAbstractBu
       FCursorTimer(new QTimer(this)),
       FProgressTimer(new QTimer(this)) {
     FCursorTimer->setSingleShot(true);
-    FCursorTimer->setInterval(kBusyCursorDelayMs);
+    FCursorTimer->setInterval(delays.cursorMs);
     connect(FCursorTimer, &QTimer::timeout, this, &TBackgroundWork::ShowBusyCursor);
     FProgressTimer->setSingleShot(true);
-    FProgressTimer->setInterval(kProgressDelayMs);
+    FProgressTimer->setInterval(delays.progressMs);
     connect(FProgressTimer, &QTimer::timeout, this, &TBackgroundWork::ShowProgress);
 }
 
 TBackgroundWork::~TBackgroundWork() {
-    if (FRunning) FRunning->cancel->store(true);
-    for (QThread* thread : FThreads) {
-        thread->wait();
-        delete thread;
-    }
+    if (FRunning) FRunning->worker->cancel.store(true);
+    if (!FThread) return;
+    // The worker's end no longer concerns anyone here.
+    disconnect(FThread, nullptr, this, nullptr);
+    if (FThread->wait(QDeadlineTimer(kLetGoAfterMs)))
+        delete FThread;
+    else
+        connect(FThread, &QThread::finished, FThread, &QObject::deleteLater);
 }
+
+void TBackgroundWork::AddTrigger(QAction* trigger) { FActions.emplace_back(trigger); }
 
 void TBackgroundWork::Start(std::function<void(const TCancelFlag&)> work, std::function<void()> deliver,
                             TStillCurrent stillCurrent) {
     if (FRunning) Cancel();
     auto job = std::make_shared<TJob>();
-    job->cancel = std::make_shared<TCancelFlag>(false);
+    job->worker = std::make_shared<TWorker>();
+    job->worker->work = std::move(work);
     job->deliver = std::move(deliver);
     job->stillCurrent = std::move(stillCurrent);
     job->windowShown = FWindow->isVisible();
     FRunning = job;
 
-    QThread* thread = QThread::create([job, work = std::move(work)]() mutable {
-        try {
-            work(*job->cancel);
-        } catch (...) {
-            job->error = std::current_exception();
-        }
-    });
-    FThreads.push_back(thread);
-    connect(thread, &QThread::finished, this, [this, thread, job] { WorkEnded(thread, job); });
-
-    if (FTrigger) FTrigger->setEnabled(false);
+    EnableTriggers(false);
     if (!FQuiet) {
         FCursorTimer->start();
         FProgressTimer->start();
     }
+    // A cancelled worker still running: this job starts when it ends, so that no more than one is ever left over.
+    if (!FThread) Launch(job);
+}
+
+void TBackgroundWork::Launch(const std::shared_ptr<TJob>& job) {
+    job->started = true;
+    QThread* thread = QThread::create([worker = job->worker] {
+        try {
+            worker->work(worker->cancel);
+        } catch (...) {
+            worker->error = std::current_exception();
+        }
+        // What the work holds goes with the thread's end, not with the window.
+        worker->work = nullptr;
+    });
+    FThread = thread;
+    connect(thread, &QThread::finished, this, [this, thread, job] { WorkEnded(thread, job); });
     thread->start();
 }
 
@@ -89,23 +115,27 @@ void TBackgroundWork::ShowProgress() {
 
 void TBackgroundWork::Cancel() {
     if (!FRunning) return;
-    FRunning->cancel->store(true);
+    FRunning->worker->cancel.store(true);
     FRunning.reset();
     Idle();
     emit Finished();
 }
 
 void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& job) {
-    FThreads.erase(std::remove(FThreads.begin(), FThreads.end(), thread), FThreads.end());
+    FThread = nullptr;
     thread->deleteLater();
-    if (job != FRunning) return;  // cancelled or replaced: its result is dropped
+    if (job != FRunning) {
+        // Cancelled or replaced: its result is dropped, and a job that waited for it starts.
+        if (FRunning && !FRunning->started) Launch(FRunning);
+        return;
+    }
     FRunning.reset();
     Idle();
     // A result for input that has changed, or for a window closed meanwhile, would be a wrong answer now.
     const bool stale = (job->stillCurrent && !job->stillCurrent()) || (job->windowShown && !FWindow->isVisible());
     if (!stale) {
         try {
-            if (job->error) std::rethrow_exception(job->error);
+            if (job->worker->error) std::rethrow_exception(job->worker->error);
             job->deliver();
         } catch (...) {
             Report(std::current_exception());
@@ -115,7 +145,11 @@ void TBackgroundWork::WorkEnded(QThread* thread, const std::shared_ptr<TJob>& jo
 }
 
 void TBackgroundWork::Report(const std::exception_ptr& error) {
-    ReportError(FDialogs, FWindow, QStringLiteral("Numlet"), ErrorText(error));
+    if (IsCancellation(error)) return;
+    if (FErrorShown)
+        FErrorShown(ErrorText(error));
+    else
+        ReportError(FDialogs, FWindow, QStringLiteral("Numlet"), ErrorText(error));
     emit Failed();
 }
 
@@ -130,5 +164,11 @@ void TBackgroundWork::Idle() {
         FCursorShown = false;
         FWindow->unsetCursor();
     }
-    if (FTrigger) FTrigger->setEnabled(true);
+    EnableTriggers(true);
+}
+
+void TBackgroundWork::EnableTriggers(bool enabled) {
+    if (FTrigger) FTrigger->setEnabled(enabled);
+    for (const QPointer<QAction>& action : FActions)
+        if (action) action->setEnabled(enabled);
 }

@@ -7,9 +7,11 @@
 #include "common/gui/InputRevision.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -17,10 +19,12 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
 #include "base/Exception.h"
+#include "engine/KelExceptions.h"
 
 namespace {
 
@@ -148,6 +152,128 @@ private slots:
         gate.open = true;
         QVERIFY(WaitIdle(work));
         QCOMPARE(delivered, QList<int>{2});
+    }
+
+    // At most one cancelled worker: a job that finds one still running (it ignores its flag) waits for it, and a
+    // newer job takes the waiting one's place.
+    void aJobWaitsForTheCancelledWorker() {
+        QWidget window;
+        TScriptedDialogs dialogs;
+        TBackgroundWork work(&window, dialogs);
+        auto stuckOpen = std::make_shared<std::atomic_bool>(false);
+        std::atomic_int started{0};
+        QList<int> delivered;
+        work.Run<int>(
+            [stuckOpen, &started](const TCancelFlag&) {
+                ++started;
+                while (!*stuckOpen) QThread::yieldCurrentThread();
+                return 1;
+            },
+            [&delivered](int v) { delivered << v; });
+        for (int job = 2; job <= 3; ++job)
+            work.Run<int>(
+                [&started, job](const TCancelFlag&) {
+                    ++started;
+                    return job;
+                },
+                [&delivered](int v) { delivered << v; });
+        QCOMPARE(work.LiveWorkers(), 1);
+        QVERIFY(work.IsBusy());
+        QTRY_COMPARE(started.load(), 1);
+        *stuckOpen = true;
+        QVERIFY(WaitIdle(work));
+        QCOMPARE(delivered, QList<int>{3});
+        QCOMPARE(started.load(), 2);  // the job replaced while it waited never ran
+    }
+
+    // The runner's end waits for a worker that ignores its flag no longer than kLetGoAfterMs; the worker ends
+    // later on its own.
+    void theRunnersEndLetsAStuckWorkerGo() {
+        auto window = std::make_unique<QWidget>();
+        TScriptedDialogs dialogs;
+        auto* work = new TBackgroundWork(window.get(), dialogs);
+        auto open = std::make_shared<std::atomic_bool>(false);
+        auto ended = std::make_shared<std::atomic_bool>(false);
+        bool delivered = false;
+        work->Run<int>(
+            [open, ended](const TCancelFlag&) {
+                while (!*open) QThread::yieldCurrentThread();
+                *ended = true;
+                return 1;
+            },
+            [&delivered](int) { delivered = true; });
+        QElapsedTimer clock;
+        clock.start();
+        window.reset();
+        QVERIFY2(clock.elapsed() < TBackgroundWork::kLetGoAfterMs + 300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!*ended);
+        *open = true;
+        QTRY_VERIFY(*ended);
+        QCoreApplication::processEvents();
+        QVERIFY(!delivered);
+        QVERIFY(dialogs.asked.empty());
+    }
+
+    // A runner with its own place for errors shows them there; a cancelled evaluation is no error anywhere.
+    void errorsGoToTheirPlaceAndACancelGoesNowhere_data() {
+        QTest::addColumn<bool>("onWorker");
+        QTest::addColumn<bool>("errorPlace");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList memory{QStringLiteral("内存不足，无法完成计算。")};
+        QTest::newRow("worker, own place") << true << true << false << memory << QStringList();
+        QTest::newRow("window's thread, own place") << false << true << false << memory << QStringList();
+        QTest::newRow("worker, box") << true << false << false << QStringList() << memory;
+        QTest::newRow("worker, cancelled") << true << false << true << QStringList() << QStringList();
+        QTest::newRow("window's thread, cancelled") << false << true << true << QStringList() << QStringList();
+    }
+    void errorsGoToTheirPlaceAndACancelGoesNowhere() {
+        QFETCH(bool, onWorker);
+        QFETCH(bool, errorPlace);
+        QFETCH(bool, cancelled);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, boxes);
+        QWidget window;
+        TScriptedDialogs dialogs;
+        TBackgroundWork work(&window, dialogs);
+        QStringList inPlace;
+        if (errorPlace) work.SetErrorShown([&inPlace](const QString& text) { inPlace << text; });
+        QSignalSpy failed(&work, &TBackgroundWork::Failed);
+        QSignalSpy finished(&work, &TBackgroundWork::Finished);
+        const auto fails = [cancelled](const TCancelFlag&) -> int {
+            if (cancelled) throw EEvaluationCancelled();
+            throw std::bad_alloc();
+        };
+        if (onWorker)
+            work.Run<int>(fails, [](int) {});
+        else
+            work.RunHere<int>(fails, [](int) {});
+        QVERIFY(WaitIdle(work));
+        QCOMPARE(inPlace, shown);
+        QCOMPARE(dialogs.messages(), boxes);
+        QCOMPARE(failed.count(), cancelled ? 0 : 1);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // The delays are the runner's own: here the box comes first and the cursor not at all.
+    void theBusyDelaysAreTheRunners() {
+        QWidget window;
+        window.show();
+        TScriptedDialogs dialogs;
+        QPushButton button(&window);
+        QAction action;
+        TBackgroundWork work(&window, dialogs, &button, {.cursorMs = 600000, .progressMs = 1});
+        work.AddTrigger(&action);
+        TGate gate;
+        work.Run<int>([&gate](const TCancelFlag& cancel) { return gate(cancel); }, [](int) {});
+        QVERIFY(!button.isEnabled() && !action.isEnabled());
+        QTRY_VERIFY(work.Progress() != nullptr);
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        gate.open = true;
+        QVERIFY(WaitIdle(work));
+        QVERIFY(button.isEnabled() && action.isEnabled());
+        QVERIFY(!work.Progress());
     }
 
     void shortWorkRunsAtOnceWithTheSameReport() {

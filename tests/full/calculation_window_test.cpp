@@ -393,7 +393,7 @@ private slots:
         bool timerRan = false;
         QTimer::singleShot(0, &w, [&] {
             timerRan = true;
-            w.Command("mmiCalculate")->trigger();  // a second start while the first runs takes its place
+            w.Command("mmiCalculate")->trigger();  // disabled while the first runs: no second start
         });
         w.Command("mmiCalculate")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(edtResult(w)->text(), QString::number(expected, 'f', 2), 20000);

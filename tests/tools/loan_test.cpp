@@ -2,7 +2,9 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Exception.h"
@@ -38,6 +40,24 @@ TEST(LoanSchedule, EqualInstalmentsOfAMillionOverTwentyYears) {
     EXPECT_EQ(Money(s.Rows[239].PrincipalSoFar), "1000000.00");
     EXPECT_EQ(Money(s.TotalPayment), "1570665.72");
     EXPECT_EQ(Money(s.TotalInterest), "570665.72");
+}
+
+// A set flag stops both schedules (no refusal: the runner drops it); one never set changes no amount.
+TEST(LoanSchedule, CancelStopsAndANeverSetFlagChangesNothing) {
+    const std::atomic_bool cancelled{true}, never{false};
+    const LoanInput input = Loan(100, 30, "4.90");
+    EXPECT_THROW(CalcDebx(input, &cancelled), EEvaluationCancelled);
+    EXPECT_THROW(CalcDebj(input, &cancelled), EEvaluationCancelled);
+    EXPECT_THROW(CalcLoanSchedules(input, &cancelled), EEvaluationCancelled);
+    const auto plain = CalcLoanSchedules(input);
+    const auto watched = CalcLoanSchedules(input, &never);
+    ASSERT_TRUE(plain && watched);
+    for (const auto& [a, b] :
+         {std::pair{&plain.Value->Debx, &watched.Value->Debx}, std::pair{&plain.Value->Debj, &watched.Value->Debj}}) {
+        ASSERT_EQ(a->Rows.size(), b->Rows.size());
+        for (std::size_t k = 0; k < a->Rows.size(); ++k) EXPECT_EQ(Shown(a->Rows[k]), Shown(b->Rows[k]));
+        EXPECT_EQ(Money(a->TotalPayment), Money(b->TotalPayment));
+    }
 }
 
 TEST(LoanSchedule, EqualPrincipalOfAMillionOverTwentyYears) {
@@ -81,11 +101,11 @@ TEST(LoanSchedule, DiscountScalesTheRate) {
 
 TEST(LoanSchedule, EmptyAndZeroLoans) {
     for (auto calc : {CalcDebx, CalcDebj}) {
-        const Schedule none = calc(Loan(100, 0, "4.90"));
+        const Schedule none = calc(Loan(100, 0, "4.90"), nullptr);
         EXPECT_TRUE(none.Rows.empty());
         EXPECT_EQ(Money(none.TotalPayment), "0.00");
         EXPECT_EQ(Money(none.TotalInterest), "0.00");
-        const Schedule zero = calc(Loan(0, 2, "4.90"));
+        const Schedule zero = calc(Loan(0, 2, "4.90"), nullptr);
         ASSERT_EQ(zero.Rows.size(), 24u);
         for (const auto& row : zero.Rows)
             EXPECT_EQ(Shown(row),
@@ -97,7 +117,7 @@ TEST(LoanSchedule, EmptyAndZeroLoans) {
 TEST(LoanSchedule, InterestFreeLoanRepaysEqualParts) {
     for (const char* rate : {"0", ".", "0.000", "0e-30"}) {
         for (auto calc : {CalcDebx, CalcDebj}) {
-            const Schedule s = calc(Loan(12, 1, rate));
+            const Schedule s = calc(Loan(12, 1, rate), nullptr);
             ASSERT_EQ(s.Rows.size(), 12u) << rate;
             EXPECT_EQ(Shown(s.Rows[0]), (std::vector<std::string>{" 第 1 个月", "10000.00", "10000.00", "0.00",
                                                                   "10000.00", "0.00", "10000.00"}))

@@ -3,6 +3,7 @@
 
 #include <gmp.h>
 
+#include <atomic>
 #include <string>
 
 #include "tools/core/PermComb.h"
@@ -56,6 +57,15 @@ TEST(PermComb, CombinationsExactOverTheWholeRange) {
         for (int m = 0; m <= n; ++m)
             ASSERT_EQ(tools::Combination(n, m), Binomial(static_cast<unsigned long>(n), static_cast<unsigned long>(m)))
                 << n << "," << m;
+}
+
+// A set flag stops both before their first factor; one never set changes no digit.
+TEST(PermComb, CancelStopsAndANeverSetFlagChangesNothing) {
+    const std::atomic_bool cancelled{true}, never{false};
+    EXPECT_THROW(tools::Permutation(99, 50, &cancelled), EEvaluationCancelled);
+    EXPECT_THROW(tools::Combination(99, 50, &cancelled), EEvaluationCancelled);
+    EXPECT_EQ(tools::Permutation(99, 50, &never), tools::Permutation(99, 50));
+    EXPECT_EQ(tools::Combination(99, 50, &never), Binomial(99, 50));
 }
 
 }  // namespace

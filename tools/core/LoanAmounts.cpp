@@ -106,10 +106,11 @@ void MonthlyRate(const LoanInput& input, mpz_t rn, mpz_t rd) {
 
 // Writes the rows from numerators over one denominator; `numerators(k, principal, interest)` sets month k's.
 template <class Numerators>
-void WriteRows(Schedule& schedule, const mpz_t denominator, Numerators numerators) {
+void WriteRows(Schedule& schedule, const mpz_t denominator, TKelCancel cancel, Numerators numerators) {
     if (schedule.Rows.empty()) return;  // the totals keep their "0.00"
     Integer principal, interest, payment, principalSum, interestSum, paymentSum;
     for (size_t k = 1; k <= schedule.Rows.size(); ++k) {
+        KelStopIfCancelled(cancel);
         numerators(static_cast<long>(k), principal.v, interest.v);
         mpz_add(payment.v, principal.v, interest.v);
         mpz_add(principalSum.v, principalSum.v, principal.v);
@@ -139,7 +140,7 @@ std::string RateRefusal(std::string_view rateText) {
     return {};
 }
 
-void WriteExactDebx(const LoanInput& input, Schedule& schedule) {
+void WriteExactDebx(const LoanInput& input, Schedule& schedule, TKelCancel cancel) {
     const auto months = static_cast<unsigned long>(schedule.Rows.size());
     Integer rn, rd, amount(static_cast<unsigned long>(input.Amount));
     mpz_mul_ui(amount.v, amount.v, 10000);
@@ -147,7 +148,7 @@ void WriteExactDebx(const LoanInput& input, Schedule& schedule) {
     if (mpz_sgn(rn.v) == 0) {
         // Interest-free: P / n each month.
         Integer n(months);
-        WriteRows(schedule, n.v, [&](long, mpz_t principal, mpz_t interest) {
+        WriteRows(schedule, n.v, cancel, [&](long, mpz_t principal, mpz_t interest) {
             mpz_set(principal, amount.v);
             mpz_set_ui(interest, 0);
         });
@@ -163,7 +164,7 @@ void WriteExactDebx(const LoanInput& input, Schedule& schedule) {
     mpz_mul(denominator.v, denominator.v, rd.v);
     mpz_mul(scale.v, amount.v, rn.v);
     mpz_set(weight.v, bn.v);  // A^(k-1) B^(n-k+1), from k = 1
-    WriteRows(schedule, denominator.v, [&](long k, mpz_t principal, mpz_t interest) {
+    WriteRows(schedule, denominator.v, cancel, [&](long k, mpz_t principal, mpz_t interest) {
         if (k > 1) {
             mpz_mul(weight.v, weight.v, a.v);
             mpz_divexact(weight.v, weight.v, rd.v);
@@ -174,7 +175,7 @@ void WriteExactDebx(const LoanInput& input, Schedule& schedule) {
     });
 }
 
-void WriteExactDebj(const LoanInput& input, Schedule& schedule) {
+void WriteExactDebj(const LoanInput& input, Schedule& schedule, TKelCancel cancel) {
     const auto months = static_cast<unsigned long>(schedule.Rows.size());
     if (months == 0) return;
     Integer rn, rd, amount(static_cast<unsigned long>(input.Amount));
@@ -183,7 +184,7 @@ void WriteExactDebj(const LoanInput& input, Schedule& schedule) {
     // Over the denominator n rd: principal P rd, interest P (n - k + 1) rn.
     Integer denominator(months);
     mpz_mul(denominator.v, denominator.v, rd.v);
-    WriteRows(schedule, denominator.v, [&](long k, mpz_t principal, mpz_t interest) {
+    WriteRows(schedule, denominator.v, cancel, [&](long k, mpz_t principal, mpz_t interest) {
         mpz_mul(principal, amount.v, rd.v);
         mpz_mul_ui(interest, amount.v, months - static_cast<unsigned long>(k) + 1);
         mpz_mul(interest, interest, rn.v);

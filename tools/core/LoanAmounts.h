@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/KelCancel.h"
 #include "tools/core/LoanSchedule.h"
 
 namespace tools::loan {
@@ -12,8 +13,9 @@ namespace tools::loan {
 std::string RateRefusal(std::string_view rateText);
 
 // Writes the texts of every amount of a schedule already worked out in floats for the same input
-// (which guards against amounts beyond any sensible range) from their exact values.
-void WriteExactDebx(const LoanInput& input, Schedule& schedule);
-void WriteExactDebj(const LoanInput& input, Schedule& schedule);
+// (which guards against amounts beyond any sensible range) from their exact values. A month at a time, each
+// after a look at cancel (EEvaluationCancelled once it is set).
+void WriteExactDebx(const LoanInput& input, Schedule& schedule, TKelCancel cancel = nullptr);
+void WriteExactDebj(const LoanInput& input, Schedule& schedule, TKelCancel cancel = nullptr);
 
 }  // namespace tools::loan

@@ -73,11 +73,13 @@ Terms ReadTerms(const LoanInput& input) {
 
 // Runs the months through `principalAndInterest` in floats, which stops with EMathError where an amount
 // leaves the 64-bit range; the shown amounts are then written from the exact values.
-Schedule Accumulate(long months, const std::function<void(long, double&, double&)>& principalAndInterest) {
+Schedule Accumulate(long months, TKelCancel cancel,
+                    const std::function<void(long, double&, double&)>& principalAndInterest) {
     Schedule schedule;
     schedule.Rows.reserve(static_cast<size_t>(months));
     double principalSum = 0, interestSum = 0, paymentSum = 0;
     for (long k = 1; k <= months; ++k) {
+        KelStopIfCancelled(cancel);
         double principal = 0, interest = 0;
         principalAndInterest(k, principal, interest);
         const double payment = ToDouble(principal + interest);
@@ -98,7 +100,7 @@ double ApplyLlzk(int index, double annualRate) {
                                kDiscounts.at(static_cast<size_t>(index)).Multiplier);
 }
 
-Schedule CalcDebx(const LoanInput& input) {
+Schedule CalcDebx(const LoanInput& input, TKelCancel cancel) {
     const Terms t = ReadTerms(input);
     const long double r = t.monthlyRate;
     const long double q = 1 + r;
@@ -106,7 +108,7 @@ Schedule CalcDebx(const LoanInput& input) {
     const long double growth = total - 1;
     // Without interest (q^n - 1 vanishes) the instalment formula is 0/0: each month repays P/n.
     const bool interestFree = growth == 0;
-    Schedule schedule = Accumulate(t.months, [&](long k, double& principal, double& interest) {
+    Schedule schedule = Accumulate(t.months, cancel, [&](long k, double& principal, double& interest) {
         if (interestFree) {
             principal = ToDouble(t.amount / t.months);
             interest = 0;
@@ -116,19 +118,19 @@ Schedule CalcDebx(const LoanInput& input) {
         principal = ToDouble(t.amount * r * earlier / growth);
         interest = ToDouble(t.amount * r * (total - earlier) / growth);
     });
-    WriteExactDebx(input, schedule);
+    WriteExactDebx(input, schedule, cancel);
     return schedule;
 }
 
-Schedule CalcDebj(const LoanInput& input) {
+Schedule CalcDebj(const LoanInput& input, TKelCancel cancel) {
     const Terms t = ReadTerms(input);
     if (t.months == 0) return {};
     const long double each = t.amount / t.months;
-    Schedule schedule = Accumulate(t.months, [&](long k, double& principal, double& interest) {
+    Schedule schedule = Accumulate(t.months, cancel, [&](long k, double& principal, double& interest) {
         principal = ToDouble(each);
         interest = ToDouble((t.amount - each * (k - 1)) * t.monthlyRate);
     });
-    WriteExactDebj(input, schedule);
+    WriteExactDebj(input, schedule, cancel);
     return schedule;
 }
 
@@ -137,12 +139,14 @@ TChecked<double> ParseLoanRate(std::string_view rateText) {
     return TChecked<double>::Ok(static_cast<double>(ReadFloat(rateText)));
 }
 
-TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input) {
+TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input, TKelCancel cancel) {
     try {
         TLoanSchedules both;
-        both.Debx = CalcDebx(input);
-        both.Debj = CalcDebj(input);
+        both.Debx = CalcDebx(input, cancel);
+        both.Debj = CalcDebj(input, cancel);
         return TChecked<TLoanSchedules>::Ok(std::move(both));
+    } catch (const EEvaluationCancelled&) {
+        throw;
     } catch (const Exception& e) {
         return TChecked<TLoanSchedules>::Refused(e.Message());
     }

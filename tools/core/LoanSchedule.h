@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KelCancel.h"
 #include "tools/core/Checked.h"
 
 namespace tools::loan {
@@ -56,19 +57,20 @@ double ApplyLlzk(int index, double annualRate);
 
 // Both throw EConvertError with the message of CheckLoanInput and EMathError "还款金额超出计算范围。"
 // for a rate so large that the amounts leave the 64-bit range. A rate of zero is an interest-free
-// loan: equal instalments of the amount over the months.
-Schedule CalcDebx(const LoanInput& input);
-Schedule CalcDebj(const LoanInput& input);
+// loan: equal instalments of the amount over the months. Both look at cancel once a month and raise
+// EEvaluationCancelled once it is set.
+Schedule CalcDebx(const LoanInput& input, TKelCancel cancel = nullptr);
+Schedule CalcDebj(const LoanInput& input, TKelCancel cancel = nullptr);
 
 // The rate field checked as the calculation reads it. Refusals: "贷款年利率必须为有效的数字格式。" (not a
 // number), "贷款年利率不能为负数。", "贷款年利率最多保留12位小数。", "数字超出范围: 1e5000".
 TChecked<double> ParseLoanRate(std::string_view rateText);
 
-// Both schedules for the window and numlet-cli, or the message that refuses the input.
+// Both schedules for the window and numlet-cli, or the message that refuses the input; a cancel raises.
 struct TLoanSchedules {
     Schedule Debx;  // equal instalments
     Schedule Debj;  // equal principal
 };
-TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input);
+TChecked<TLoanSchedules> CalcLoanSchedules(const LoanInput& input, TKelCancel cancel = nullptr);
 
 }  // namespace tools::loan

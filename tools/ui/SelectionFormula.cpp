@@ -111,13 +111,13 @@ void TSelectionFormulaWindow::btnCalculateClick() {
     const int n = setN->value();
     const int m = setM->value();
     if (n < m) Warn(FromUtf8(tools::kMGreaterThanNMessage));
-    FWork->Run<QString>(
-        [compute = FCompute, n, m](const TCancelFlag&) { return QString::fromStdString(compute(n, m)); },
-        [this](QString result) {
-            lblDigits->setText(QStringLiteral("共 %1 位").arg(result.size()));
-            edtResult->setPlainText(std::move(result));
-        },
-        FRevision->Current());
+    FWork->Run<QString>([compute = FCompute, n,
+                         m](const TCancelFlag& cancel) { return QString::fromStdString(compute(n, m, &cancel)); },
+                        [this](QString result) {
+                            lblDigits->setText(QStringLiteral("共 %1 位").arg(result.size()));
+                            edtResult->setPlainText(std::move(result));
+                        },
+                        FRevision->Current());
 }
 
 void TSelectionFormulaWindow::btnCopyResultClick() { CopyToClipboard(edtResult->toPlainText()); }

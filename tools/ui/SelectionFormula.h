@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/KelCancel.h"
+
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -21,7 +23,7 @@ struct TSelectionFormula {
     QString Caption;     // "排列公式"
     QString Letter;      // "P"
     QStringList Notes;
-    std::string (*Compute)(int n, int m);
+    std::string (*Compute)(int n, int m, TKelCancel cancel);
 };
 
 class TSelectionFormulaWindow : public TToolDialog {
@@ -46,7 +48,7 @@ private:
     void Warn(const QString& message);
 
     TDialogs& FDialogs;
-    std::string (*FCompute)(int n, int m);
+    std::string (*FCompute)(int n, int m, TKelCancel cancel);
     TBackgroundWork* FWork;
     TInputRevision* FRevision;  // the fields a result is computed from
 };

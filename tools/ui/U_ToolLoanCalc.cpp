@@ -154,8 +154,8 @@ void TfrmToolLoanCalc::btnCalcClick() {
     input.Discount = drpLlzk->currentIndex();
     // A refusal found while computing (amounts beyond the 64-bit range) is shown like one of the rate.
     FWork->Run<TBothSchedules>(
-        [input](const TCancelFlag&) {
-            const auto schedules = tools::loan::CalcLoanSchedules(input);
+        [input](const TCancelFlag& cancel) {
+            const auto schedules = tools::loan::CalcLoanSchedules(input, &cancel);
             if (!schedules) return TBothSchedules{{}, {}, FromUtf8(schedules.Error)};
             return TBothSchedules{FormatSchedule(schedules.Value->Debx), FormatSchedule(schedules.Value->Debj), {}};
         },
