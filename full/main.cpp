@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
+    numlet::TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
                    QApplication::arguments().mid(1)});
 
     TfrmStartup splash;

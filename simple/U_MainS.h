@@ -32,6 +32,8 @@ class TDialogs;
 class TShell;
 class TfrmAbout;
 
+namespace numlets {
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -133,3 +135,5 @@ private:
     QStringList HistoryLines() const;
     bool RecallLineAt(const QPoint& position);
 };
+
+}  // namespace numlets

@@ -8,6 +8,8 @@
 #include "common/gui/ErrorReport.h"
 #include "simple/HistoryFile.h"
 
+namespace numlets {
+
 void TfrmMain::btnSaveasClick() {
     const QString chosen = FDialogs.saveFileName(this, QStringLiteral("保存结算结果"), QString(),
                                                  QStringLiteral("Text Files ( *.txt )"), QString());
@@ -46,3 +48,5 @@ bool TfrmMain::AskYesNo(const QString& text) {
 void TfrmMain::Warn(const QString& text) {
     FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
 }
+
+}  // namespace numlets

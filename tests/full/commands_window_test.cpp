@@ -46,7 +46,7 @@ class TCommandsWindowTest : public QObject {
 private slots:
     void captionAndStartState() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9"));
         QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
         QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
@@ -56,7 +56,7 @@ private slots:
 
     void toolBarOrderAndSeparators() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList order;
         for (QAction* action : tblTools(w)->actions())
             order << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
@@ -74,7 +74,7 @@ private slots:
 
     void menusAndShortcuts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList menus;
         for (QAction* menu : w.menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
@@ -93,7 +93,7 @@ private slots:
     // same action as its tool button.
     void enabledStateAtStart() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
@@ -109,7 +109,7 @@ private slots:
     // Each Tools item shows its own window, modeless, and showing it again keeps what it holds.
     void toolsMenuShowsEachToolWindow() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         const TToolWindows tools = CreateToolWindows(f.dialogs, &w);
         w.SetToolWindows(tools);
         const struct {
@@ -137,7 +137,7 @@ private slots:
 
     void helpDocumentOpensOnlyWhenPresent() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiHelpDocument")->trigger();
         QVERIFY(f.shell.files.isEmpty());
         QVERIFY(f.dialogs.asked.empty());
@@ -150,7 +150,7 @@ private slots:
 
     void webSiteOpensTheConfiguredAddress() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiWebsite")->trigger();
         qputenv("NUMLET_WEBSITE", "https://calc.example.org/numlet");
         w.Command("mmiWebsite")->trigger();
@@ -174,7 +174,7 @@ private slots:
 
     void splashClosesOnAClickOnlyWhenAllowed() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TfrmStartup splash;
         QCOMPARE(splash.size(), QSize(400, 300));
         splash.show();
@@ -239,7 +239,7 @@ private slots:
 
     void systemMenuItemsOnlyInform() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList texts;
         for (QAction* item : mmiProgramInfo(w)->actions()) {
             texts << item->text();

@@ -27,7 +27,7 @@
 
 namespace {
 
-void Select(TfrmMain& w, int start, int end) {
+void Select(numlet::TfrmMain& w, int start, int end) {
     QTextCursor cursor = retText(w)->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -35,20 +35,20 @@ void Select(TfrmMain& w, int start, int end) {
 }
 
 // The document's selection as [start, end).
-QPair<int, int> Selection(const TfrmMain& w) {
+QPair<int, int> Selection(const numlet::TfrmMain& w) {
     const QTextCursor cursor = retText(w)->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
-QLabel* FindNotice(const TfrmMain& w) { return PartOf<QLabel>(w, "stbFindNotice"); }
+QLabel* FindNotice(const numlet::TfrmMain& w) { return PartOf<QLabel>(w, "stbFindNotice"); }
 
-QLabel* MatchCount(const TfrmMain& w) { return PartOf<QLabel>(w, "stbMatchCount"); }
+QLabel* MatchCount(const numlet::TfrmMain& w) { return PartOf<QLabel>(w, "stbMatchCount"); }
 
-TFindReplaceDialog* FindDialog(const TfrmMain& w) {
+TFindReplaceDialog* FindDialog(const numlet::TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
 }
 
-TFindReplaceDialog* ReplaceDialog(const TfrmMain& w) {
+TFindReplaceDialog* ReplaceDialog(const numlet::TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
 }
 
@@ -67,7 +67,7 @@ class TEditWindowTest : public QObject {
 private slots:
     void copyTakesTheFocusedBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+2 '零件\n+3"));
         edtResult(w)->setText(QStringLiteral("6.000"));
 
@@ -103,7 +103,7 @@ private slots:
 
     void pasteReplacesTheSelectionOfTheFocusedBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("100+200"));
         edtResult(w)->setText(QStringLiteral("12"));
 
@@ -138,7 +138,7 @@ private slots:
 
     void fontAndBackgroundColourDialogs() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QFont before = retText(w)->font();
         w.Command("mmiFont")->trigger();  // cancelled
         QCOMPARE(retText(w)->font(), before);
@@ -171,7 +171,7 @@ private slots:
 
     void selectAllLeavesTheScopeAlone() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(QStringLiteral("1\n+2"));
         w.Command("mmiSelectAll")->trigger();
         QCOMPARE(Selection(w), qMakePair(0, 4));
@@ -181,7 +181,7 @@ private slots:
 
     void clearAsksOnlyWhenThereIsText() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiClear")->trigger();
         QVERIFY(f.dialogs.asked.empty());
 
@@ -209,7 +209,7 @@ private slots:
     // Opening keeps the caret and the selection; a selection within one line becomes the find text, selected.
     void findDialogKeepsTheSelectionAndItsTexts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("12+12\n+3"));
         Select(w, 2, 4);
         w.Command("mmiFind")->trigger();
@@ -245,7 +245,7 @@ private slots:
 
     void replaceDialogControls() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         QVERIFY(dialog->isVisible());
@@ -294,7 +294,7 @@ private slots:
         QFETCH(QList<int>, starts);
         for (const char* command : {"mmiFind", "mmiReplace"}) {
             TMainWindowFixture f;
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             retText(w)->setPlainText(text);
             retText(w)->moveCursor(QTextCursor::Start);
             w.Command(command)->trigger();
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, replaced);
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(text);
         edtResult(w)->setText(QStringLiteral("7"));
         w.Command("mmiReplace")->trigger();
@@ -394,7 +394,7 @@ private slots:
     // Replace takes the selection a Find Next left, compared with the find text, and selects the next one.
     void replaceTakesAMatchingSelection() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("Sin(1)+sin(2)"));
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
@@ -424,7 +424,7 @@ private slots:
     // Tab types into the document; Ctrl+Tab leaves it, and Tab then reaches the decimals and auto-copy boxes.
     void keyboardLeavesTheEditorAndReachesTheBoxes() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         retText(w)->setFocus();
@@ -448,7 +448,7 @@ private slots:
     // shortcuts in the menu and in the tool buttons' hints.
     void editMenuAndShortcuts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QMenu* edit = nullptr;
         for (QAction* menu : w.menuBar()->actions())
             if (menu->text() == QStringLiteral("编辑(&E)")) edit = menu->menu();
@@ -475,7 +475,7 @@ private slots:
     // Undo and redo follow the document's history; cut and delete need a selection in the box they act on.
     void undoRedoCutAndDeleteFollowTheEditor() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         for (const char* name : {"mmiUndo", "mmiRedo", "mmiCut", "mmiDelete"})
             QVERIFY2(!w.Command(name)->isEnabled(), name);
         retText(w)->setFocus();
@@ -513,7 +513,7 @@ private slots:
     // Ctrl+F, Ctrl+H, F3, Shift+F3 and Escape, typed.
     void keyboardFindsWithoutTheDialog() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+12\n+1"));
         retText(w)->setFocus();
         QTest::keyClick(retText(w), Qt::Key_F3);  // no search yet: the find dialog opens
@@ -556,7 +556,7 @@ private slots:
     // "向上" walks towards the start and on from the end once more.
     void findUpwards() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("ab ab ab"));
         Select(w, 3, 5);
         w.Command("mmiFind")->trigger();
@@ -577,7 +577,7 @@ private slots:
     // The find field's list holds the last ten searches, the latest first, each once.
     void theFindFieldRemembersTenSearches() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
@@ -609,7 +609,7 @@ private slots:
 
     void letterCaseIsFoldedBeyondAscii() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("x=ÉTÉ+été+ΣΟΦΟΣ"));
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
@@ -648,7 +648,7 @@ private slots:
         const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         {
             TMainWindowFixture f;
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             if (dark) {
                 QPalette palette = retText(w)->palette();
                 palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
@@ -699,7 +699,7 @@ private slots:
     // 替换 replaces the current occurrence and selects the next, one click each, on from the start at the end.
     void replaceWalksThroughTheOccurrences() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("a+a+a"));
         Select(w, 2, 3);
         w.Command("mmiReplace")->trigger();
@@ -722,7 +722,7 @@ private slots:
     // "仅在选定内容中" limits Replace All to the selection, which then holds the replaced text; one undo step.
     void replaceAllWithinTheSelection() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+1\n+1+1\n+1"));
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
@@ -744,7 +744,7 @@ private slots:
     // The Edit menu opened with the keyboard acts on the box that had the focus, with its selection.
     void keyboardMenuActsOnTheResultBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         edtResult(w)->setText(QStringLiteral("88"));
         QTest::mouseClick(edtResult(w), Qt::LeftButton);
         QTest::keyClick(edtResult(w), Qt::Key_End);

@@ -46,7 +46,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || linesFile.isEmpty())
             QSKIP("run by print_cups.sh, which starts its own scheduler");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TSystemPrinters printers;
         QVERIFY(!printers.printerNames().isEmpty());
         TQuillonPreviewForm preview(printers, f.dialogs, &w);
@@ -78,7 +78,7 @@ private slots:
     void landscapeJob() {
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) QSKIP("run by print_cups.sh");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TLandscapePrinters printers;
         TQuillonPreviewForm preview(printers, f.dialogs, &w);
         w.SetPreviewWindow(&preview);
@@ -97,7 +97,7 @@ private slots:
         const QString how = qEnvironmentVariable("NUMLET_PRINT_BREAK");
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || how.isEmpty()) QSKIP("run by print_cups.sh");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TSystemPrinters printers;
         const QString queue = printers.defaultPrinterName();
         QVERIFY(!queue.isEmpty());

@@ -81,7 +81,7 @@ struct TPrintFixture {
         main.window->SetPreviewWindow(preview.get());
     }
 
-    TfrmMain& Window() { return *main.window; }
+    numlet::TfrmMain& Window() { return *main.window; }
     TNicePreview& Preview() { return *preview->npvNicePreview; }
     QString PrintedPdf() const { return printers.pdfPath; }
 
@@ -177,7 +177,7 @@ private slots:
     // The real printer list under a scheduler that is not there.
     void noSystemPrinterRefuses() {
         TMainWindowFixture main;
-        TfrmMain& w = main.Open();
+        numlet::TfrmMain& w = main.Open();
         TSystemPrinters printers;
         QVERIFY(printers.printerNames().isEmpty());
         TQuillonPreviewForm preview(printers, main.dialogs, &w);

@@ -31,7 +31,7 @@
 namespace {
 
 // The running totals worked out and painted.
-void SettleTotals(TfrmMain& window) {
+void SettleTotals(numlet::TfrmMain& window) {
     auto* totals = window.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"));
     totals->Update();
     while (totals->Pending()) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
+    numlet::TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
     TSkinData skin;
     if (argc == 3) {
         try {

@@ -16,7 +16,7 @@ struct TWindowFixture {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<numlets::TfrmMain> window;
 
     QString SettingsPath() const { return folder.filePath(QStringLiteral("NumletS.ini")); }
 
@@ -27,8 +27,8 @@ struct TWindowFixture {
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
 
-    TfrmMain& Open(const QString& settingsPath = {}) {
-        window = std::make_unique<TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
+    numlets::TfrmMain& Open(const QString& settingsPath = {}) {
+        window = std::make_unique<numlets::TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
                                             folder.path());
         return *window;
     }

@@ -13,7 +13,7 @@ class AssistWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
     TExpressionAssist* Assist() const { return w->edtExpression->findChild<TExpressionAssist*>(); }
 

@@ -18,7 +18,7 @@ class CalculationWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 

@@ -35,7 +35,7 @@ class HistoryWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 

@@ -51,7 +51,7 @@ TIniContent ReadIni(const QString& path) {
     return ini;
 }
 
-QList<bool> Options(const TfrmMain& w) {
+QList<bool> Options(const numlets::TfrmMain& w) {
     return {w.chkClearInputAndResult->isChecked(), w.chkAutoAdd->isChecked(), w.chkAutoCopy->isChecked(),
             w.chkFiltrateComma->isChecked(), w.chkKeepSpace->isChecked()};
 }
@@ -67,7 +67,7 @@ private slots:
     void init() { fixture = std::make_unique<TWindowFixture>(); }
 
     void firstStart_designValuesThenAllSixteenKeys() {
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(w.size(), QSize(420, 640));
         QCOMPARE(w.pos(), QPoint(650, 151));
         QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
@@ -93,7 +93,7 @@ private slots:
 
     void sectionWithoutKeys_appliesEveryDefaultAndTicksAllFiveOptions() {
         fixture->WriteSettings({"[NumletS]"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(Options(w), (QList<bool>{true, true, true, true, true}));
         QCOMPARE(w.geometry().size(), QSize(638, 485));  // 640 and 480 as stored, read back as a window
         QCOMPARE(w.pos(), QPoint(10, 10));
@@ -107,7 +107,7 @@ private slots:
 
     // Stored as width + 2 and height - 5, read back as the window that wrote them: restarts do not drift.
     void placementRoundTrip_storesWidthPlus2AndHeightMinus5() {
-        TfrmMain& first = fixture->Open();
+        numlets::TfrmMain& first = fixture->Open();
         first.resize(500, 500);
         first.move(30, 40);
         QVERIFY(first.close());
@@ -115,7 +115,7 @@ private slots:
             const TIniContent ini = ReadIni(fixture->SettingsPath());
             QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("502"));
             QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("495"));
-            TfrmMain& again = fixture->Open();
+            numlets::TfrmMain& again = fixture->Open();
             QCOMPARE(again.size(), QSize(500, 500));
             QCOMPARE(again.pos(), QPoint(30, 40));
             QVERIFY(again.close());
@@ -136,7 +136,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QSize, size);
         fixture->WriteSettings({"[NumletS]", line});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(w.setXsws->value(), decimals);
         QCOMPARE(w.size(), size);
     }
@@ -145,7 +145,7 @@ private slots:
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
                                 "MainFormTop=-2147483648", "MainFormWidth=2147483647", "MainFormHeight=2147483647",
                                 "FontSize=2147483647"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QVERIFY(fixture->dialogs.asked.empty());
         const QRect screen = w.screen()->availableGeometry();
         QCOMPARE(w.geometry(), screen);
@@ -153,13 +153,13 @@ private slots:
 
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=5000", "MainFormTop=-70",
                                 "MainFormWidth=402", "MainFormHeight=395", "FontSize=0"});
-        TfrmMain& moved = fixture->Open();
+        numlets::TfrmMain& moved = fixture->Open();
         QCOMPARE(moved.geometry(), QRect(screen.right() + 1 - 400, screen.top(), 400, 400));
         QCOMPARE(moved.memHistory->font().pointSize(), 1);
     }
 
     void savedOptionsAndHistoryLookComeBack() {
-        TfrmMain& first = fixture->Open();
+        numlets::TfrmMain& first = fixture->Open();
         first.chkClearInputAndResult->setChecked(true);
         first.chkAutoCopy->setChecked(false);
         first.chkKeepSpace->setChecked(true);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(ini.values["BgColor"], QStringLiteral("123456"));
         QCOMPARE(ini.values["FontStyle"], QStringLiteral("23"));
 
-        TfrmMain& second = fixture->Open();
+        numlets::TfrmMain& second = fixture->Open();
         QCOMPARE(Options(second), (QList<bool>{true, true, false, false, true}));
         QCOMPARE(second.setXsws->value(), 5);
         QCOMPARE(second.HistoryBgColor(), QColor(0x12, 0x34, 0x56));
@@ -188,7 +188,7 @@ private slots:
     // A bad value keeps only its own key at the design value: the keys after it are read as usual.
     void badValue_warnsAndCostsOnlyItsOwnKey() {
         fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(w.memHistory->font().pointSize(), 11);
         QCOMPARE(w.setXsws->value(), 2);
         QCOMPARE(Options(w), (QList<bool>{true, false, true, true, true}));
@@ -203,7 +203,7 @@ private slots:
     void maximised_opensMaximisedAndKeepsTheEarlierPlacement() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
                                 "MainFormWidth=503", "MainFormHeight=604"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QVERIFY(w.isMaximized());
         QVERIFY(w.close());
         const TIniContent ini = ReadIni(fixture->SettingsPath());
@@ -229,9 +229,9 @@ private slots:
         besideFile.close();
         const QString own = fixture->folder.filePath(QStringLiteral("config/NumletS.ini"));
         QVERIFY(QDir().mkpath(fixture->folder.filePath(QStringLiteral("config"))));
-        fixture->window = std::make_unique<TfrmMain>(
+        fixture->window = std::make_unique<numlets::TfrmMain>(
             fixture->dialogs, fixture->shell, TSettingsLocation(fixture->SettingsPath(), own), fixture->folder.path());
-        TfrmMain& w = *fixture->window;
+        numlets::TfrmMain& w = *fixture->window;
         QCOMPARE(w.setXsws->value(), 7);
         QVERIFY(w.close());
         QVERIFY(fixture->dialogs.asked.empty());
@@ -245,7 +245,7 @@ private slots:
 
     void unwritableSettings_warnsAndStillCloses() {
         const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));
-        TfrmMain& w = fixture->Open(path);
+        numlets::TfrmMain& w = fixture->Open(path);
         QVERIFY(w.close());
         QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
         QVERIFY(fixture->dialogs.asked.front().text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")));
