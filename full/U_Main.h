@@ -1,9 +1,9 @@
 // numlet::TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
-// table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate and the editor's notifications),
-// U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu) and U_MainCommands.cpp
-// (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are classes of their
-// own: TLiveResult, TSkinMenu, TFindReplace.
+// table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate
+// and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu)
+// and U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are
+// classes of their own: TLiveResult, TSkinMenu, TFindReplace.
 #pragma once
 
 #include <QMainWindow>

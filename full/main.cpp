@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     TQtDialogs dialogs;
     TDesktopShell shell;
     numlet::TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
-                   QApplication::arguments().mid(1)});
+                           QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
     TSystemPrinters printers;

@@ -49,7 +49,8 @@ struct TMainWindowFixture {
     }
 
     numlet::TfrmMain& Open(const QStringList& arguments = {}) {
-        window = std::make_unique<numlet::TfrmMain>(numlet::TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
+        window = std::make_unique<numlet::TfrmMain>(
+            numlet::TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
         return *window;
     }
 

@@ -412,8 +412,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QTimer::singleShot(0, &w, [&w] { retText(w)->setPlainText(QStringLiteral("1+1")); });
         w.Command("mmiCalculate")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.findChild<TBackgroundWork*>(QStringLiteral("calculation"))->IsBusy(), 20000);
-        QTest::qWait(50);
+        // Until the worker has ended and its end was handled: a result of the old text would have shown by then.
+        const auto* calculation = w.findChild<TBackgroundWork*>(QStringLiteral("calculation"));
+        QTRY_VERIFY_WITH_TIMEOUT(!calculation->IsBusy() && calculation->LiveWorkers() == 0, 20000);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1"));
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
@@ -432,10 +433,12 @@ private slots:
         w.Command("mmiCalculate")->trigger();
         w.close();
         QVERIFY(!w.isVisible());
-        QTest::qWait(200);
+        // Until the worker has ended and its end was handled, which would have shown a result.
+        const auto* calculation = w.findChild<TBackgroundWork*>(QStringLiteral("calculation"));
+        QTRY_VERIFY_WITH_TIMEOUT(calculation->LiveWorkers() == 0, 20000);
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        f.window.reset();  // waits for the worker
+        f.window.reset();
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
 

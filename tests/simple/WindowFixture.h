@@ -28,8 +28,8 @@ struct TWindowFixture {
     }
 
     numlets::TfrmMain& Open(const QString& settingsPath = {}) {
-        window = std::make_unique<numlets::TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
-                                            folder.path());
+        window = std::make_unique<numlets::TfrmMain>(
+            dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath, folder.path());
         return *window;
     }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -313,7 +314,7 @@ private slots:
         w->radDiv->setChecked(true);
         for (int round = 0; round < 3; ++round) {
             w->btnCalculate->click();
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(ChildProcesses() > 0, 20000);  // the division is under way in its process
             QVERIFY(w->Work()->IsBusy());
             QElapsedTimer timer;
             timer.start();
@@ -494,19 +495,16 @@ private slots:
         TBackgroundWork work(&window, *dialogs, &trigger);
         QSignalSpy finished(&work, &TBackgroundWork::Finished);
         bool delivered = false;
-        work.Run<int>(
-            [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
-                return 1;
-            },
-            [&delivered](int) { delivered = true; });
-        QElapsedTimer started;
-        started.start();
+        work.Run<int>([](const TCancelFlag& cancel) { return RunUntilCancelled(cancel); },
+                      [&delivered](int) { delivered = true; });
+        // Looked at by a timer that comes due before the box's: timers come due in the order of their times.
+        std::optional<bool> boxBeforeItsTime;
+        QTimer::singleShot(TBackgroundWork::kProgressDelayMs - 100, &window,
+                           [&] { boxBeforeItsTime = work.Progress() != nullptr; });
         QVERIFY(!trigger.isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(window.cursor().shape(), Qt::BusyCursor, 2000);
-        QTest::qWait(200);
-        if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50) QVERIFY(!work.Progress());
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
+        QCOMPARE(boxBeforeItsTime, std::optional<bool>(false));
         auto* cancelButton = work.Progress()->findChild<QPushButton*>();
         QVERIFY(cancelButton);
         QCOMPARE(cancelButton->text(), QStringLiteral("取消"));
@@ -524,12 +522,7 @@ private slots:
         window.show();
         TBackgroundWork work(&window, *dialogs, nullptr);
         const auto runUntilCancelled = [&work] {
-            work.Run<int>(
-                [](const TCancelFlag& cancel) {
-                    for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
-                    return 1;
-                },
-                [](int) {});
+            work.Run<int>([](const TCancelFlag& cancel) { return RunUntilCancelled(cancel); }, [](int) {});
         };
         runUntilCancelled();
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
@@ -542,8 +535,16 @@ private slots:
         auto* box = work.Progress();
         work.Cancel();
         QVERIFY(!box->isVisible());
-        // Past the 4 seconds after which a progress box may show itself on its own.
-        QTest::qWait(4500);
+        // A progress box shows itself on its own by its timer (after 4 seconds): a timer of the box still running
+        // would show it, so each one comes due now, and the box stays hidden.
+        int pending = 0, due = 0;
+        for (QTimer* timer : box->findChildren<QTimer*>()) {
+            if (!timer->isActive()) continue;
+            ++pending;
+            connect(timer, &QTimer::timeout, &window, [&due] { ++due; });
+            timer->start(0);
+        }
+        QTRY_COMPARE(due, pending);
         QVERIFY(!box->isVisible());
         QVERIFY(WaitForWork(&work));
     }
@@ -575,13 +576,10 @@ private slots:
         auto window = std::make_unique<QWidget>();
         auto* work = new TBackgroundWork(window.get(), *dialogs, nullptr);
         bool delivered = false;
-        work->Run<int>(
-            [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 6000 && !cancel; ++i) QThread::msleep(5);
-                return 1;
-            },
-            [&delivered](int) { delivered = true; });
-        QTest::qWait(100);
+        std::atomic_bool started = false;
+        work->Run<int>([&started](const TCancelFlag& cancel) { return RunUntilCancelled(cancel, &started); },
+                       [&delivered](int) { delivered = true; });
+        QTRY_VERIFY(started.load());
         QElapsedTimer timer;
         timer.start();
         window.reset();
@@ -626,7 +624,7 @@ private slots:
         w->close();
         QVERIFY(!w->isVisible());
         // The computing child is ended, not waited for: the window (and the program) go at once.
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(ChildProcesses() > 0, 20000);
         QElapsedTimer timer;
         timer.start();
         w.reset();
