@@ -55,7 +55,7 @@ void TfrmMain::mmiDemo3Click() { LoadDemo(DemoDocuments()[2]); }
 
 void TfrmMain::mmiStartupClick() {
     if (!FStartupWindow) return;
-    FStartupWindow->edtAllowClose->setText(QStringLiteral("1"));
+    FStartupWindow->AllowClosingByClick();
     FStartupWindow->exec();
 }
 

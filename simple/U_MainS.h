@@ -1,4 +1,4 @@
-// TfrmMain of NumletS: the one-line calculator window with its options, history list and settings.
+// numlets::TfrmMain, the window of NumletS: the one-line calculator with its options, history list and settings.
 #pragma once
 
 #include <QColor>
@@ -45,27 +45,6 @@ public:
     // The About window shown by the Help menu; created on first use when the program did not pass one.
     void SetAboutWindow(TfrmAbout* about) { FAboutWindow = about; }
 
-    QLineEdit* edtExpression;
-    QPushButton* btnCalc;
-    QLineEdit* edtResult;
-    QSpinBox* setXsws;
-    QCheckBox* chkClearInputAndResult;
-    QCheckBox* chkAutoAdd;
-    QCheckBox* chkAutoCopy;
-    QCheckBox* chkFiltrateComma;
-    QCheckBox* chkKeepSpace;
-    QCheckBox* chkKeepHistory;
-    TClickLabel* pnlClearInputAndResult;
-    TClickLabel* pnlAutoAddLabel;
-    TClickLabel* pnlAutoCopyLabel;
-    TClickLabel* pnlFiltrateCommaLabel;
-    TClickLabel* pnlKeepSpace;
-    TClickLabel* pnlKeepHistory;
-    QPushButton* btnFont;
-    QPushButton* btnSaveas;
-    QPushButton* btnClear;
-    QPlainTextEdit* memHistory;
-
     // The action of a menu command by its name in the command table ("mmiSaveAs"). Unknown names are a
     // programming error.
     QAction* Command(std::string_view name) const;
@@ -96,6 +75,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls, named as in the design; tests find them by their object names.
+    QLineEdit* edtExpression;
+    QPushButton* btnCalc;
+    QLineEdit* edtResult;
+    QSpinBox* setXsws;
+    QCheckBox* chkClearInputAndResult;
+    QCheckBox* chkAutoAdd;
+    QCheckBox* chkAutoCopy;
+    QCheckBox* chkFiltrateComma;
+    QCheckBox* chkKeepSpace;
+    QCheckBox* chkKeepHistory;
+    TClickLabel* pnlClearInputAndResult;
+    TClickLabel* pnlAutoAddLabel;
+    TClickLabel* pnlAutoCopyLabel;
+    TClickLabel* pnlFiltrateCommaLabel;
+    TClickLabel* pnlKeepSpace;
+    TClickLabel* pnlKeepHistory;
+    QPushButton* btnFont;
+    QPushButton* btnSaveas;
+    QPushButton* btnClear;
+    QPlainTextEdit* memHistory;
+
     void FormCreate();
     void BuildControls();
     void BuildMenu();

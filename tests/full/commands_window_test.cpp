@@ -163,12 +163,12 @@ private slots:
         TfrmAbout about(shell);
         QCOMPARE(about.windowTitle(), QStringLiteral("关于"));
         QCOMPARE(about.size(), QSize(250, 186));
-        QCOMPARE(about.lblSoftware->text(), QStringLiteral("软件: Numlet"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("版本: v6.9 ( Build 20220917 )"));
+        QCOMPARE(lblSoftware(about)->text(), QStringLiteral("软件: Numlet"));
+        QCOMPARE(lblVersion(about)->text(), QStringLiteral("版本: v6.9 ( Build 20220917 )"));
         about.show();
-        QTest::mouseClick(about.lblWebSite, Qt::LeftButton);
+        QTest::mouseClick(lblWebSite(about), Qt::LeftButton);
         QCOMPARE(shell.urls, QList<QUrl>{QUrl("https://numlet.example/")});
-        QTest::mouseClick(about.btnClose, Qt::LeftButton);
+        QTest::mouseClick(btnClose(about), Qt::LeftButton);
         QVERIFY(!about.isVisible());
     }
 
@@ -178,15 +178,15 @@ private slots:
         TfrmStartup splash;
         QCOMPARE(splash.size(), QSize(400, 300));
         splash.show();
-        QTest::mouseClick(splash.imgStartup, Qt::LeftButton);
+        QTest::mouseClick(imgStartup(splash), Qt::LeftButton);
         QVERIFY(splash.isVisible());  // as at start-up
         splash.hide();
 
         w.SetStartupWindow(&splash);
-        QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(splash.imgStartup, Qt::LeftButton); });
+        QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(imgStartup(splash), Qt::LeftButton); });
         w.Command("mmiStartup")->trigger();  // modal until the click closes it
         QVERIFY(!splash.isVisible());
-        QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
+        QCOMPARE(edtAllowClose(splash)->text(), QStringLiteral("1"));
     }
 
     // A window manager maps and exposes the splash only after a round trip; that late request to paint must
@@ -194,7 +194,7 @@ private slots:
     void splashIsPaintedDuringTheStartupWait() {
         TfrmStartup splash;
         TPaintCounter counter;
-        splash.imgStartup->installEventFilter(&counter);
+        imgStartup(splash)->installEventFilter(&counter);
         bool created = false;
         int paintsBeforeLateExpose = -1;
         bool visibleWhenPainted = false;
@@ -203,7 +203,7 @@ private slots:
                 created = true;
                 QTimer::singleShot(200, &splash, [&] {
                     paintsBeforeLateExpose = counter.paints;
-                    splash.imgStartup->update();
+                    imgStartup(splash)->update();
                     QTimer::singleShot(100, &splash, [&] { visibleWhenPainted = splash.isVisible(); });
                 });
             },

@@ -113,8 +113,8 @@ int main(int argc, char* argv[]) {
         file->hide();
         window.Command("mmiReplace")->trigger();
         auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
-        replace->edtFindText->setText(QStringLiteral("内存"));
-        replace->chkMatchCase->setChecked(true);
+        edtFindText(*replace)->setText(QStringLiteral("内存"));
+        chkMatchCase(*replace)->setChecked(true);
         QApplication::processEvents();
         if (!Save(*replace, stem + QStringLiteral("-replace.png"))) return 1;
     }

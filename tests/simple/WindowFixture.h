@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "simple/U_MainS.h"
+#include "tests/simple/SimpleWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -35,7 +36,7 @@ struct TWindowFixture {
 
     // Types into the expression box of the open window and runs the calculation command.
     void Calculate(const QString& typed) const {
-        window->edtExpression->setText(typed);
+        edtExpression(*window)->setText(typed);
         window->btnCalcClick();
     }
 };

@@ -52,8 +52,8 @@ TIniContent ReadIni(const QString& path) {
 }
 
 QList<bool> Options(const numlets::TfrmMain& w) {
-    return {w.chkClearInputAndResult->isChecked(), w.chkAutoAdd->isChecked(), w.chkAutoCopy->isChecked(),
-            w.chkFiltrateComma->isChecked(), w.chkKeepSpace->isChecked()};
+    return {chkClearInputAndResult(w)->isChecked(), chkAutoAdd(w)->isChecked(), chkAutoCopy(w)->isChecked(),
+            chkFiltrateComma(w)->isChecked(), chkKeepSpace(w)->isChecked()};
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(w.size(), QSize(420, 640));
         QCOMPARE(w.pos(), QPoint(650, 151));
         QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
-        QCOMPARE(w.setXsws->value(), 2);
+        QCOMPARE(setXsws(w)->value(), 2);
         QCOMPARE(w.HistoryBgColor(), QColor(Qt::white));
         QCOMPARE(w.HistoryFontColor(), QColor(0x80, 0, 0));
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9 简易版"));
@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(w.pos(), QPoint(10, 10));
         QCOMPARE(w.HistoryBgColor(), QColor(0xE7, 0xEF, 0xFF));
         QCOMPARE(w.HistoryFontColor(), QColor(0, 0, 0xA0));
-        QCOMPARE(w.memHistory->font().pointSize(), 14);
-        QCOMPARE(w.memHistory->font().family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(w.memHistory->font().bold());
+        QCOMPARE(memHistory(w)->font().pointSize(), 14);
+        QCOMPARE(memHistory(w)->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(memHistory(w)->font().bold());
         QVERIFY(fixture->dialogs.asked.empty());
     }
 
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QSize, size);
         fixture->WriteSettings({"[NumletS]", line});
         numlets::TfrmMain& w = fixture->Open();
-        QCOMPARE(w.setXsws->value(), decimals);
+        QCOMPARE(setXsws(w)->value(), decimals);
         QCOMPARE(w.size(), size);
     }
 
@@ -149,26 +149,26 @@ private slots:
         QVERIFY(fixture->dialogs.asked.empty());
         const QRect screen = w.screen()->availableGeometry();
         QCOMPARE(w.geometry(), screen);
-        QCOMPARE(w.memHistory->font().pointSize(), 500);
+        QCOMPARE(memHistory(w)->font().pointSize(), 500);
 
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=5000", "MainFormTop=-70",
                                 "MainFormWidth=402", "MainFormHeight=395", "FontSize=0"});
         numlets::TfrmMain& moved = fixture->Open();
         QCOMPARE(moved.geometry(), QRect(screen.right() + 1 - 400, screen.top(), 400, 400));
-        QCOMPARE(moved.memHistory->font().pointSize(), 1);
+        QCOMPARE(memHistory(moved)->font().pointSize(), 1);
     }
 
     void savedOptionsAndHistoryLookComeBack() {
         numlets::TfrmMain& first = fixture->Open();
-        first.chkClearInputAndResult->setChecked(true);
-        first.chkAutoCopy->setChecked(false);
-        first.chkKeepSpace->setChecked(true);
-        first.setXsws->setValue(5);
+        chkClearInputAndResult(first)->setChecked(true);
+        chkAutoCopy(first)->setChecked(false);
+        chkKeepSpace(first)->setChecked(true);
+        setXsws(first)->setValue(5);
         first.SetHistoryColors(QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF));
         QFont font(QStringLiteral("DejaVu Serif"), 11);
         font.setItalic(true);
         font.setUnderline(true);
-        first.memHistory->setFont(font);
+        memHistory(first)->setFont(font);
         QVERIFY(first.close());
         const TIniContent ini = ReadIni(fixture->SettingsPath());
         QCOMPARE(ini.values["BgColor"], QStringLiteral("123456"));
@@ -176,21 +176,21 @@ private slots:
 
         numlets::TfrmMain& second = fixture->Open();
         QCOMPARE(Options(second), (QList<bool>{true, true, false, false, true}));
-        QCOMPARE(second.setXsws->value(), 5);
+        QCOMPARE(setXsws(second)->value(), 5);
         QCOMPARE(second.HistoryBgColor(), QColor(0x12, 0x34, 0x56));
         QCOMPARE(second.HistoryFontColor(), QColor(0xAB, 0xCD, 0xEF));
-        QCOMPARE(second.memHistory->font().family(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(second.memHistory->font().pointSize(), 11);
-        QVERIFY(second.memHistory->font().italic() && second.memHistory->font().underline());
-        QVERIFY(!second.memHistory->font().bold());
+        QCOMPARE(memHistory(second)->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(memHistory(second)->font().pointSize(), 11);
+        QVERIFY(memHistory(second)->font().italic() && memHistory(second)->font().underline());
+        QVERIFY(!memHistory(second)->font().bold());
     }
 
     // A bad value keeps only its own key at the design value: the keys after it are read as usual.
     void badValue_warnsAndCostsOnlyItsOwnKey() {
         fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
         numlets::TfrmMain& w = fixture->Open();
-        QCOMPARE(w.memHistory->font().pointSize(), 11);
-        QCOMPARE(w.setXsws->value(), 2);
+        QCOMPARE(memHistory(w)->font().pointSize(), 11);
+        QCOMPARE(setXsws(w)->value(), 2);
         QCOMPARE(Options(w), (QList<bool>{true, false, true, true, true}));
         QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
         const auto& asked = fixture->dialogs.asked.front();
@@ -232,7 +232,7 @@ private slots:
         fixture->window = std::make_unique<numlets::TfrmMain>(
             fixture->dialogs, fixture->shell, TSettingsLocation(fixture->SettingsPath(), own), fixture->folder.path());
         numlets::TfrmMain& w = *fixture->window;
-        QCOMPARE(w.setXsws->value(), 7);
+        QCOMPARE(setXsws(w)->value(), 7);
         QVERIFY(w.close());
         QVERIFY(fixture->dialogs.asked.empty());
         const TIniContent ini = ReadIni(own);
