@@ -1,6 +1,7 @@
-// TDocumentEdit: the editor's notifications, file drops, text copy, margins and the painting of long lines.
+// TDocumentEdit: the editor's notifications, file drops, margins and the painting of long lines.
 #include "full/DocumentEdit.h"
 
+#include "full/DocumentText.h"
 #include "full/ErrorMarks.h"
 #include "full/LongLinePaint.h"
 
@@ -22,14 +23,15 @@
 #include <utility>
 #include <vector>
 
-TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FErrors(new TErrorMarks(*this)) {
+TDocumentEdit::TDocumentEdit(QWidget* parent)
+    : QPlainTextEdit(parent), FErrors(new TErrorMarks(*this)), FText(*document()) {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TDocumentEdit::MarkBrackets);
     setViewportMargins(TErrorMarks::kWidth, 0, 0, 0);
     connect(FErrors, &TErrorMarks::selectionsChanged, this, &TDocumentEdit::ShowMarks);
     // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
     // comes before textChanged, so the window's handlers of textChanged already read the new text.
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-        FollowChange(position, removed, added);
+        FText.FollowChange(position, removed, added);
         KeepLongLinesShaped(position, added);
     });
     // Expressions read from left to right. Left to decide by itself, Qt would search every line for its first
@@ -51,51 +53,7 @@ void TDocumentEdit::KeepLongLinesShaped(int position, int added) {
     }
 }
 
-namespace {
-
-// The characters toPlainText rewrites: the breaks of blocks, lines and frames become "\n", a no-break space
-// a space.
-void AsPlainText(QString& text) {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-            case 0xFDD0:
-            case 0xFDD1:
-            case QChar::ParagraphSeparator:
-            case QChar::LineSeparator: c = u'\n'; break;
-            case QChar::Nbsp: c = u' '; break;
-            default: break;
-        }
-    }
-}
-
-}  // namespace
-
-// Reading the whole text from the document takes a tenth of a second for 10 MB of lines; an edit only
-// rewrites its own range in the copy.
-void TDocumentEdit::FollowChange(int position, int removed, int added) {
-    if (!FPlainTextCurrent) return;
-    const qsizetype length = document()->characterCount() - 1;  // the last block's end is no character
-    // A change of the whole document may count the last block's end too: what does not add up is read again.
-    if (position < 0 || removed < 0 || added < 0 || position + qsizetype(removed) > FPlainText.size() ||
-        position + qsizetype(added) > length || FPlainText.size() - removed + added != length) {
-        FPlainTextCurrent = false;
-        return;
-    }
-    QTextCursor range(document());
-    range.setPosition(position);
-    range.setPosition(position + added, QTextCursor::KeepAnchor);
-    QString inserted = range.selectedText();
-    AsPlainText(inserted);
-    FPlainText.replace(position, removed, inserted);
-}
-
-QString TDocumentEdit::PlainText() const {
-    if (!FPlainTextCurrent || FPlainText.size() != document()->characterCount() - 1) {
-        FPlainText = toPlainText();
-        FPlainTextCurrent = true;
-    }
-    return FPlainText;
-}
+QString TDocumentEdit::PlainText() const { return FText.Text(); }
 
 void TDocumentEdit::SetRightMargin(int width) {
     if (width == FRightMargin) return;

@@ -1,6 +1,6 @@
 // TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events, keeps its
-// colours under a skin, paints long lines by their part in view and holds a copy of its text; the mark of an
-// invalid line is TErrorMarks.
+// colours under a skin and paints long lines by their part in view; the mark of an invalid line is TErrorMarks,
+// the copy of its text TDocumentText.
 #pragma once
 
 #include <QList>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ErrorLocation.h"
+#include "full/DocumentText.h"
 
 class QTextBlock;
 class TErrorMarks;
@@ -33,8 +34,7 @@ public:
     // Room at the right of the text for a margin of that width (the running totals); the text area narrows.
     void SetRightMargin(int width);
     int RightMargin() const { return FRightMargin; }
-    // toPlainText, kept as a copy that each change of the text updates in its own range: the live result
-    // reads it after every key, and reading megabytes from the document each time would hold up typing.
+    // toPlainText, from a copy that each change of the text updates in its own range (TDocumentText).
     QString PlainText() const;
 
 signals:
@@ -75,10 +75,8 @@ private:
     QList<QTextEdit::ExtraSelection> FBracketMarks;
     bool FBracketMatching = true;
     bool FLongLinesPaintedInPart = true;
-    void FollowChange(int position, int removed, int added);
     void KeepLongLinesShaped(int position, int added);
     TErrorMarks* FErrors;
     int FRightMargin = 0;
-    mutable QString FPlainText;
-    mutable bool FPlainTextCurrent = false;
+    mutable TDocumentText FText;
 };
