@@ -51,7 +51,7 @@ void BM_FindFieldKeystroke100k(benchmark::State& state) {
     TWindow w;
     bool flip = false;
     for (auto _ : state) {
-        w.dialog->edtFindText->setText(flip ? QStringLiteral("件") : QStringLiteral("配件"));
+        edtFindText(*w.dialog)->setText(flip ? QStringLiteral("件") : QStringLiteral("配件"));
         flip = !flip;
         state.PauseTiming();
         FinishBackgroundResult(w.highlight->Result());
@@ -63,7 +63,7 @@ BENCHMARK(BM_FindFieldKeystroke100k)->Unit(benchmark::kMicrosecond)->UseRealTime
 // The idle moment after it, on the window's thread: the document's text handed to the worker.
 void BM_FindHighlightWindowThread100k(benchmark::State& state) {
     TWindow w;
-    w.dialog->edtFindText->setText(QStringLiteral("件"));
+    edtFindText(*w.dialog)->setText(QStringLiteral("件"));
     for (auto _ : state) {
         w.highlight->Schedule();
         QCoreApplication::sendPostedEvents();
@@ -78,7 +78,7 @@ BENCHMARK(BM_FindHighlightWindowThread100k)->Unit(benchmark::kMillisecond)->UseR
 // From the idle moment to the count, worker included: every occurrence worked out and counted.
 void BM_FindHighlightCount100k(benchmark::State& state) {
     TWindow w;
-    w.dialog->edtFindText->setText(QStringLiteral("件"));
+    edtFindText(*w.dialog)->setText(QStringLiteral("件"));
     for (auto _ : state) {
         w.highlight->Schedule();
         FinishBackgroundResult(w.highlight->Result());
@@ -90,7 +90,7 @@ BENCHMARK(BM_FindHighlightCount100k)->Unit(benchmark::kMillisecond)->UseRealTime
 // Painting the editor in the middle of the document with its occurrences highlighted.
 void BM_FindHighlightPaint100k(benchmark::State& state) {
     TWindow w;
-    w.dialog->edtFindText->setText(QStringLiteral("件"));
+    edtFindText(*w.dialog)->setText(QStringLiteral("件"));
     FinishBackgroundResult(w.highlight->Result());
     QScrollBar* bar = retText(w.window)->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);

@@ -22,6 +22,7 @@
 #include "bench/RandomDigits.h"
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/Dialogs.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tools/core/qlLongIntCalc.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/OperandEdit.h"
@@ -45,21 +46,23 @@ void Window(benchmark::State& state) {
     TQtDialogs dialogs;
     TfrmToolLongIntCalc window(dialogs);
     window.show();
-    window.edtNum1->setOperand(QString::fromStdString(Digits(digits, 1)));
-    window.edtNum2->setOperand(QString::fromStdString(Digits(digits, 2)));
-    window.radMul->setChecked(true);
+    edtNum1(window)->setOperand(QString::fromStdString(Digits(digits, 1)));
+    edtNum2(window)->setOperand(QString::fromStdString(Digits(digits, 2)));
+    radMul(window)->setChecked(true);
+    QPushButton* calculate = btnCalculate(window);
+    const TLongTextView* result = edtResult(window);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         // A mouse click gives the button the focus; a focused operand field of a million digits would instead
         // spend the window's thread on redrawing its blinking cursor.
-        window.btnCalculate->setFocus();
+        calculate->setFocus();
         // The loop sleeps until the result has been delivered, as the program's own event loop would.
         QEventLoop loop;
         QObject::connect(window.Work(), &TBackgroundWork::Finished, &loop, &QEventLoop::quit);
-        window.btnCalculate->click();
+        calculate->click();
         if (window.Work()->IsBusy()) loop.exec();
-        benchmark::DoNotOptimize(window.edtResult->toPlainText().size());
-        if (window.edtResult->toPlainText().size() != qsizetype(2 * digits))
+        benchmark::DoNotOptimize(result->toPlainText().size());
+        if (result->toPlainText().size() != qsizetype(2 * digits))
             state.SkipWithError("the result field does not hold the product");
     }
     rusage usage{};
@@ -74,14 +77,15 @@ void Paste(benchmark::State& state) {
     window.show();
     QApplication::clipboard()->setText(QString::fromStdString(Digits(size_t(state.range(0)), 3)));
     QCoreApplication::processEvents();
+    TOperandEdit* operand = edtNum1(window);
     for (auto _ : state) {
-        window.edtNum1->setFocus();
-        window.edtNum1->selectAll();
+        operand->setFocus();
+        operand->selectAll();
         QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::sendEvent(window.edtNum1, &paste);
-        window.edtNum1->repaint();
+        QCoreApplication::sendEvent(operand, &paste);
+        operand->repaint();
         QCoreApplication::processEvents();
-        if (window.edtNum1->operand().size() != state.range(0)) state.SkipWithError("the operand was not pasted whole");
+        if (operand->operand().size() != state.range(0)) state.SkipWithError("the operand was not pasted whole");
     }
 }
 

@@ -1,6 +1,8 @@
-// TDocumentEdit: event notifications and file drops of the document editor.
+// TDocumentEdit: the editor's notifications, file drops, margins and the painting of long lines.
 #include "full/DocumentEdit.h"
 
+#include "full/DocumentText.h"
+#include "full/ErrorMarks.h"
 #include "full/LongLinePaint.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -21,58 +23,15 @@
 #include <utility>
 #include <vector>
 
-// The narrow strip left of the text that marks the line that makes the document invalid.
-class TErrorGutter : public QWidget {
-public:
-    explicit TErrorGutter(TDocumentEdit* editor) : QWidget(editor), FEditor(editor) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QTextBlock block = FEditor->document()->findBlockByNumber(FEditor->FErrorBlock);
-        if (!block.isValid() || !block.isVisible()) return;
-        const QRectF line = FEditor->blockBoundingGeometry(block).translated(FEditor->contentOffset());
-        const qreal size = std::min<qreal>(width() - 4, line.height() - 4);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xD0, 0x20, 0x20));
-        painter.drawEllipse(QRectF((width() - size) / 2, line.top() + (line.height() - size) / 2, size, size));
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::ToolTip) {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            const QTextBlock block = FEditor->document()->findBlockByNumber(FEditor->FErrorBlock);
-            const QRectF line =
-                block.isValid() ? FEditor->blockBoundingGeometry(block).translated(FEditor->contentOffset()) : QRectF();
-            if (line.contains(QPointF(line.left(), help->pos().y())))
-                QToolTip::showText(help->globalPos(), FEditor->FErrorReason, this);
-            else
-                QToolTip::hideText();
-            return true;
-        }
-        return QWidget::event(event);
-    }
-
-private:
-    TDocumentEdit* FEditor;
-};
-
-namespace {
-
-constexpr int kGutterWidth = 12;
-
-}  // namespace
-
-TDocumentEdit::TDocumentEdit(QWidget* parent) : QPlainTextEdit(parent), FGutter(new TErrorGutter(this)) {
-    FGutter->setObjectName(QStringLiteral("errorGutter"));
+TDocumentEdit::TDocumentEdit(QWidget* parent)
+    : QPlainTextEdit(parent), FErrors(new TErrorMarks(*this)), FText(*document()) {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TDocumentEdit::MarkBrackets);
-    setViewportMargins(kGutterWidth, 0, 0, 0);
-    connect(this, &QPlainTextEdit::updateRequest, FGutter, [this](const QRect&, int) { FGutter->update(); });
+    setViewportMargins(TErrorMarks::kWidth, 0, 0, 0);
+    connect(FErrors, &TErrorMarks::selectionsChanged, this, &TDocumentEdit::ShowMarks);
     // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
     // comes before textChanged, so the window's handlers of textChanged already read the new text.
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-        FollowChange(position, removed, added);
+        FText.FollowChange(position, removed, added);
         KeepLongLinesShaped(position, added);
     });
     // Expressions read from left to right. Left to decide by itself, Qt would search every line for its first
@@ -94,107 +53,32 @@ void TDocumentEdit::KeepLongLinesShaped(int position, int added) {
     }
 }
 
-namespace {
-
-// The characters toPlainText rewrites: the breaks of blocks, lines and frames become "\n", a no-break space
-// a space.
-void AsPlainText(QString& text) {
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-            case 0xFDD0:
-            case 0xFDD1:
-            case QChar::ParagraphSeparator:
-            case QChar::LineSeparator: c = u'\n'; break;
-            case QChar::Nbsp: c = u' '; break;
-            default: break;
-        }
-    }
-}
-
-}  // namespace
-
-// Reading the whole text from the document takes a tenth of a second for 10 MB of lines; an edit only
-// rewrites its own range in the copy.
-void TDocumentEdit::FollowChange(int position, int removed, int added) {
-    if (!FPlainTextCurrent) return;
-    const qsizetype length = document()->characterCount() - 1;  // the last block's end is no character
-    // A change of the whole document may count the last block's end too: what does not add up is read again.
-    if (position < 0 || removed < 0 || added < 0 || position + qsizetype(removed) > FPlainText.size() ||
-        position + qsizetype(added) > length || FPlainText.size() - removed + added != length) {
-        FPlainTextCurrent = false;
-        return;
-    }
-    QTextCursor range(document());
-    range.setPosition(position);
-    range.setPosition(position + added, QTextCursor::KeepAnchor);
-    QString inserted = range.selectedText();
-    AsPlainText(inserted);
-    FPlainText.replace(position, removed, inserted);
-}
-
-QString TDocumentEdit::PlainText() const {
-    if (!FPlainTextCurrent || FPlainText.size() != document()->characterCount() - 1) {
-        FPlainText = toPlainText();
-        FPlainTextCurrent = true;
-    }
-    return FPlainText;
-}
+QString TDocumentEdit::PlainText() const { return FText.Text(); }
 
 void TDocumentEdit::SetRightMargin(int width) {
     if (width == FRightMargin) return;
     FRightMargin = width;
-    setViewportMargins(kGutterWidth, 0, width, 0);
+    setViewportMargins(TErrorMarks::kWidth, 0, width, 0);
 }
 
 void TDocumentEdit::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
-    FGutter->setGeometry(area.left(), area.top(), kGutterWidth, area.height());
+    FErrors->setGeometry(area.left(), area.top(), TErrorMarks::kWidth, area.height());
 }
 
-// Hovering the line that makes the document invalid tells why, as the gutter's mark does.
-bool TDocumentEdit::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && FErrorBlock >= 0) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (cursorForPosition(help->pos()).blockNumber() == FErrorBlock) {
-            QToolTip::showText(help->globalPos(), FErrorReason, viewport());
-            return true;
-        }
-    }
-    return QPlainTextEdit::viewportEvent(event);
+QRectF TDocumentEdit::LineGeometry(const QTextBlock& block) const {
+    return blockBoundingGeometry(block).translated(contentOffset());
 }
 
-void TDocumentEdit::ShowError(int block, int column, int length, const QString& reason) {
-    FErrorBlock = block;
-    FErrorReason = reason;
-    QList<QTextEdit::ExtraSelection> marks;
-    const QTextBlock line = document()->findBlockByNumber(block);
-    if (line.isValid() && length > 0) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(line);
-        mark.cursor.setPosition(line.position() + column);
-        mark.cursor.setPosition(line.position() + std::min(column + length, line.length() - 1),
-                                QTextCursor::KeepAnchor);
-        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        mark.format.setUnderlineColor(QColor(0xD0, 0x20, 0x20));
-        mark.format.setToolTip(reason);
-        marks << mark;
-    }
-    FErrorMarks = marks;
-    ShowMarks();
-    FGutter->update();
+QString TDocumentEdit::MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
+                                 bool inSelection) {
+    return FErrors->Mark(lines, where, inSelection);
 }
 
-void TDocumentEdit::ClearError() {
-    if (FErrorBlock < 0) return;
-    FErrorBlock = -1;
-    FErrorReason.clear();
-    FErrorMarks.clear();
-    ShowMarks();
-    FGutter->update();
-}
+void TDocumentEdit::ClearError() { FErrors->Clear(); }
 
-void TDocumentEdit::ShowMarks() { setExtraSelections(FErrorMarks + FBracketMarks); }
+void TDocumentEdit::ShowMarks() { setExtraSelections(FErrors->Selections() + FBracketMarks); }
 
 void TDocumentEdit::SetBracketMatching(bool on) {
     FBracketMatching = on;
@@ -364,30 +248,4 @@ void TDocumentEdit::dropEvent(QDropEvent* event) {
         return;
     }
     QPlainTextEdit::dropEvent(event);
-}
-
-QString TDocumentEdit::MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
-                                 bool inSelection) {
-    if (!where) {
-        ClearError();
-        return {};
-    }
-    int firstBlock = 0, firstColumn = 0;
-    if (inSelection) {
-        const int start = textCursor().selectionStart();
-        const QTextBlock block = document()->findBlock(start);
-        firstBlock = block.blockNumber();
-        firstColumn = start - block.position();
-    }
-    const int block = firstBlock + where->line;
-    // The location counts UTF-8 bytes of the line; the editor counts UTF-16 units.
-    int column = where->line == 0 ? firstColumn : 0, length = 0;
-    if (where->column >= 0 && where->line < static_cast<int>(lines.size())) {
-        const std::string& line = lines[where->line];
-        column += static_cast<int>(QString::fromStdString(line.substr(0, where->column)).size());
-        length = static_cast<int>(QString::fromStdString(line.substr(where->column, where->length)).size());
-    }
-    const QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
-    ShowError(block, column, length, reason);
-    return reason;
 }

@@ -1,9 +1,11 @@
-// TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events and keeps
-// its colours under a skin.
+// TDocumentEdit: the document editor, a plain-text edit that reports key, mouse and file-drop events, keeps its
+// colours under a skin and paints long lines by their part in view; the mark of an invalid line is TErrorMarks,
+// the copy of its text TDocumentText.
 #pragma once
 
 #include <QList>
 #include <QPlainTextEdit>
+#include <QRectF>
 #include <QUrl>
 
 #include <optional>
@@ -11,29 +13,29 @@
 #include <vector>
 
 #include "common/ErrorLocation.h"
+#include "full/DocumentText.h"
+
+class QTextBlock;
+class TErrorMarks;
 
 class TDocumentEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TDocumentEdit(QWidget* parent = nullptr);
 
-    // Marks the line (a block) that makes the document invalid: a sign in the narrow gutter on the left,
-    // with the reason as its tool tip, and a wavy underline under [column, column + length) when length > 0.
-    void ShowError(int block, int column, int length, const QString& reason);
-    void ClearError();
-    // Marks where the lines of a calculation go wrong (or clears the mark when where is empty) and returns the
-    // reason with the document's line number ("第3行: 运算符后缺少数字"). inSelection: the lines are the
-    // selection's, whose first line may begin inside its block.
+    // The mark of the line that makes the document invalid, and its gutter on the left.
+    TErrorMarks& Errors() const { return *FErrors; }
+    // The calculation's names for Errors().Mark and Errors().Clear.
     QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
                       bool inSelection);
-    int ErrorBlock() const { return FErrorBlock; }
+    void ClearError();
+    // Where a block lies in the viewport's coordinates (also the gutter's, which has the viewport's top).
+    QRectF LineGeometry(const QTextBlock& block) const;
     // Room at the right of the text for a margin of that width (the running totals); the text area narrows.
     void SetRightMargin(int width);
     int RightMargin() const { return FRightMargin; }
-    // toPlainText, kept as a copy that each change of the text updates in its own range: the live result
-    // reads it after every key, and reading megabytes from the document each time would hold up typing.
+    // toPlainText, from a copy that each change of the text updates in its own range (TDocumentText).
     QString PlainText() const;
-    QString ErrorReason() const { return FErrorReason; }
 
 signals:
     // Each is emitted after the editor has handled the event, so caret and selection are current.
@@ -46,7 +48,6 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,18 +70,13 @@ public:
     void SetLongLinesPaintedInPart(bool on) { FLongLinesPaintedInPart = on; }
 
 private:
-    friend class TErrorGutter;
     void MarkBrackets();
     void ShowMarks();
-    QList<QTextEdit::ExtraSelection> FErrorMarks, FBracketMarks;
+    QList<QTextEdit::ExtraSelection> FBracketMarks;
     bool FBracketMatching = true;
     bool FLongLinesPaintedInPart = true;
-    void FollowChange(int position, int removed, int added);
     void KeepLongLinesShaped(int position, int added);
-    QWidget* FGutter;
-    int FErrorBlock = -1;
+    TErrorMarks* FErrors;
     int FRightMargin = 0;
-    QString FErrorReason;
-    mutable QString FPlainText;
-    mutable bool FPlainTextCurrent = false;
+    mutable TDocumentText FText;
 };

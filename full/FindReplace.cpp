@@ -96,7 +96,7 @@ void TFindReplace::Notice(const QString& text) {
 
 void TFindReplace::Open(TFindReplaceDialog& dialog) {
     const QString selected = SelectedPlainText(FDocument.textCursor());
-    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n'))) dialog.edtFindText->setText(selected);
+    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n'))) dialog.SetFindText(selected);
     Notice({});
     dialog.Execute();
     Follow(&dialog);

@@ -124,6 +124,8 @@ bool TFindReplaceDialog::SearchesUp() const { return radUp && radUp->isChecked()
 
 bool TFindReplaceDialog::InSelection() const { return chkInSelection && chkInSelection->isChecked(); }
 
+void TFindReplaceDialog::SetFindText(const QString& text) { edtFindText->setText(text); }
+
 void TFindReplaceDialog::RememberSearch(const QString& text) {
     if (text.isEmpty()) return;
     const QString typed = edtFindText->text();

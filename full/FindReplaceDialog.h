@@ -26,24 +26,13 @@ public:
     bool SearchesUp() const;
     // The replace dialog with "仅在选定内容中" ticked.
     bool InSelection() const;
+    // The find text, as the caret's selection gives it when the dialog opens.
+    void SetFindText(const QString& text);
     // Puts a searched text at the top of the find field's list, which keeps the last ten.
     void RememberSearch(const QString& text);
 
     // Shows the dialog without waiting for it, in front, with the find text selected in its focused field.
     void Execute();
-
-    QComboBox* drpFindText = nullptr;     // editable; the last ten searches
-    QLineEdit* edtFindText = nullptr;     // its edit field
-    QLineEdit* edtReplaceText = nullptr;  // the replace dialog only
-    QCheckBox* chkWholeWord = nullptr;
-    QCheckBox* chkMatchCase = nullptr;
-    QRadioButton* radUp = nullptr;        // the find dialog only
-    QRadioButton* radDown = nullptr;      // the find dialog only
-    QCheckBox* chkInSelection = nullptr;  // the replace dialog only
-    QPushButton* btnFindNext = nullptr;
-    QPushButton* btnReplace = nullptr;     // the replace dialog only
-    QPushButton* btnReplaceAll = nullptr;  // the replace dialog only
-    QPushButton* btnCancel = nullptr;
 
 signals:
     void findNext();
@@ -59,5 +48,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Controls, named as in the design.
+    QComboBox* drpFindText = nullptr;     // editable; the last ten searches
+    QLineEdit* edtFindText = nullptr;     // its edit field
+    QLineEdit* edtReplaceText = nullptr;  // the replace dialog only
+    QCheckBox* chkWholeWord = nullptr;
+    QCheckBox* chkMatchCase = nullptr;
+    QRadioButton* radUp = nullptr;        // the find dialog only
+    QRadioButton* radDown = nullptr;      // the find dialog only
+    QCheckBox* chkInSelection = nullptr;  // the replace dialog only
+    QPushButton* btnFindNext = nullptr;
+    QPushButton* btnReplace = nullptr;     // the replace dialog only
+    QPushButton* btnReplaceAll = nullptr;  // the replace dialog only
+    QPushButton* btnCancel = nullptr;
+
     void UpdateButtons();
 };

@@ -96,8 +96,10 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
     CentreOnFirstShow(*this);
 
     pnlTools = new QWidget(this);
+    pnlTools->setObjectName(QStringLiteral("pnlTools"));
     pnlTools->setFixedHeight(39);
     lblZoom = new QLabel(QStringLiteral("缩放"), pnlTools);
+    lblZoom->setObjectName(QStringLiteral("lblZoom"));
     drpZoom = new QComboBox(pnlTools);
     drpZoom->setObjectName(QStringLiteral("drpZoom"));
     drpZoom->setMaxVisibleItems(10);

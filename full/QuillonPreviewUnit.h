@@ -46,17 +46,6 @@ public:
     // The paper of PDF files: A4 upright, or the paper of the last confirmed print dialog.
     QPageLayout ExportPageLayout() const { return FExportLayout; }
 
-    QWidget* pnlTools = nullptr;
-    QLabel* lblZoom = nullptr;
-    QComboBox* drpZoom = nullptr;
-    QPushButton* btnPrintNow = nullptr;
-    QPushButton* btnClose = nullptr;
-    QPushButton* btnPrinter = nullptr;      // Qt's print dialog: another printer, copies, pages
-    QPushButton* btnExportPdf = nullptr;    // the same pages into a PDF file
-    QCheckBox* chkSelectionOnly = nullptr;  // "仅打印选定内容"
-    QLabel* lblPage = nullptr;              // "第 3 / 33 页"
-    TNicePreview* npvNicePreview = nullptr;
-
 public slots:
     void drpZoomChange();
     void btnPrintNowClick();
@@ -69,6 +58,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Controls, named as in the design.
+    QWidget* pnlTools = nullptr;
+    QLabel* lblZoom = nullptr;
+    QComboBox* drpZoom = nullptr;
+    QPushButton* btnPrintNow = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnPrinter = nullptr;      // Qt's print dialog: another printer, copies, pages
+    QPushButton* btnExportPdf = nullptr;    // the same pages into a PDF file
+    QCheckBox* chkSelectionOnly = nullptr;  // "仅打印选定内容"
+    QLabel* lblPage = nullptr;              // "第 3 / 33 页"
+    TNicePreview* npvNicePreview = nullptr;
+
     void FormCreate();
     void FormShow();
     void SelectFitWidthEntry();

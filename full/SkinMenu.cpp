@@ -36,7 +36,6 @@ void TSkinMenu::BuildSkinMenu(const QString& programFolder) {
         item->setCheckable(true);
         item->setData(static_cast<int>(FSkinPaths.size()));
         FSkinPaths.push_back(QByteArray::fromStdString(entry.Path));
-        FSkinFiles << QFile::decodeName(FSkinPaths.back());
         // Qt toggles the tick before it reports the click; the tick is the handler's to set.
         connect(item, &QAction::triggered, this, [this, item] {
             item->setChecked(!item->isChecked());

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QStringList>
 
 #include <vector>
 
@@ -33,9 +32,6 @@ public:
     void ClickItemsWithKey(const QString& key);
     void ClickFirstItem();
 
-    // The paths behind the items; an item's data is its index here.
-    const QStringList& SkinFiles() const { return FSkinFiles; }
-    const TSkinData& SkinData() const { return FSkinData; }
     // The key of the skin in force ("深色"): the stored key at start-up, then that of each skin chosen.
     const QString& CurrentSkin() const { return FCurrentSkin; }
 
@@ -44,8 +40,8 @@ private:
     TDialogs& FDialogs;
     QWidget& FWindow;
     QString FCurrentSkin;
-    QStringList FSkinFiles;
-    std::vector<QByteArray> FSkinPaths;  // the same paths as the file system spells them
+    // The paths behind the items, as the file system spells them; an item's data is its index here.
+    std::vector<QByteArray> FSkinPaths;
     QByteArray FSkinFolder;
     TSkinData FSkinData;
 };

@@ -1,9 +1,9 @@
-// TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
+// numlet::TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
-// table in U_MainCommandTable.cpp), U_MainCalculation.cpp (Calculate and the editor's notifications),
-// U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu) and U_MainCommands.cpp
-// (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are classes of their
-// own: TLiveResult, TSkinMenu, TFindReplace.
+// table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate
+// and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu)
+// and U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are
+// classes of their own: TLiveResult, TSkinMenu, TFindReplace.
 #pragma once
 
 #include <QMainWindow>
@@ -46,10 +46,13 @@ class TQuillonPreviewForm;
 class TSkinMenu;
 class TfrmAbout;
 class TfrmStartup;
-struct TCommandRow;
 struct TDemoDocument;
 struct TLinesOutcome;
 struct TTotalsScope;
+
+namespace numlet {
+
+struct TCommandRow;
 
 // What the window needs from outside: the dialog and shell seams, where its files lie, its command line.
 struct TMainEnvironment {
@@ -159,6 +162,8 @@ private:
 
     void FormCreate();
     void BuildControls();
+    // Makes the runners and helpers behind the controls and connects the controls' notifications (U_MainWiring.cpp).
+    void ConnectControls();
     void BuildCommands();
     void BuildMenus();
     void BuildToolBar();
@@ -192,8 +197,6 @@ private:
     // Document state.
     QString FDocumentFile;
     int FCalcScope = 0;
-    // Set while the window is created: the result box is not reset by the editor's first notifications.
-    bool FSkipNextChange = true;
 
     // Controls, named as in the design.
     QToolBar* tblTools = nullptr;
@@ -232,3 +235,5 @@ private:
     TQuillonPreviewForm* FPreviewWindow = nullptr;
     std::map<std::string, QAction*, std::less<>> FCommands;  // by command name
 };
+
+}  // namespace numlet

@@ -27,6 +27,8 @@
 
 #include <optional>
 
+namespace numlet {
+
 namespace {
 
 // "计算出错: 除数为零": why a valid text has no proper value.
@@ -96,10 +98,6 @@ void TfrmMain::mmiCalculateBClick() { mmiCalculateClick(); }
 
 void TfrmMain::retTextChange() {
     FLiveResult->Schedule();
-    if (FSkipNextChange) {
-        FSkipNextChange = false;
-        return;
-    }
     edtResult->setText(QStringLiteral("0"));
     UpdateCaretStatus();
     UpdateCalcScope();
@@ -189,3 +187,5 @@ void TfrmMain::ShowSyntaxColours(bool shown) {
 void TfrmMain::mmiShowTotalsClick() { ShowTotals(Command("mmiShowTotals")->isChecked()); }
 
 void TfrmMain::mmiSyntaxColoursClick() { ShowSyntaxColours(Command("mmiSyntaxColours")->isChecked()); }
+
+}  // namespace numlet

@@ -3,6 +3,8 @@
 
 #include "full/U_Main.h"
 
+namespace numlet {
+
 namespace {
 
 using enum TMenuPlace;
@@ -62,3 +64,5 @@ std::span<const TCommandRow> MainCommandTable() {
     // clang-format on
     return kCommands;
 }
+
+}  // namespace numlet

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace numlet {
+
 class TfrmMain;
 
 // The menu that holds a command; mmiDemo is the Help menu's demo submenu.
@@ -29,8 +31,10 @@ struct TCommandRow {
     TCommandIcon Icon;
     int ToolGroup;  // 0: no tool button; buttons run by group, a separator between two groups
     bool EnabledAtStart;
-    void (TfrmMain::*Handler)();  // nullptr: its window is not built yet, and the command stays disabled
+    void (TfrmMain::*Handler)();
 };
 
 // In menu order.
 std::span<const TCommandRow> MainCommandTable();
+
+}  // namespace numlet

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace numlet {
+
 void TfrmMain::mmiExitClick() { close(); }
 
 // FormClose: asks about unsaved changes, and writes the settings whatever the answer.
@@ -53,7 +55,7 @@ void TfrmMain::mmiDemo3Click() { LoadDemo(DemoDocuments()[2]); }
 
 void TfrmMain::mmiStartupClick() {
     if (!FStartupWindow) return;
-    FStartupWindow->edtAllowClose->setText(QStringLiteral("1"));
+    FStartupWindow->AllowClosingByClick();
     FStartupWindow->exec();
 }
 
@@ -68,3 +70,5 @@ void TfrmMain::mmiToolLoanCalcClick() { ShowToolWindow(FToolWindows.LoanCalc); }
 void TfrmMain::mmiToolLongIntCalcClick() { ShowToolWindow(FToolWindows.LongIntCalc); }
 void TfrmMain::mmiToolPermutationClick() { ShowToolWindow(FToolWindows.Permutation); }
 void TfrmMain::mmiToolCombinationClick() { ShowToolWindow(FToolWindows.Combination); }
+
+}  // namespace numlet

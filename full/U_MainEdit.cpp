@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QTextCursor>
 
+namespace numlet {
+
 namespace {
 
 // A line edit drops its selection when the menu bar takes the focus (Alt, or a menu's letter); the selection
@@ -186,3 +188,5 @@ void TfrmMain::mmiClearClick() {
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
 }
+
+}  // namespace numlet

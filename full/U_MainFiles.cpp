@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMimeData>
 
+namespace numlet {
+
 namespace {
 
 const QString kOpenFilter = QStringLiteral("Quillon Calculator ( *.qlc );;All Files ( *.* )");
@@ -171,3 +173,5 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     FilesDropped(event->mimeData()->urls());
 }
+
+}  // namespace numlet

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 
+namespace numlet {
+
 namespace {
 
 QFont pixelFont(int pixels, bool bold = false) {
@@ -79,6 +81,7 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     BuildMenus();
     BuildToolBar();
     BuildControls();
+    ConnectControls();
     FormCreate();
 }
 
@@ -86,7 +89,6 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate() {
-    FSkipNextChange = true;
     FDocumentFile.clear();
     FCalcScope = 0;
     setWindowTitle(QStringLiteral("Numlet v6.9"));
@@ -109,10 +111,6 @@ void TfrmMain::FormCreate() {
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     }
-    // The editor raises no change notification of its own while the window is set up; the flag only
-    // absorbed those of a command-line document, which leaves the document unmodified anyway. From now on
-    // every change counts, the user's first edit included.
-    FSkipNextChange = false;
 }
 
 namespace {
@@ -149,9 +147,9 @@ void TfrmMain::BuildCommands() {
         } else {
             action->setToolTip(hint);
         }
-        action->setEnabled(row.Handler && row.EnabledAtStart);
+        action->setEnabled(row.EnabledAtStart);
         // An error of a command is reported where it is connected: no exception reaches the event loop.
-        if (row.Handler) connect(action, &QAction::triggered, this, Guarded(FDialogs, this, row.Handler));
+        connect(action, &QAction::triggered, this, Guarded(FDialogs, this, row.Handler));
         FCommands.emplace(row.Name, action);
     }
 }
@@ -318,32 +316,10 @@ void TfrmMain::BuildControls() {
     stbLiveResult->setObjectName(QStringLiteral("stbLiveResult"));
     stbLiveResult->setToolTip(QStringLiteral("按F5计算时将得到的结果（选中文字时为所选部分）"));
     stbStatus->addWidget(stbLiveResult, 1);
-
-    FRevision = new TInputRevision(this);
-    FRevision->Watch(retText);
-    FCalculation = new TBackgroundWork(this, FDialogs);
-    FCalculation->setObjectName(QStringLiteral("calculation"));
-    for (const char* name : {"mmiCalculate", "mmiCalculateB"}) FCalculation->AddTrigger(Command(name));
-    FLiveResult = new TLiveResult(*this, FDialogs, [this] { return ScopeSnapshotOf(*retText, FCalcScope == 1); });
-    FLiveResult->setObjectName(QStringLiteral("liveResult"));
-    connect(FLiveResult, &TLiveResult::Ready, this, &TfrmMain::ShowLiveOutcome);
-    connect(FLiveResult, &TLiveResult::Failed, this, &TfrmMain::ShowLiveFailure);
-    connect(retText->document(), &QTextDocument::modificationChanged, Command("mmiSave"), &QAction::setEnabled);
-    connect(retText, &QPlainTextEdit::textChanged, this, Guarded(FDialogs, this, &TfrmMain::retTextChange));
-    connect(retText, &TDocumentEdit::keyPressed, this, Guarded(FDialogs, this, &TfrmMain::retTextKeyPress));
-    connect(retText, &TDocumentEdit::keyReleased, this, Guarded(FDialogs, this, &TfrmMain::retTextKeyUp));
-    connect(retText, &TDocumentEdit::mouseReleased, this, Guarded(FDialogs, this, &TfrmMain::retTextMouseUp));
-    connect(retText, &TDocumentEdit::filesDropped, this, &TfrmMain::FilesDropped);
-    connect(pnlAutoCopyLabel, &TClickLabel::clicked, this, Guarded(FDialogs, this, &TfrmMain::pnlAutoCopyLabelClick));
-    connect(setXsws, &QSpinBox::valueChanged, FLiveResult, &TLiveResult::Schedule);
-
-    FHighlighter = new TDocumentHighlighter(*retText);
-    FTotals = new TTotalsMargin(*retText, FDialogs, [this] { return TotalsScope(); });
-    FTotals->SetDecimals(setXsws->text());
-    connect(setXsws, &QSpinBox::valueChanged, FTotals, [this] { FTotals->SetDecimals(setXsws->text()); });
-    connect(retText, &QPlainTextEdit::textChanged, FTotals, &TTotalsMargin::Schedule);
 }
 
 void TfrmMain::ReportError(const QString& text) { ::ReportError(FDialogs, this, QStringLiteral("Numlet"), text); }
 
 QString TfrmMain::CurrentSkin() const { return FSkinMenu->CurrentSkin(); }
+
+}  // namespace numlet

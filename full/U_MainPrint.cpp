@@ -11,6 +11,8 @@
 
 #include <QFontMetricsF>
 
+namespace numlet {
+
 namespace {
 
 // The editor's tab stops, which the printed lines keep.
@@ -62,3 +64,5 @@ void TfrmMain::mmiExportPdfClick() {
         return;
     if (FPreviewWindow) FPreviewWindow->ExportDocument(lines, EditorTabs(*retText));
 }
+
+}  // namespace numlet

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSpinBox>
 
+namespace numlet {
+
 void TfrmMain::LoadSettings() {
     const auto read = ReadNumletSettings(QFile::encodeName(FSettingsPath.ReadPath).toStdString());
     if (!read.FileExists) {
@@ -60,3 +62,5 @@ void TfrmMain::SaveSettings() {
                             QString::fromStdString(SettingsWriteFailedMessage(error)), QMessageBox::Ok,
                             QMessageBox::Ok);
 }
+
+}  // namespace numlet

@@ -28,6 +28,8 @@ TfrmStartup::TfrmStartup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     CentreOnFirstShow(*this);
 }
 
+void TfrmStartup::AllowClosingByClick() { edtAllowClose->setText(QStringLiteral("1")); }
+
 void TfrmStartup::imgStartupClick() {
     if (edtAllowClose->text() == QLatin1String("1")) close();
 }

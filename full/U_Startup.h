@@ -13,8 +13,8 @@ class TfrmStartup : public QDialog {
 public:
     explicit TfrmStartup(QWidget* parent = nullptr);
 
-    TClickLabel* imgStartup;
-    QLineEdit* edtAllowClose;  // "1" lets a click on the picture close the window
+    // From the Help menu a click on the picture closes the window; at start-up it does not.
+    void AllowClosingByClick();
 
     // The start-up's splash: shown while `createWindows` runs and for `milliseconds` after it, then hidden.
     // Events keep being handled all that time (user input excepted), because a window manager maps and
@@ -24,4 +24,9 @@ public:
 
 public slots:
     void imgStartupClick();
+
+private:
+    // Controls, named as in the design.
+    TClickLabel* imgStartup;
+    QLineEdit* edtAllowClose;  // "1" lets a click on the picture close the window
 };

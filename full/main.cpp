@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
-                   QApplication::arguments().mid(1)});
+    numlet::TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
+                           QApplication::arguments().mid(1)});
 
     TfrmStartup splash;
     TSystemPrinters printers;

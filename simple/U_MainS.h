@@ -1,4 +1,4 @@
-// TfrmMain of NumletS: the one-line calculator window with its options, history list and settings.
+// numlets::TfrmMain, the window of NumletS: the one-line calculator with its options, history list and settings.
 #pragma once
 
 #include <QColor>
@@ -32,6 +32,8 @@ class TDialogs;
 class TShell;
 class TfrmAbout;
 
+namespace numlets {
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,27 +44,6 @@ public:
 
     // The About window shown by the Help menu; created on first use when the program did not pass one.
     void SetAboutWindow(TfrmAbout* about) { FAboutWindow = about; }
-
-    QLineEdit* edtExpression;
-    QPushButton* btnCalc;
-    QLineEdit* edtResult;
-    QSpinBox* setXsws;
-    QCheckBox* chkClearInputAndResult;
-    QCheckBox* chkAutoAdd;
-    QCheckBox* chkAutoCopy;
-    QCheckBox* chkFiltrateComma;
-    QCheckBox* chkKeepSpace;
-    QCheckBox* chkKeepHistory;
-    TClickLabel* pnlClearInputAndResult;
-    TClickLabel* pnlAutoAddLabel;
-    TClickLabel* pnlAutoCopyLabel;
-    TClickLabel* pnlFiltrateCommaLabel;
-    TClickLabel* pnlKeepSpace;
-    TClickLabel* pnlKeepHistory;
-    QPushButton* btnFont;
-    QPushButton* btnSaveas;
-    QPushButton* btnClear;
-    QPlainTextEdit* memHistory;
 
     // The action of a menu command by its name in the command table ("mmiSaveAs"). Unknown names are a
     // programming error.
@@ -94,6 +75,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls, named as in the design; tests find them by their object names.
+    QLineEdit* edtExpression;
+    QPushButton* btnCalc;
+    QLineEdit* edtResult;
+    QSpinBox* setXsws;
+    QCheckBox* chkClearInputAndResult;
+    QCheckBox* chkAutoAdd;
+    QCheckBox* chkAutoCopy;
+    QCheckBox* chkFiltrateComma;
+    QCheckBox* chkKeepSpace;
+    QCheckBox* chkKeepHistory;
+    TClickLabel* pnlClearInputAndResult;
+    TClickLabel* pnlAutoAddLabel;
+    TClickLabel* pnlAutoCopyLabel;
+    TClickLabel* pnlFiltrateCommaLabel;
+    TClickLabel* pnlKeepSpace;
+    TClickLabel* pnlKeepHistory;
+    QPushButton* btnFont;
+    QPushButton* btnSaveas;
+    QPushButton* btnClear;
+    QPlainTextEdit* memHistory;
+
     void FormCreate();
     void BuildControls();
     void BuildMenu();
@@ -133,3 +136,5 @@ private:
     QStringList HistoryLines() const;
     bool RecallLineAt(const QPoint& position);
 };
+
+}  // namespace numlets

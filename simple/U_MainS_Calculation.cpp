@@ -18,6 +18,8 @@
 #include "common/gui/InputRevision.h"
 #include "engine/KelParser10.h"
 
+namespace numlets {
+
 void TfrmMain::btnCalcClick() {
     const TSimpleOptions options{.ClearInputAndResult = chkClearInputAndResult->isChecked(),
                                  .AutoAdd = chkAutoAdd->isChecked(),
@@ -129,3 +131,5 @@ void TfrmMain::pnlAutoCopyLabelClick() { chkAutoCopy->toggle(); }
 void TfrmMain::pnlFiltrateCommaLabelClick() { chkFiltrateComma->toggle(); }
 void TfrmMain::pnlKeepSpaceClick() { chkKeepSpace->toggle(); }
 void TfrmMain::pnlKeepHistoryClick() { chkKeepHistory->toggle(); }
+
+}  // namespace numlets

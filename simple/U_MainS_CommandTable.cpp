@@ -3,6 +3,8 @@
 
 #include "simple/U_MainS.h"
 
+namespace numlets {
+
 namespace {
 
 using enum TSimpleMenu;
@@ -28,3 +30,5 @@ std::span<const TSimpleCommandRow> SimpleCommandTable() {
     // clang-format on
     return kCommands;
 }
+
+}  // namespace numlets

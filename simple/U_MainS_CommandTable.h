@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace numlets {
+
 class TfrmMain;
 
 enum class TSimpleMenu { File, Help };
@@ -21,3 +23,5 @@ struct TSimpleCommandRow {
 
 // In menu order.
 std::span<const TSimpleCommandRow> SimpleCommandTable();
+
+}  // namespace numlets

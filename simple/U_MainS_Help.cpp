@@ -9,6 +9,8 @@
 #include "common/gui/Shell.h"
 #include "common/gui/U_About.h"
 
+namespace numlets {
+
 void TfrmMain::mmiHelpDocumentClick() { OpenHelpPage(FShell, FProgramFolder); }
 
 void TfrmMain::mmiWebsiteClick() { FShell.openUrl(QUrl(WebSiteAddress())); }
@@ -17,3 +19,5 @@ void TfrmMain::mmiAboutClick() {
     if (!FAboutWindow) FAboutWindow = new TfrmAbout(FShell, this);
     FAboutWindow->exec();
 }
+
+}  // namespace numlets

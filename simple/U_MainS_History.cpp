@@ -7,6 +7,8 @@
 #include "common/gui/FileExport.h"
 #include "simple/HistoryFile.h"
 
+namespace numlets {
+
 void TfrmMain::btnSaveasClick() {
     TFileExport how;
     how.DialogTitle = QStringLiteral("保存结算结果");
@@ -45,3 +47,5 @@ bool TfrmMain::AskYesNo(const QString& text) {
 void TfrmMain::Warn(const QString& text) {
     FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text, QMessageBox::Ok);
 }
+
+}  // namespace numlets

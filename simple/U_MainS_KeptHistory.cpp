@@ -13,6 +13,8 @@
 #include "common/gui/ErrorReport.h"
 #include "simple/HistoryFile.h"
 
+namespace numlets {
+
 namespace {
 
 QString KeptHistoryPath(const QString& settingsPath) {
@@ -82,3 +84,5 @@ bool TfrmMain::KeepHistory() {
                 failure + QStringLiteral("\r程序没有退出，历史记录仍在窗口中。"));
     return false;
 }
+
+}  // namespace numlets

@@ -27,6 +27,8 @@
 
 #include <map>
 
+namespace numlets {
+
 namespace {
 
 constexpr int kDesignWidth = 420;
@@ -230,3 +232,5 @@ void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text) {
     FHistoryFontColor = text;
     SetTextColor(memHistory, text, background);
 }
+
+}  // namespace numlets

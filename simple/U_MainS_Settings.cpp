@@ -11,6 +11,8 @@
 #include "common/gui/Dialogs.h"
 #include "common/gui/SettingsApply.h"
 
+namespace numlets {
+
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -71,3 +73,5 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     else
         event->ignore();
 }
+
+}  // namespace numlets

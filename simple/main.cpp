@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    TfrmMain frmMain(dialogs, shell, SettingsFileLocation(QStringLiteral("NumletS.ini")), ProgramDataFolder());
+    numlets::TfrmMain frmMain(dialogs, shell, SettingsFileLocation(QStringLiteral("NumletS.ini")), ProgramDataFolder());
     frmMain.setStyleSheet(BuiltInSkin());
     TfrmAbout frmAbout(shell, &frmMain);
     frmMain.SetAboutWindow(&frmAbout);

@@ -44,6 +44,7 @@ TfrmAbout::TfrmAbout(TShell& shell, QWidget* parent)
     lblVersion = makeText(QStringLiteral("版本: v"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblAuthor = makeText(QStringLiteral("作者: ") + AuthorName(), this);
+    lblAuthor->setObjectName(QStringLiteral("lblAuthor"));
 
     auto* webCaption = makeText(QStringLiteral("网站: "), this);
     auto* webLink = new TClickLabel(WebSiteAddress(), this);

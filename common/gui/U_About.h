@@ -12,17 +12,18 @@ class TfrmAbout : public QDialog {
 public:
     TfrmAbout(TShell& shell, QWidget* parent = nullptr);
 
+public slots:
+    void btnCloseClick();
+    void lblWebSiteClick();
+
+private:
+    // Controls, named as in the design.
     QLabel* lblSoftware;
     QLabel* lblVersion;
     QLabel* lblAuthor;
     QLabel* lblWebSite;
     QPushButton* btnClose;
 
-public slots:
-    void btnCloseClick();
-    void lblWebSiteClick();
-
-private:
     void FormCreate();
     TShell& FShell;
 };

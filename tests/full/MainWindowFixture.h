@@ -18,7 +18,7 @@ struct TMainWindowFixture {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<numlet::TfrmMain> window;
 
     QString SettingsPath() const { return folder.filePath(QStringLiteral("Numlet.ini")); }
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -48,13 +48,14 @@ struct TMainWindowFixture {
         return {};
     }
 
-    TfrmMain& Open(const QStringList& arguments = {}) {
-        window = std::make_unique<TfrmMain>(TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
+    numlet::TfrmMain& Open(const QStringList& arguments = {}) {
+        window = std::make_unique<numlet::TfrmMain>(
+            numlet::TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
         return *window;
     }
 
     // Shown and active, so that shortcuts reach the window.
-    TfrmMain& OpenShown(const QStringList& arguments = {}) {
+    numlet::TfrmMain& OpenShown(const QStringList& arguments = {}) {
         Open(arguments);
         window->show();
         window->activateWindow();

@@ -49,7 +49,7 @@ class TCalculationWindowTest : public QObject {
     }
 
     // Selects the editor's lines first..last (zero-based) and reports it as a mouse release would.
-    static void selectLines(TfrmMain& w, int first, int last) {
+    static void selectLines(numlet::TfrmMain& w, int first, int last) {
         QTextCursor cursor(retText(w)->document()->findBlockByNumber(first));
         const QTextBlock end = retText(w)->document()->findBlockByNumber(last);
         cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, demo);
         QFETCH(double, expected);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QAction* item[] = {nullptr, w.Command("mmiDemo1"), w.Command("mmiDemo2"), w.Command("mmiDemo3")};
         item[demo]->trigger();
         setXsws(w)->setValue(8);
@@ -155,7 +155,7 @@ private slots:
 
     void selectedLinesOfTheComputerPartsDemo() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
         selectLines(w, 1, 2);  // "+1090    '主板" and "+1180    '显卡"
         QCOMPARE(w.CalcScope(), 1);
@@ -177,7 +177,7 @@ private slots:
     void everyTriggerGivesTheSameResult() {
         QFETCH(QString, trigger);
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         w.Command("mmiDemo3")->trigger();
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         if (trigger == "F5")
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, result);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiDemo1")->trigger();
         setXsws(w)->setValue(decimals);
         w.Command("mmiCalculate")->trigger();
@@ -214,7 +214,7 @@ private slots:
 
     void invalidDocumentShowsTheMessageAndLeavesTheClipboard() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
         retText(w)->setPlainText(QStringLiteral("1+\n+2X"));
         edtResult(w)->setText(QStringLiteral("5"));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, reason);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, text);
         CopyToClipboard(QStringLiteral("kept"));
         QVERIFY(chkAutoCopy(w)->isChecked());
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(stbLiveResult(w)->text(), shown);
         LiveResult(w)->Update();
         QCOMPARE(stbLiveResult(w)->text(), shown);
-        QCOMPARE(retText(w)->ErrorBlock(), -1);  // the text is valid: no line is marked
+        QCOMPARE(retText(w)->Errors().Block(), -1);  // the text is valid: no line is marked
 
         // The same in a selection, and a proper value afterwards is copied again.
         EditDocument(w, QStringLiteral("2\n") + text);
@@ -280,7 +280,7 @@ private slots:
 
     void emptyDocumentIsZero() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0.000"));
         QVERIFY(f.dialogs.asked.empty());
@@ -288,7 +288,7 @@ private slots:
 
     void autoCopyOffLeavesTheClipboard() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         CopyToClipboard(QStringLiteral("kept"));
         chkAutoCopy(w)->setChecked(false);
         w.Command("mmiDemo1")->trigger();
@@ -299,7 +299,7 @@ private slots:
 
     void clickingTheAutoCopyCaptionToggles() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QTest::mouseClick(pnlAutoCopyLabel(w), Qt::LeftButton);
         QVERIFY(!chkAutoCopy(w)->isChecked());
         QTest::mouseClick(pnlAutoCopyLabel(w), Qt::LeftButton);
@@ -308,7 +308,7 @@ private slots:
 
     void startsUnmodifiedAndTheFirstEditCounts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QVERIFY(!w.Command("mmiSave")->isEnabled());
         QVERIFY(!w.ToolButton("mmiSave")->isEnabled());
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
@@ -328,7 +328,7 @@ private slots:
 
     void caretLabelUsesTheEndOfTheSelection() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(QStringLiteral("abc\n12345678901\nxyz"));
         // Selected backwards: the caret is at the start, the label shows the end.
         QTextCursor cursor(retText(w)->document());
@@ -342,7 +342,7 @@ private slots:
 
     void selectionMadeWithoutEditorEventsKeepsTheScope() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
         retText(w)->selectAll();  // no key, mouse or text event
         QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
@@ -352,7 +352,7 @@ private slots:
 
     void selectionStartingInsideACommentIsInvalid() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(QStringLiteral("1390 'CPU\n+1090 '主板"));
         QTextCursor cursor(retText(w)->document());
         cursor.setPosition(7);  // inside "CPU"
@@ -369,7 +369,7 @@ private slots:
     // result box keeps its value.
     void colouringAgainIsNoEdit() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1+2"));
         QCoreApplication::processEvents();
         w.Command("mmiCalculate")->trigger();
@@ -385,7 +385,7 @@ private slots:
 
     void longDocumentCalculatesWithoutFreezing() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         double expected = 0;
         retText(w)->setPlainText(LongDocument(expected));
         setXsws(w)->setValue(2);
@@ -405,15 +405,16 @@ private slots:
     // the clipboard never receives the old value.
     void aDocumentEditedDuringItsCalculationShowsNoStaleResult() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         double expected = 0;
         retText(w)->setPlainText(LongDocument(expected));
         chkAutoCopy(w)->setChecked(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         QTimer::singleShot(0, &w, [&w] { retText(w)->setPlainText(QStringLiteral("1+1")); });
         w.Command("mmiCalculate")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.findChild<TBackgroundWork*>(QStringLiteral("calculation"))->IsBusy(), 20000);
-        QTest::qWait(50);
+        // Until the worker has ended and its end was handled: a result of the old text would have shown by then.
+        const auto* calculation = w.findChild<TBackgroundWork*>(QStringLiteral("calculation"));
+        QTRY_VERIFY_WITH_TIMEOUT(!calculation->IsBusy() && calculation->LiveWorkers() == 0, 20000);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1"));
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
@@ -425,17 +426,19 @@ private slots:
     // Closing the window while a long calculation runs: nothing is shown, nothing is left running.
     void closingTheWindowDuringALongCalculation() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         double expected = 0;
         retText(w)->setPlainText(LongDocument(expected));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         w.Command("mmiCalculate")->trigger();
         w.close();
         QVERIFY(!w.isVisible());
-        QTest::qWait(200);
+        // Until the worker has ended and its end was handled, which would have shown a result.
+        const auto* calculation = w.findChild<TBackgroundWork*>(QStringLiteral("calculation"));
+        QTRY_VERIFY_WITH_TIMEOUT(calculation->LiveWorkers() == 0, 20000);
         QCOMPARE(edtResult(w)->text(), QStringLiteral("0"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-        f.window.reset();  // waits for the worker
+        f.window.reset();
         QCOMPARE(f.dialogs.messages(), QStringList());
     }
 
@@ -460,7 +463,7 @@ private slots:
         QFETCH(int, selectLast);
         QFETCH(QString, shown);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(text);
         if (selectLast >= 0) selectLines(w, 0, selectLast);
         const bool saveEnabled = w.Command("mmiSave")->isEnabled();
@@ -474,7 +477,7 @@ private slots:
 
     void liveResultFollowsTheDecimals() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(QStringLiteral("1/3"));
         QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 0.333"));
         setXsws(w)->setValue(5);
@@ -498,7 +501,7 @@ private slots:
         QFETCH(QString, details);
         QFETCH(int, block);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(text);
         if (selectFrom >= 0) {
             QTextCursor cursor(retText(w)->document()->findBlockByNumber(selectFrom));
@@ -509,8 +512,8 @@ private slots:
         w.Command("mmiCalculate")->trigger();
         QCOMPARE(f.dialogs.messages(), QStringList{QStringLiteral("表达式无效,无法计算结果!")});
         QCOMPARE(f.dialogs.asked.back().start, details);
-        QCOMPARE(retText(w)->ErrorBlock(), block);
-        QCOMPARE(retText(w)->ErrorReason(), details);
+        QCOMPARE(retText(w)->Errors().Block(), block);
+        QCOMPARE(retText(w)->Errors().Reason(), details);
         QTRY_VERIFY(stbLiveResult(w)->text().endsWith(details));
         // Hovering the line tells the reason too.
         w.show();
@@ -524,7 +527,7 @@ private slots:
 
         retText(w)->setPlainText(QStringLiteral("1+2"));
         QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 3.000"));
-        QCOMPARE(retText(w)->ErrorBlock(), -1);
+        QCOMPARE(retText(w)->Errors().Block(), -1);
     }
 };
 

@@ -46,7 +46,7 @@ class TCommandsWindowTest : public QObject {
 private slots:
     void captionAndStartState() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9"));
         QCOMPARE(stbStatusPanel(w)->text(), QStringLiteral("文件: 无"));
         QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
@@ -56,7 +56,7 @@ private slots:
 
     void toolBarOrderAndSeparators() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList order;
         for (QAction* action : tblTools(w)->actions())
             order << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
@@ -74,7 +74,7 @@ private slots:
 
     void menusAndShortcuts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList menus;
         for (QAction* menu : w.menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "界面(&S)", "工具(&T)", "帮助(&H)"}));
@@ -93,7 +93,7 @@ private slots:
     // same action as its tool button.
     void enabledStateAtStart() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList disabled;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             for (QAction* item : menu->actions())
@@ -109,7 +109,7 @@ private slots:
     // Each Tools item shows its own window, modeless, and showing it again keeps what it holds.
     void toolsMenuShowsEachToolWindow() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         const TToolWindows tools = CreateToolWindows(f.dialogs, &w);
         w.SetToolWindows(tools);
         const struct {
@@ -137,7 +137,7 @@ private slots:
 
     void helpDocumentOpensOnlyWhenPresent() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiHelpDocument")->trigger();
         QVERIFY(f.shell.files.isEmpty());
         QVERIFY(f.dialogs.asked.empty());
@@ -150,7 +150,7 @@ private slots:
 
     void webSiteOpensTheConfiguredAddress() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiWebsite")->trigger();
         qputenv("NUMLET_WEBSITE", "https://calc.example.org/numlet");
         w.Command("mmiWebsite")->trigger();
@@ -163,30 +163,30 @@ private slots:
         TfrmAbout about(shell);
         QCOMPARE(about.windowTitle(), QStringLiteral("关于"));
         QCOMPARE(about.size(), QSize(250, 186));
-        QCOMPARE(about.lblSoftware->text(), QStringLiteral("软件: Numlet"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("版本: v6.9 ( Build 20220917 )"));
+        QCOMPARE(lblSoftware(about)->text(), QStringLiteral("软件: Numlet"));
+        QCOMPARE(lblVersion(about)->text(), QStringLiteral("版本: v6.9 ( Build 20220917 )"));
         about.show();
-        QTest::mouseClick(about.lblWebSite, Qt::LeftButton);
+        QTest::mouseClick(lblWebSite(about), Qt::LeftButton);
         QCOMPARE(shell.urls, QList<QUrl>{QUrl("https://numlet.example/")});
-        QTest::mouseClick(about.btnClose, Qt::LeftButton);
+        QTest::mouseClick(btnClose(about), Qt::LeftButton);
         QVERIFY(!about.isVisible());
     }
 
     void splashClosesOnAClickOnlyWhenAllowed() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TfrmStartup splash;
         QCOMPARE(splash.size(), QSize(400, 300));
         splash.show();
-        QTest::mouseClick(splash.imgStartup, Qt::LeftButton);
+        QTest::mouseClick(imgStartup(splash), Qt::LeftButton);
         QVERIFY(splash.isVisible());  // as at start-up
         splash.hide();
 
         w.SetStartupWindow(&splash);
-        QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(splash.imgStartup, Qt::LeftButton); });
+        QTimer::singleShot(0, &splash, [&] { QTest::mouseClick(imgStartup(splash), Qt::LeftButton); });
         w.Command("mmiStartup")->trigger();  // modal until the click closes it
         QVERIFY(!splash.isVisible());
-        QCOMPARE(splash.edtAllowClose->text(), QStringLiteral("1"));
+        QCOMPARE(edtAllowClose(splash)->text(), QStringLiteral("1"));
     }
 
     // A window manager maps and exposes the splash only after a round trip; that late request to paint must
@@ -194,7 +194,7 @@ private slots:
     void splashIsPaintedDuringTheStartupWait() {
         TfrmStartup splash;
         TPaintCounter counter;
-        splash.imgStartup->installEventFilter(&counter);
+        imgStartup(splash)->installEventFilter(&counter);
         bool created = false;
         int paintsBeforeLateExpose = -1;
         bool visibleWhenPainted = false;
@@ -203,7 +203,7 @@ private slots:
                 created = true;
                 QTimer::singleShot(200, &splash, [&] {
                     paintsBeforeLateExpose = counter.paints;
-                    splash.imgStartup->update();
+                    imgStartup(splash)->update();
                     QTimer::singleShot(100, &splash, [&] { visibleWhenPainted = splash.isVisible(); });
                 });
             },
@@ -239,7 +239,7 @@ private slots:
 
     void systemMenuItemsOnlyInform() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QStringList texts;
         for (QAction* item : mmiProgramInfo(w)->actions()) {
             texts << item->text();

@@ -29,7 +29,7 @@
 
 namespace {
 
-void Select(TfrmMain& w, int start, int end) {
+void Select(numlet::TfrmMain& w, int start, int end) {
     QTextCursor cursor = retText(w)->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -37,28 +37,29 @@ void Select(TfrmMain& w, int start, int end) {
 }
 
 // The document's selection as [start, end).
-QPair<int, int> Selection(const TfrmMain& w) {
+QPair<int, int> Selection(const numlet::TfrmMain& w) {
     const QTextCursor cursor = retText(w)->textCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
-QLabel* FindNotice(const TfrmMain& w) { return PartOf<QLabel>(w, "stbFindNotice"); }
+QLabel* FindNotice(const numlet::TfrmMain& w) { return PartOf<QLabel>(w, "stbFindNotice"); }
 
-QLabel* MatchCount(const TfrmMain& w) { return PartOf<QLabel>(w, "stbMatchCount"); }
+QLabel* MatchCount(const numlet::TfrmMain& w) { return PartOf<QLabel>(w, "stbMatchCount"); }
 
-TFindReplaceDialog* FindDialog(const TfrmMain& w) {
+TFindReplaceDialog* FindDialog(const numlet::TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
 }
 
-TFindReplaceDialog* ReplaceDialog(const TfrmMain& w) {
+TFindReplaceDialog* ReplaceDialog(const numlet::TfrmMain& w) {
     return w.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
 }
 
 void SetUp(TFindReplaceDialog* dialog, const QString& find, const QString& replace, bool matchCase, bool wholeWord) {
-    dialog->edtFindText->setText(find);
-    if (dialog->edtReplaceText) dialog->edtReplaceText->setText(replace);
-    dialog->chkMatchCase->setChecked(matchCase);
-    dialog->chkWholeWord->setChecked(wholeWord);
+    edtFindText(*dialog)->setText(find);
+    // The find dialog has no replace field.
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("edtReplaceText"))) field->setText(replace);
+    chkMatchCase(*dialog)->setChecked(matchCase);
+    chkWholeWord(*dialog)->setChecked(wholeWord);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ class TEditWindowTest : public QObject {
 private slots:
     void copyTakesTheFocusedBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+2 '零件\n+3"));
         edtResult(w)->setText(QStringLiteral("6.000"));
 
@@ -105,7 +106,7 @@ private slots:
 
     void pasteReplacesTheSelectionOfTheFocusedBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("100+200"));
         edtResult(w)->setText(QStringLiteral("12"));
 
@@ -140,7 +141,7 @@ private slots:
 
     void fontAndBackgroundColourDialogs() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QFont before = retText(w)->font();
         w.Command("mmiFont")->trigger();  // cancelled
         QCOMPARE(retText(w)->font(), before);
@@ -173,7 +174,7 @@ private slots:
 
     void selectAllLeavesTheScopeAlone() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         retText(w)->setPlainText(QStringLiteral("1\n+2"));
         w.Command("mmiSelectAll")->trigger();
         QCOMPARE(Selection(w), qMakePair(0, 4));
@@ -183,7 +184,7 @@ private slots:
 
     void clearAsksOnlyWhenThereIsText() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiClear")->trigger();
         QVERIFY(f.dialogs.asked.empty());
 
@@ -211,7 +212,7 @@ private slots:
     // Opening keeps the caret and the selection; a selection within one line becomes the find text, selected.
     void findDialogKeepsTheSelectionAndItsTexts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("12+12\n+3"));
         Select(w, 2, 4);
         w.Command("mmiFind")->trigger();
@@ -219,48 +220,49 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(Selection(w), qMakePair(2, 4));
-        QCOMPARE(dialog->edtFindText->text(), QStringLiteral("+1"));
-        QCOMPARE(dialog->edtFindText->selectedText(), QStringLiteral("+1"));  // typing replaces it
+        QCOMPARE(edtFindText(*dialog)->text(), QStringLiteral("+1"));
+        QCOMPARE(edtFindText(*dialog)->selectedText(), QStringLiteral("+1"));  // typing replaces it
         QCOMPARE(dialog->windowTitle(), QStringLiteral("查找"));
-        QCOMPARE(dialog->focusWidget(), dialog->drpFindText);
-        QVERIFY(!dialog->edtReplaceText);
-        QCOMPARE(dialog->btnFindNext->text(), QStringLiteral("查找下一个(&F)"));
-        QCOMPARE(dialog->btnCancel->text(), QStringLiteral("取消"));
-        QCOMPARE(dialog->radUp->text(), QStringLiteral("向上"));
-        QCOMPARE(dialog->radDown->text(), QStringLiteral("向下"));
-        QVERIFY(dialog->radDown->isChecked());
-        dialog->edtFindText->clear();
-        QVERIFY(!dialog->btnFindNext->isEnabled());  // nothing to find
-        dialog->edtFindText->setText(QStringLiteral("12"));
-        QVERIFY(dialog->btnFindNext->isEnabled());
-        dialog->chkWholeWord->setChecked(true);
-        QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+        QCOMPARE(dialog->focusWidget(), drpFindText(*dialog));
+        QVERIFY(!dialog->findChild<QLineEdit*>(QStringLiteral("edtReplaceText")));  // the replace dialog's only
+        QCOMPARE(btnFindNext(*dialog)->text(), QStringLiteral("查找下一个(&F)"));
+        QCOMPARE(btnCancel(*dialog)->text(), QStringLiteral("取消"));
+        QCOMPARE(radUp(*dialog)->text(), QStringLiteral("向上"));
+        QCOMPARE(radDown(*dialog)->text(), QStringLiteral("向下"));
+        QVERIFY(radDown(*dialog)->isChecked());
+        edtFindText(*dialog)->clear();
+        QVERIFY(!btnFindNext(*dialog)->isEnabled());  // nothing to find
+        edtFindText(*dialog)->setText(QStringLiteral("12"));
+        QVERIFY(btnFindNext(*dialog)->isEnabled());
+        chkWholeWord(*dialog)->setChecked(true);
+        QTest::mouseClick(btnCancel(*dialog), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
 
         Select(w, 3, 8);                   // two lines: the find text stays
         w.ToolButton("mmiFind")->click();  // texts and options kept within the run
-        QCOMPARE(dialog->edtFindText->text(), QStringLiteral("12"));
-        QVERIFY(dialog->chkWholeWord->isChecked());
-        QCOMPARE(dialog->edtFindText->selectedText(), QStringLiteral("12"));
+        QCOMPARE(edtFindText(*dialog)->text(), QStringLiteral("12"));
+        QVERIFY(chkWholeWord(*dialog)->isChecked());
+        QCOMPARE(edtFindText(*dialog)->selectedText(), QStringLiteral("12"));
         QCOMPARE(Selection(w), qMakePair(3, 8));
     }
 
     void replaceDialogControls() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("替换"));
-        QCOMPARE(dialog->focusWidget(), dialog->drpFindText);
-        QCOMPARE(dialog->chkInSelection->text(), QStringLiteral("仅在选定内容中"));
-        QVERIFY(!dialog->chkInSelection->isChecked());
-        QVERIFY(!dialog->radUp);
-        QWidget* next = dialog->drpFindText->nextInFocusChain();  // where Tab leads
-        while (!(next->focusPolicy() & Qt::TabFocus) || next == dialog->edtFindText) next = next->nextInFocusChain();
-        QCOMPARE(next, dialog->edtReplaceText);
+        QCOMPARE(dialog->focusWidget(), drpFindText(*dialog));
+        QCOMPARE(chkInSelection(*dialog)->text(), QStringLiteral("仅在选定内容中"));
+        QVERIFY(!chkInSelection(*dialog)->isChecked());
+        QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("radUp")));  // the find dialog's only
+        QWidget* next = drpFindText(*dialog)->nextInFocusChain();             // where Tab leads
+        while (!(next->focusPolicy() & Qt::TabFocus) || next == edtFindText(*dialog)) next = next->nextInFocusChain();
+        QCOMPARE(next, edtReplaceText(*dialog));
         QStringList captions;
-        for (QPushButton* button : {dialog->btnFindNext, dialog->btnReplace, dialog->btnReplaceAll, dialog->btnCancel})
+        for (QPushButton* button :
+             {btnFindNext(*dialog), btnReplace(*dialog), btnReplaceAll(*dialog), btnCancel(*dialog)})
             captions << button->text();
         QCOMPARE(captions, (QStringList{"查找下一个(&F)", "替换(&R)", "全部替换(&A)", "取消"}));
         QVERIFY(FindDialog(w)->isHidden());
@@ -296,20 +298,20 @@ private slots:
         QFETCH(QList<int>, starts);
         for (const char* command : {"mmiFind", "mmiReplace"}) {
             TMainWindowFixture f;
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             retText(w)->setPlainText(text);
             retText(w)->moveCursor(QTextCursor::Start);
             w.Command(command)->trigger();
             TFindReplaceDialog* dialog = std::string(command) == "mmiFind" ? FindDialog(w) : ReplaceDialog(w);
             SetUp(dialog, find, QStringLiteral("x"), matchCase, wholeWord);
             for (const int start : starts) {
-                QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+                QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
                 QCOMPARE(Selection(w), qMakePair(start, start + static_cast<int>(find.size())));
                 QVERIFY(FindNotice(w)->isHidden());
             }
             QVERIFY(f.dialogs.asked.empty());
             const auto last = Selection(w);
-            QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+            QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
             if (starts.isEmpty()) {
                 QCOMPARE(f.dialogs.messages(), QStringList{"找不到[" + find + "]."});
                 QCOMPARE(f.dialogs.asked[0].icon, QMessageBox::Information);
@@ -373,13 +375,13 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, replaced);
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(text);
         edtResult(w)->setText(QStringLiteral("7"));
         w.Command("mmiReplace")->trigger();
         SetUp(ReplaceDialog(w), find, replacement, matchCase, wholeWord);
         retText(w)->moveCursor(QTextCursor::End);  // Replace All starts at the beginning whatever the caret
-        QTest::mouseClick(ReplaceDialog(w)->btnReplaceAll, Qt::LeftButton);
+        QTest::mouseClick(btnReplaceAll(*ReplaceDialog(w)), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), result);
         QVERIFY(f.dialogs.asked.empty());  // no message box, found or not: the count is in the status bar
         if (replaced < 0)
@@ -396,29 +398,29 @@ private slots:
     // Replace takes the selection a Find Next left, compared with the find text, and selects the next one.
     void replaceTakesAMatchingSelection() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("Sin(1)+sin(2)"));
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         SetUp(dialog, QStringLiteral("sin"), QStringLiteral("cos"), false, false);
 
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);  // nothing selected: nothing happens
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);  // nothing selected: nothing happens
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
         Select(w, 4, 7);  // "1)+" does not match
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("Sin(1)+sin(2)"));
 
         retText(w)->moveCursor(QTextCursor::Start);
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(0, 3));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);  // "Sin" equals "sin" without match case
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);  // "Sin" equals "sin" without match case
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
         QCOMPARE(Selection(w), qMakePair(7, 10));  // the next one, ready for the next click
 
-        dialog->chkMatchCase->setChecked(true);
-        dialog->edtFindText->setText(QStringLiteral("SIN"));
+        chkMatchCase(*dialog)->setChecked(true);
+        edtFindText(*dialog)->setText(QStringLiteral("SIN"));
         Select(w, 7, 10);  // "sin" differs from "SIN" with match case
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("cos(1)+sin(2)"));
         QVERIFY(f.dialogs.asked.empty());
     }
@@ -426,7 +428,7 @@ private slots:
     // Tab types into the document; Ctrl+Tab leaves it, and Tab then reaches the decimals and auto-copy boxes.
     void keyboardLeavesTheEditorAndReachesTheBoxes() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         retText(w)->setFocus();
@@ -450,7 +452,7 @@ private slots:
     // shortcuts in the menu and in the tool buttons' hints.
     void editMenuAndShortcuts() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QMenu* edit = nullptr;
         for (QAction* menu : w.menuBar()->actions())
             if (menu->text() == QStringLiteral("编辑(&E)")) edit = menu->menu();
@@ -477,7 +479,7 @@ private slots:
     // Undo and redo follow the document's history; cut and delete need a selection in the box they act on.
     void undoRedoCutAndDeleteFollowTheEditor() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         for (const char* name : {"mmiUndo", "mmiRedo", "mmiCut", "mmiDelete"})
             QVERIFY2(!w.Command(name)->isEnabled(), name);
         retText(w)->setFocus();
@@ -515,21 +517,21 @@ private slots:
     // Ctrl+F, Ctrl+H, F3, Shift+F3 and Escape, typed.
     void keyboardFindsWithoutTheDialog() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+12\n+1"));
         retText(w)->setFocus();
         QTest::keyClick(retText(w), Qt::Key_F3);  // no search yet: the find dialog opens
         TFindReplaceDialog* dialog = FindDialog(w);
         QVERIFY(dialog->isVisible());
-        QTest::keyClick(dialog->edtFindText, Qt::Key_Escape);
+        QTest::keyClick(edtFindText(*dialog), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
 
         QTest::keyClick(retText(w), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(dialog->isVisible());
-        QTest::keyClicks(dialog->edtFindText, QStringLiteral("1"));
-        QTest::keyClick(dialog->edtFindText, Qt::Key_Return);  // the default button
+        QTest::keyClicks(edtFindText(*dialog), QStringLiteral("1"));
+        QTest::keyClick(edtFindText(*dialog), Qt::Key_Return);  // the default button
         QCOMPARE(Selection(w), qMakePair(0, 1));
-        QTest::keyClick(dialog->edtFindText, Qt::Key_Escape);
+        QTest::keyClick(edtFindText(*dialog), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QVERIFY(w.isActiveWindow() || QTest::qWaitForWindowActive(&w));
 
@@ -549,8 +551,8 @@ private slots:
 
         QTest::keyClick(retText(w), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(ReplaceDialog(w)->isVisible());
-        QCOMPARE(ReplaceDialog(w)->edtFindText->text(), QStringLiteral("1"));  // the selection
-        QTest::keyClick(ReplaceDialog(w)->edtFindText, Qt::Key_Escape);
+        QCOMPARE(edtFindText(*ReplaceDialog(w))->text(), QStringLiteral("1"));  // the selection
+        QTest::keyClick(edtFindText(*ReplaceDialog(w)), Qt::Key_Escape);
         QVERIFY(!ReplaceDialog(w)->isVisible());
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+12\n+1"));
     }
@@ -558,20 +560,20 @@ private slots:
     // "向上" walks towards the start and on from the end once more.
     void findUpwards() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("ab ab ab"));
         Select(w, 3, 5);
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
-        dialog->radUp->setChecked(true);
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        radUp(*dialog)->setChecked(true);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(0, 2));
         QVERIFY(FindNotice(w)->isHidden());
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(6, 8));
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从末尾开始查找"));
-        dialog->edtFindText->setText(QStringLiteral("x"));
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        edtFindText(*dialog)->setText(QStringLiteral("x"));
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(f.dialogs.messages(), QStringList{"找不到[x]."});
         QCOMPARE(Selection(w), qMakePair(6, 8));
     }
@@ -579,22 +581,22 @@ private slots:
     // The find field's list holds the last ten searches, the latest first, each once.
     void theFindFieldRemembersTenSearches() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11"));
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
-        QVERIFY(dialog->drpFindText->isEditable());
+        QVERIFY(drpFindText(*dialog)->isEditable());
         for (int k = 0; k <= 11; ++k) {
-            dialog->edtFindText->setText(QString::number(k));
-            QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+            edtFindText(*dialog)->setText(QString::number(k));
+            QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         }
-        dialog->edtFindText->setText(QStringLiteral("5"));
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        edtFindText(*dialog)->setText(QStringLiteral("5"));
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QStringList remembered;
-        for (int k = 0; k < dialog->drpFindText->count(); ++k) remembered << dialog->drpFindText->itemText(k);
+        for (int k = 0; k < drpFindText(*dialog)->count(); ++k) remembered << drpFindText(*dialog)->itemText(k);
         QCOMPARE(remembered, (QStringList{"5", "11", "10", "9", "8", "7", "6", "4", "3", "2"}));
-        QCOMPARE(dialog->edtFindText->text(), QStringLiteral("5"));
-        dialog->drpFindText->setCurrentIndex(3);
+        QCOMPARE(edtFindText(*dialog)->text(), QStringLiteral("5"));
+        drpFindText(*dialog)->setCurrentIndex(3);
         QCOMPARE(dialog->FindText(), QStringLiteral("9"));
     }
 
@@ -611,18 +613,18 @@ private slots:
 
     void letterCaseIsFoldedBeyondAscii() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("x=ÉTÉ+été+ΣΟΦΟΣ"));
         w.Command("mmiFind")->trigger();
         TFindReplaceDialog* dialog = FindDialog(w);
         SetUp(dialog, QStringLiteral("été"), QString(), false, false);
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(2, 5));
-        dialog->chkMatchCase->setChecked(true);
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        chkMatchCase(*dialog)->setChecked(true);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(6, 9));
         SetUp(dialog, QStringLiteral("σοφος"), QString(), false, false);
-        QTest::mouseClick(dialog->btnFindNext, Qt::LeftButton);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
         QCOMPARE(Selection(w), qMakePair(10, 15));
     }
 
@@ -650,7 +652,7 @@ private slots:
         const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         {
             TMainWindowFixture f;
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             if (dark) {
                 QPalette palette = retText(w)->palette();
                 palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
@@ -660,7 +662,7 @@ private slots:
             retText(w)->setPlainText(QStringLiteral("mm+1\n+mm+MM\n'mmm"));
             w.Command("mmiFind")->trigger();
             TFindReplaceDialog* dialog = FindDialog(w);
-            dialog->edtFindText->setText(QStringLiteral("mm"));
+            edtFindText(*dialog)->setText(QStringLiteral("mm"));
             QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 4 处"));
             QVERIFY(MatchCount(w)->isVisible());
             TFindReplaceHighlight* highlight = w.findChild<TFindReplaceHighlight*>();
@@ -688,7 +690,7 @@ private slots:
             at.setPosition(3);
             QCOMPARE(highlighted(afterIt.left() + 2, retText(w)->cursorRect(at).left()), 0);
 
-            dialog->chkMatchCase->setChecked(true);
+            chkMatchCase(*dialog)->setChecked(true);
             QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 3 处"));
             EditDocument(w, QStringLiteral("mm"));  // the document changes under an open dialog
             QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 1 处"));
@@ -701,21 +703,21 @@ private slots:
     // 替换 replaces the current occurrence and selects the next, one click each, on from the start at the end.
     void replaceWalksThroughTheOccurrences() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("a+a+a"));
         Select(w, 2, 3);
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         QCOMPARE(dialog->FindText(), QStringLiteral("a"));
-        dialog->edtReplaceText->setText(QStringLiteral("bb"));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        edtReplaceText(*dialog)->setText(QStringLiteral("bb"));
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("a+bb+a"));
         QCOMPARE(Selection(w), qMakePair(5, 6));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("a+bb+bb"));
         QCOMPARE(Selection(w), qMakePair(0, 1));  // on from the start
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从头开始查找"));
-        QTest::mouseClick(dialog->btnReplace, Qt::LeftButton);
+        QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("bb+bb+bb"));
         QCOMPARE(Selection(w), qMakePair(2, 2));  // the last one: the caret after it
         QVERIFY(f.dialogs.asked.empty());
@@ -724,21 +726,21 @@ private slots:
     // "仅在选定内容中" limits Replace All to the selection, which then holds the replaced text; one undo step.
     void replaceAllWithinTheSelection() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         retText(w)->setPlainText(QStringLiteral("1+1\n+1+1\n+1"));
         w.Command("mmiReplace")->trigger();
         TFindReplaceDialog* dialog = ReplaceDialog(w);
         SetUp(dialog, QStringLiteral("1"), QStringLiteral("22"), false, false);
-        dialog->chkInSelection->setChecked(true);
+        chkInSelection(*dialog)->setChecked(true);
         Select(w, 2, 8);  // "1\n+1+1"
-        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+22\n+22+22\n+1"));
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 3 处"));
         QCOMPARE(Selection(w), qMakePair(2, 11));
         retText(w)->undo();
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1\n+1+1\n+1"));
         retText(w)->moveCursor(QTextCursor::End);  // nothing selected: nothing inside it
-        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 0 处"));
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1+1\n+1+1\n+1"));
     }
@@ -779,7 +781,7 @@ private slots:
     // The Edit menu opened with the keyboard acts on the box that had the focus, with its selection.
     void keyboardMenuActsOnTheResultBox() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         edtResult(w)->setText(QStringLiteral("88"));
         QTest::mouseClick(edtResult(w), Qt::LeftButton);
         QTest::keyClick(edtResult(w), Qt::Key_End);

@@ -41,7 +41,7 @@ private slots:
     void saveAndReopenGiveBackTheSameLines() {
         const QString text = QStringLiteral("1390     'CPU \n+1090    '主板，华硕\n\n  'trailing blanks   \n+30 '键盘");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, text);
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("parts")));
         w.Command("mmiSave")->trigger();  // a new document goes through the save dialog
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!bytes.contains("CPU"));
 
         TMainWindowFixture g;
-        TfrmMain& reopened = g.Open();
+        numlet::TfrmMain& reopened = g.Open();
         EditDocument(reopened, QStringLiteral("old"));
         g.dialogs.buttonAnswers.push_back(QMessageBox::No);  // the modified "old" is not saved
         g.dialogs.fileAnswers.push_back(path);
@@ -77,7 +77,7 @@ private slots:
         std::string line = "0";
         while (line.size() < 1'000'000) line += "+123.45";
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         const QString path = f.PathOf(QStringLiteral("one-line.qlc"));
         WriteDocumentFile(path.toStdString(), {line});
         w.OpenDocument(path);
@@ -109,7 +109,7 @@ private slots:
 
     void emptyDocumentIsAnEmptyFile() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("empty.qlc")));
         w.Command("mmiSaveas")->trigger();
         QCOMPARE(readFile(f.PathOf(QStringLiteral("empty.qlc"))), QByteArray());
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1+1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(chosen));
         w.Command("mmiSaveas")->trigger();
@@ -143,7 +143,7 @@ private slots:
 
     void saveGoesToTheDialogWhenTheFileHasGone() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("a.qlc")));
         w.Command("mmiSave")->trigger();
@@ -160,7 +160,7 @@ private slots:
 
     void failedSaveIsReportedAndKeepsTheModifiedState() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("missing-folder/a.qlc")));
         w.Command("mmiSaveas")->trigger();
@@ -193,7 +193,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(QByteArray, fileAfter);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("n.qlc"));
         const QString other = f.PathOf(QStringLiteral("other.qlc"));
         EditDocument(w, QStringLiteral("9"));
@@ -226,7 +226,7 @@ private slots:
 
     void newOnASavedDocumentAsksNothing() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1+2"));
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("n.qlc")));
         w.Command("mmiSaveas")->trigger();
@@ -255,7 +255,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(bool, saved);
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QTest::keyClicks(retText(w), QStringLiteral("1+2 '"));
         retText(w)->insertPlainText(QStringLiteral("中文"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::StandardButton(answer));
@@ -279,7 +279,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, modified);
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         EditDocument(w, text);
         w.Command("mmiSave")->setEnabled(modified);
         QVERIFY(w.close());
@@ -288,7 +288,7 @@ private slots:
 
     void closeStaysOpenWhenTheSaveFails() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QTest::keyClicks(retText(w), QStringLiteral("1+2"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         f.dialogs.fileAnswers.push_back(f.PathOf(QStringLiteral("no-such-folder/a.qlc")));
@@ -310,7 +310,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(QByteArray, fileAfter);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("doc.qlc"));
         EditDocument(w, QStringLiteral("original"));
         f.dialogs.fileAnswers.push_back(path);
@@ -335,7 +335,7 @@ private slots:
 
     void demoKeepsTheTextWhenTheSaveDialogIsCancelled() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("1+2"));
         f.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         w.Command("mmiDemo3")->trigger();  // no file yet: Yes shows the save dialog, which is cancelled
@@ -347,7 +347,7 @@ private slots:
 
     void demoLinesAreExact() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.Command("mmiDemo3")->trigger();
         const QStringList lines = retText(w)->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 12);
@@ -359,7 +359,7 @@ private slots:
 
     void oddLinesAreReportedAndLoadingGoesOn() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("plain.qlc"));
         writeFile(path, "1+2\r\n\r\n345\r\n");
         w.OpenDocument(path);
@@ -371,7 +371,7 @@ private slots:
 
     void unreadableLineStopsLoadingAndKeepsTheDocumentName() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         EditDocument(w, QStringLiteral("x"));
         w.Command("mmiSave")->setEnabled(true);
         // The first line is a scrambled "1" written by this program; the second is not hexadecimal.
@@ -398,7 +398,7 @@ private slots:
     // hexadecimal. The saved document stays open, unmodified, and Ctrl+S cannot write over it.
     void failedOpenLeavesTheOpenDocumentAsItWas() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         const QString saved = f.PathOf(QStringLiteral("saved.qlc"));
         EditDocument(w, QStringLiteral("1390 'CPU\n+1090 '主板"));
         f.dialogs.fileAnswers.push_back(saved);
@@ -428,7 +428,7 @@ private slots:
 
     void missingFileIsReported() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("gone.qlc"));
         f.dialogs.fileAnswers.push_back(path);
         w.Command("mmiOpen")->trigger();
@@ -439,7 +439,7 @@ private slots:
 
     void fifoIsRefusedWithoutWaiting() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("pipe.qlc"));
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         f.dialogs.fileAnswers.push_back(path);
@@ -460,7 +460,7 @@ private slots:
         QFETCH(QStringList, dropped);
         QFETCH(QString, opened);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QList<QUrl> urls;
         for (const QString& name : dropped) {
             writeFile(f.PathOf(name), "");
@@ -480,7 +480,7 @@ private slots:
             writer.dialogs.fileAnswers.push_back(path);
             writer.window->Command("mmiSaveas")->trigger();
         }
-        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("My")), QStringLiteral("Docs/a.qlc")});
+        numlet::TfrmMain& w = f.Open({f.PathOf(QStringLiteral("My")), QStringLiteral("Docs/a.qlc")});
         QCOMPARE(w.DocumentFile(), path);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
         QVERIFY(!w.Command("mmiSave")->isEnabled());
@@ -491,7 +491,7 @@ private slots:
     void commandLineIgnoresOtherFiles() {
         TMainWindowFixture f;
         writeFile(f.PathOf(QStringLiteral("a.txt")), "");
-        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("a.txt"))});
+        numlet::TfrmMain& w = f.Open({f.PathOf(QStringLiteral("a.txt"))});
         QCOMPARE(w.DocumentFile(), QString());
         QVERIFY(f.dialogs.asked.empty());
     }
@@ -499,7 +499,7 @@ private slots:
     void unreadableCommandLineDocumentEndsTheCreationSteps() {
         TMainWindowFixture f;
         writeFile(f.PathOf(QStringLiteral("bad.qlc")), "ZZ\r\n");
-        TfrmMain& w = f.Open({f.PathOf(QStringLiteral("bad.qlc"))});
+        numlet::TfrmMain& w = f.Open({f.PathOf(QStringLiteral("bad.qlc"))});
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::Critical);
         QCOMPARE(w.DocumentFile(), QString());

@@ -20,9 +20,9 @@ private slots:
         UseBundledIconTheme();
         QCOMPARE(QIcon::themeName(), kFallbackIconTheme);
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         int withIcon = 0;
-        for (const TCommandRow& row : MainCommandTable()) {
+        for (const numlet::TCommandRow& row : numlet::MainCommandTable()) {
             if (!row.Icon.Name) continue;
             ++withIcon;
             const QString name = QString::fromLatin1(row.Icon.Name);

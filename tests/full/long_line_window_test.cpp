@@ -2,6 +2,7 @@
 // wherever the line is scrolled to, with the caret, selections, marks and fallback fonts.
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
+#include "full/ErrorMarks.h"
 #include "full/LongLinePaint.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ private slots:
         });
         QTest::newRow("error mark and bracket marks") << between << true << TSetUp([](TShownEditor& e) {
             e.CaretAt(3 + 120'000);
-            e.editor.ShowError(1, 120'003, 12, QStringLiteral("第2行: 运算符后缺少数字"));
+            e.editor.Errors().Show(1, 120'003, 12, QStringLiteral("第2行: 运算符后缺少数字"));
             e.editor.ensureCursorVisible();
         });
         QTest::newRow("lines above and below, scrolled down a line")

@@ -46,23 +46,23 @@ private slots:
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || linesFile.isEmpty())
             QSKIP("run by print_cups.sh, which starts its own scheduler");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TSystemPrinters printers;
         QVERIFY(!printers.printerNames().isEmpty());
         TQuillonPreviewForm preview(printers, f.dialogs, &w);
         w.SetPreviewWindow(&preview);
 
         // Two full pages and a few lines more, so the document takes three pages whatever the paper.
-        RenderLinesToPreview(QStringList(400, QStringLiteral("x")), *preview.npvNicePreview);
-        const int perPage = static_cast<int>(preview.npvNicePreview->Page(0).Texts.size());
+        RenderLinesToPreview(QStringList(400, QStringLiteral("x")), *npvNicePreview(preview));
+        const int perPage = static_cast<int>(npvNicePreview(preview)->Page(0).Texts.size());
         QStringList lines;
         for (int i = 1; i <= 2 * perPage + 5; ++i) lines << QStringLiteral("第%1行 +%1*2 '显卡 line %1").arg(i);
         retText(w)->setPlainText(lines.join(QLatin1Char('\n')));
 
         int pages = 0;
         QTimer::singleShot(0, &preview, [&] {
-            pages = preview.npvNicePreview->PageCount();
-            QTest::mouseClick(preview.btnPrintNow, Qt::LeftButton);
+            pages = npvNicePreview(preview)->PageCount();
+            QTest::mouseClick(btnPrintNow(preview), Qt::LeftButton);
             preview.close();
         });
         w.Command("mmiPrint")->trigger();
@@ -78,13 +78,13 @@ private slots:
     void landscapeJob() {
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) QSKIP("run by print_cups.sh");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TLandscapePrinters printers;
         TQuillonPreviewForm preview(printers, f.dialogs, &w);
         w.SetPreviewWindow(&preview);
         retText(w)->setPlainText(QStringLiteral("line 1390\n+1090 '主板"));
         QTimer::singleShot(0, &preview, [&] {
-            QTest::mouseClick(preview.btnPrinter, Qt::LeftButton);
+            QTest::mouseClick(btnPrinter(preview), Qt::LeftButton);
             preview.close();
         });
         w.Command("mmiPrint")->trigger();
@@ -97,7 +97,7 @@ private slots:
         const QString how = qEnvironmentVariable("NUMLET_PRINT_BREAK");
         if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || how.isEmpty()) QSKIP("run by print_cups.sh");
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         TSystemPrinters printers;
         const QString queue = printers.defaultPrinterName();
         QVERIFY(!queue.isEmpty());
@@ -116,7 +116,7 @@ private slots:
                 broken = scheduler > 0 && ::kill(scheduler, SIGTERM) == 0;
                 for (int i = 0; broken && i < 100 && ::kill(scheduler, 0) == 0; ++i) QTest::qWait(50);
             }
-            if (broken) QTest::mouseClick(preview.btnPrintNow, Qt::LeftButton);
+            if (broken) QTest::mouseClick(btnPrintNow(preview), Qt::LeftButton);
             stillOpen = preview.isVisible();
             preview.close();
         });

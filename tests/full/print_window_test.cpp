@@ -81,8 +81,8 @@ struct TPrintFixture {
         main.window->SetPreviewWindow(preview.get());
     }
 
-    TfrmMain& Window() { return *main.window; }
-    TNicePreview& Preview() { return *preview->npvNicePreview; }
+    numlet::TfrmMain& Window() { return *main.window; }
+    TNicePreview& Preview() { return *npvNicePreview(*preview); }
     QString PrintedPdf() const { return printers.pdfPath; }
 
     // Runs the print command; `inside` runs while the modal preview is open, which then closes (if still open).
@@ -111,22 +111,22 @@ private slots:
         TQuillonPreviewForm& p = *f.preview;
         QCOMPARE(p.windowTitle(), QStringLiteral("打印预览"));
         QCOMPARE(p.size(), QSize(696, 480));
-        QCOMPARE(p.pnlTools->height(), 39);
-        QCOMPARE(p.lblZoom->text(), QStringLiteral("缩放"));
+        QCOMPARE(pnlTools(p)->height(), 39);
+        QCOMPARE(lblZoom(p)->text(), QStringLiteral("缩放"));
         QStringList entries;
-        for (int i = 0; i < p.drpZoom->count(); ++i) entries << p.drpZoom->itemText(i);
+        for (int i = 0; i < drpZoom(p)->count(); ++i) entries << drpZoom(p)->itemText(i);
         QCOMPARE(entries, (QStringList{"15%", "30%", "50%", "75%", "100%", "125%", "150%", "200%", "300%", "400%"}));
-        QCOMPARE(p.drpZoom->maxVisibleItems(), 10);
-        QCOMPARE(p.drpZoom->currentText(), QStringLiteral("100%"));
-        QCOMPARE(p.btnPrintNow->text(), QStringLiteral("立即打印"));
-        QCOMPARE(p.btnClose->text(), QStringLiteral("关闭"));
-        QCOMPARE(p.btnPrinter->text(), QStringLiteral("打印机…"));
-        QCOMPARE(p.btnExportPdf->text(), QStringLiteral("导出PDF…"));
+        QCOMPARE(drpZoom(p)->maxVisibleItems(), 10);
+        QCOMPARE(drpZoom(p)->currentText(), QStringLiteral("100%"));
+        QCOMPARE(btnPrintNow(p)->text(), QStringLiteral("立即打印"));
+        QCOMPARE(btnClose(p)->text(), QStringLiteral("关闭"));
+        QCOMPARE(btnPrinter(p)->text(), QStringLiteral("打印机…"));
+        QCOMPARE(btnExportPdf(p)->text(), QStringLiteral("导出PDF…"));
         // From left to right: the label, the list, then the two buttons.
-        QLayout* row = p.pnlTools->layout();
-        QVERIFY(row->indexOf(p.lblZoom) < row->indexOf(p.drpZoom));
-        QVERIFY(row->indexOf(p.drpZoom) < row->indexOf(p.btnPrintNow));
-        QVERIFY(row->indexOf(p.btnPrintNow) < row->indexOf(p.btnClose));
+        QLayout* row = pnlTools(p)->layout();
+        QVERIFY(row->indexOf(lblZoom(p)) < row->indexOf(drpZoom(p)));
+        QVERIFY(row->indexOf(drpZoom(p)) < row->indexOf(btnPrintNow(p)));
+        QVERIFY(row->indexOf(btnPrintNow(p)) < row->indexOf(btnClose(p)));
         const TNicePreview& npv = f.Preview();
         QCOMPARE(npv.Title, QStringLiteral("Printing ..."));
         QCOMPARE(QList<int>({npv.MarginLeft, npv.MarginTop, npv.MarginRight, npv.MarginBottom}),
@@ -177,17 +177,17 @@ private slots:
     // The real printer list under a scheduler that is not there.
     void noSystemPrinterRefuses() {
         TMainWindowFixture main;
-        TfrmMain& w = main.Open();
+        numlet::TfrmMain& w = main.Open();
         TSystemPrinters printers;
         QVERIFY(printers.printerNames().isEmpty());
         TQuillonPreviewForm preview(printers, main.dialogs, &w);
-        QCOMPARE(preview.npvNicePreview->PageSize(), QSize(816, 1056));
+        QCOMPARE(npvNicePreview(preview)->PageSize(), QSize(816, 1056));
         w.SetPreviewWindow(&preview);
         retText(w)->setPlainText(QStringLiteral("1+2"));
         QTimer::singleShot(0, &preview, [&] { preview.close(); });
         w.Command("mmiPrint")->trigger();
         QCOMPARE(main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
-        QCOMPARE(preview.npvNicePreview->PageCount(), 0);
+        QCOMPARE(npvNicePreview(preview)->PageCount(), 0);
     }
 
     void pagesHoldTheLines() {
@@ -240,11 +240,11 @@ private slots:
         RenderLinesToPreview(Numbered(3), f.Preview());
         p.show();
         const auto entries = ZoomEntries();
-        for (int i = 0; i < p.drpZoom->count(); ++i) {
-            p.drpZoom->setCurrentIndex(i);
+        for (int i = 0; i < drpZoom(p)->count(); ++i) {
+            drpZoom(p)->setCurrentIndex(i);
             const TZoomEntry& entry = entries[static_cast<size_t>(i)];
             if (entry.Factor) {
-                QVERIFY2(!f.Preview().FitsWidth(), qPrintable(p.drpZoom->itemText(i)));
+                QVERIFY2(!f.Preview().FitsWidth(), qPrintable(drpZoom(p)->itemText(i)));
                 QCOMPARE(f.Preview().Zoom(), *entry.Factor);
             } else {
                 QVERIFY(f.Preview().FitsWidth());
@@ -266,7 +266,7 @@ private slots:
         RenderLinesToPreview(Numbered(200), f.Preview());
         f.preview->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.preview.get()));
-        f.preview->drpZoom->setCurrentIndex(f.preview->drpZoom->findText(QStringLiteral("400%")));
+        drpZoom(*f.preview)->setCurrentIndex(drpZoom(*f.preview)->findText(QStringLiteral("400%")));
         QWidget* surface = f.Preview().viewport();
         const int startX = f.Preview().horizontalScrollBar()->value();
         const int startY = f.Preview().verticalScrollBar()->value();
@@ -295,16 +295,16 @@ private slots:
         f.Print([&] {
             modal = f.preview->isModal();
             focused = f.preview->focusWidget();
-            f.preview->drpZoom->setCurrentIndex(f.preview->drpZoom->findText(QStringLiteral("200%")));
+            drpZoom(*f.preview)->setCurrentIndex(drpZoom(*f.preview)->findText(QStringLiteral("200%")));
         });
         QVERIFY(modal);
-        QCOMPARE(focused, static_cast<QWidget*>(f.preview->btnPrintNow));
+        QCOMPARE(focused, static_cast<QWidget*>(btnPrintNow(*f.preview)));
         QVERIFY(!f.preview->isVisible());  // Escape closed it
         QCOMPARE(f.Preview().PageCount(), 1);
         QCOMPARE(f.Preview().Page(0).Texts[1].Text, QStringLiteral("+1090 '主板"));
 
         f.Print([&] {
-            listShown = f.preview->drpZoom->currentText();
+            listShown = drpZoom(*f.preview)->currentText();
             fits = f.Preview().FitsWidth();
         });
         QCOMPARE(listShown, QStringLiteral("100%"));
@@ -332,11 +332,11 @@ private slots:
     void printNowWithoutPagesDoesNothing() {
         TPrintFixture f;
         f.preview->show();
-        QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+        QTest::mouseClick(btnPrintNow(*f.preview), Qt::LeftButton);
         QVERIFY(!QFile::exists(f.PrintedPdf()));
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         QVERIFY(f.main.dialogs.asked.empty());
-        QTest::mouseClick(f.preview->btnClose, Qt::LeftButton);
+        QTest::mouseClick(btnClose(*f.preview), Qt::LeftButton);
         QVERIFY(!f.preview->isVisible());
     }
 
@@ -346,7 +346,7 @@ private slots:
         const int pages = f.Preview().PageCount();
         QVERIFY(pages >= 3);
         f.preview->show();
-        QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
+        QTest::mouseClick(btnPrinter(*f.preview), Qt::LeftButton);
         QCOMPARE(f.printers.dialogsAsked, 1);
         QVERIFY(!QFile::exists(f.PrintedPdf()));
 
@@ -356,9 +356,9 @@ private slots:
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(2, 3);
         };
-        QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
+        QTest::mouseClick(btnPrinter(*f.preview), Qt::LeftButton);
         QCOMPARE(PdfPageCount(f.PrintedPdf()), 2);
-        QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+        QTest::mouseClick(btnPrintNow(*f.preview), Qt::LeftButton);
         QCOMPARE(PdfPageCount(f.PrintedPdf()), pages);
         f.preview->hide();
     }
@@ -370,7 +370,7 @@ private slots:
         f.preview->show();
         const QString target = f.main.PathOf(QStringLiteral("document.pdf"));
         f.main.dialogs.fileAnswers.push_back(target);
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         QCOMPARE(PdfPageCount(target), pages);
         QCOMPARE(f.main.dialogs.asked.size(), size_t(1));
         QCOMPARE(f.main.dialogs.asked[0].kind, QStringLiteral("save"));
@@ -380,11 +380,11 @@ private slots:
         RenderLinesToPreview(Numbered(1), f.Preview());
         f.main.dialogs.fileAnswers.push_back(target);
         f.main.dialogs.buttonAnswers.push_back(QMessageBox::No);
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         QCOMPARE(PdfPageCount(target), pages);
         f.main.dialogs.fileAnswers.push_back(target);
         f.main.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         QCOMPARE(PdfPageCount(target), 1);
         QCOMPARE(f.main.dialogs.messages().size(), 2);
         QCOMPARE(f.main.dialogs.messages()[1], QStringLiteral("文件 %1 已经存在,确定要替换吗?").arg(target));
@@ -392,7 +392,7 @@ private slots:
         // A folder that does not exist: a warning, and no file anywhere.
         const QString nowhere = f.main.PathOf(QStringLiteral("missing/document.pdf"));
         f.main.dialogs.fileAnswers.push_back(nowhere);
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         QVERIFY(f.main.dialogs.messages().last().startsWith(QStringLiteral("无法创建文件“%1”：").arg(nowhere)));
         QCOMPARE(f.main.dialogs.asked.back().icon, QMessageBox::Warning);
         QVERIFY(!QFile::exists(nowhere));
@@ -420,7 +420,7 @@ private slots:
         retText(f.Window())->setPlainText(Numbered(5).join(QLatin1Char('\n')));
         bool stillOpen = false;
         f.Print([&] {
-            QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+            QTest::mouseClick(btnPrintNow(*f.preview), Qt::LeftButton);
             stillOpen = f.preview->isVisible();
         });
         QVERIFY(stillOpen);
@@ -445,12 +445,12 @@ private slots:
         TPrintFixture f;
         RenderLinesToPreview({QStringLiteral("MMMM 1390"), QStringLiteral("+1090 '主板")}, f.Preview());
         f.preview->show();
-        QTest::mouseClick(f.preview->btnPrintNow, Qt::LeftButton);
+        QTest::mouseClick(btnPrintNow(*f.preview), Qt::LeftButton);
         const double upright = WordAspect(f.PrintedPdf(), QStringLiteral("MMMM"));
         QVERIFY(upright > 0);
         f.printers.dialogAnswer = true;
         f.printers.dialogChoice = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
-        QTest::mouseClick(f.preview->btnPrinter, Qt::LeftButton);
+        QTest::mouseClick(btnPrinter(*f.preview), Qt::LeftButton);
         QVERIFY(PopplerOutput(QStringLiteral("pdfinfo"), {}, f.PrintedPdf()).contains(QStringLiteral("842")));
         const double landscape = WordAspect(f.PrintedPdf(), QStringLiteral("MMMM"));
         QVERIFY2(qAbs(landscape / upright - 1) < 0.03, qPrintable(QStringLiteral("%1 %2").arg(upright).arg(landscape)));
@@ -484,7 +484,7 @@ private slots:
         f.preview->show();
         const QString target = f.main.PathOf(QStringLiteral("tabs.pdf"));
         f.main.dialogs.fileAnswers.push_back(target);
-        QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+        QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         const QString text = PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, target);
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("1390 {3,}\\+1090 {3,}'主板"))), qPrintable(text));
         QVERIFY(!text.contains(QLatin1Char('\t')));
@@ -501,14 +501,14 @@ private slots:
             f.preview->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f.preview.get()));
             QWidget* focus = f.preview->focusWidget();
-            shown << f.preview->lblPage->text();
+            shown << lblPage(*f.preview)->text();
             for (Qt::Key key : {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown}) {
                 QTest::keyClick(focus, key);
-                shown << f.preview->lblPage->text();
+                shown << lblPage(*f.preview)->text();
             }
-            f.preview->drpZoom->setFocus();  // the zoom list does not swallow the page keys
-            QTest::keyClick(f.preview->drpZoom, Qt::Key_End);
-            shown << f.preview->lblPage->text() + f.preview->drpZoom->currentText();
+            drpZoom(*f.preview)->setFocus();  // the zoom list does not swallow the page keys
+            QTest::keyClick(drpZoom(*f.preview), Qt::Key_End);
+            shown << lblPage(*f.preview)->text() + drpZoom(*f.preview)->currentText();
         });
         QVERIFY(pages >= 4);
         const auto page = [pages](int n) { return QStringLiteral("第 %1 / %2 页").arg(n).arg(pages); };
@@ -528,13 +528,13 @@ private slots:
         int allLines = 0;
         QStringList selectedLines;
         f.Print([&] {
-            offered = f.preview->chkSelectionOnly->isVisibleTo(f.preview.get());
-            ticked = f.preview->chkSelectionOnly->isChecked();
+            offered = chkSelectionOnly(*f.preview)->isVisibleTo(f.preview.get());
+            ticked = chkSelectionOnly(*f.preview)->isChecked();
             allLines = static_cast<int>(f.Preview().Page(0).Texts.size());
-            QTest::mouseClick(f.preview->chkSelectionOnly, Qt::LeftButton);
+            QTest::mouseClick(chkSelectionOnly(*f.preview), Qt::LeftButton);
             for (const TPreviewText& text : f.Preview().Page(0).Texts) selectedLines << text.Text;
         });
-        QCOMPARE(f.preview->chkSelectionOnly->text(), QStringLiteral("仅打印选定内容"));
+        QCOMPARE(chkSelectionOnly(*f.preview)->text(), QStringLiteral("仅打印选定内容"));
         QVERIFY(offered);
         QVERIFY(!ticked);
         QCOMPARE(allLines, 10);
@@ -543,7 +543,7 @@ private slots:
         // Without a selection it is not offered, and all lines are printed again.
         cursor.clearSelection();
         retText(f.Window())->setTextCursor(cursor);
-        f.Print([&] { offered = f.preview->chkSelectionOnly->isVisibleTo(f.preview.get()); });
+        f.Print([&] { offered = chkSelectionOnly(*f.preview)->isVisibleTo(f.preview.get()); });
         QVERIFY(!offered);
         QCOMPARE(static_cast<int>(f.Preview().Page(0).Texts.size()), 10);
     }
@@ -605,7 +605,7 @@ private slots:
         const auto exportTo = [&](const QString& path, bool replace) {
             f.main.dialogs.fileAnswers.push_back(path);
             if (replace) f.main.dialogs.buttonAnswers.push_back(QMessageBox::Yes);
-            QTest::mouseClick(f.preview->btnExportPdf, Qt::LeftButton);
+            QTest::mouseClick(btnExportPdf(*f.preview), Qt::LeftButton);
         };
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));

@@ -31,7 +31,7 @@
 namespace {
 
 // The running totals worked out and painted.
-void SettleTotals(TfrmMain& window) {
+void SettleTotals(numlet::TfrmMain& window) {
     auto* totals = window.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"));
     totals->Update();
     while (totals->Pending()) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
+    numlet::TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
     TSkinData skin;
     if (argc == 3) {
         try {
@@ -113,8 +113,8 @@ int main(int argc, char* argv[]) {
         file->hide();
         window.Command("mmiReplace")->trigger();
         auto* replace = window.findChild<TFindReplaceDialog*>(QStringLiteral("ReplaceDialog"));
-        replace->edtFindText->setText(QStringLiteral("内存"));
-        replace->chkMatchCase->setChecked(true);
+        edtFindText(*replace)->setText(QStringLiteral("内存"));
+        chkMatchCase(*replace)->setChecked(true);
         QApplication::processEvents();
         if (!Save(*replace, stem + QStringLiteral("-replace.png"))) return 1;
     }

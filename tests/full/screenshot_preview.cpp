@@ -5,6 +5,7 @@
 #include "full/QuillonPreviewUnit.h"
 #include "full/core/DemoDocuments.h"
 #include "tests/support/FixedPrinters.h"
+#include "tests/support/MainWindowParts.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     TQuillonPreviewForm preview(printers, dialogs);
     QStringList lines;
     for (const std::string& line : DemoComplexCalculation().Lines) lines << QString::fromStdString(line);
-    RenderLinesToPreview(lines, *preview.npvNicePreview);
+    RenderLinesToPreview(lines, *npvNicePreview(preview));
     preview.show();
     QApplication::processEvents();
     if (!preview.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -35,7 +35,7 @@ class TSettingsWindowTest : public QObject {
 private slots:
     void firstRunUsesTheDesignAndWritesAllKeys() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QCOMPARE(w.size(), QSize(770, 588));
         QCOMPARE(setXsws(w)->value(), 3);
         QVERIFY(chkAutoCopy(w)->isChecked());
@@ -56,7 +56,7 @@ private slots:
     void totalsAndColoursAreKeptAfterTheSpecifiedKeys() {
         TMainWindowFixture f;
         f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("ShowTotals=0")});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(!w.Command("mmiShowTotals")->isChecked());
         QVERIFY(!w.findChild<TTotalsMargin*>(QStringLiteral("totalsMargin"))->Shown());
         QVERIFY(w.Command("mmiSyntaxColours")->isChecked());
@@ -72,7 +72,7 @@ private slots:
     void sectionLineOnlyAppliesEveryDefault() {
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
         QCOMPARE(setXsws(w)->value(), 2);
         QVERIFY(chkAutoCopy(w)->isChecked());
@@ -88,7 +88,7 @@ private slots:
     void savedValuesComeBack() {
         TMainWindowFixture f;
         {
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             w.resize(700, 500);
             setXsws(w)->setValue(5);
             chkAutoCopy(w)->setChecked(false);
@@ -100,7 +100,7 @@ private slots:
             QVERIFY(w.close());
         }
         QCOMPARE(f.SettingValue("FontStyle"), QStringLiteral("123"));
-        TfrmMain& again = f.Open();
+        numlet::TfrmMain& again = f.Open();
         QVERIFY(!again.Command("mmiSave")->isEnabled());  // applying the look is no edit
         QCOMPARE(again.size(), QSize(700, 500));          // stored as width + 2 and height - 5, read back as the window
         QCOMPARE(setXsws(again)->value(), 5);
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, decimals);
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", line});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
         QCOMPARE(w.windowState().testFlag(Qt::WindowMaximized), maximized);
         QCOMPARE(chkAutoCopy(w)->isChecked(), autoCopy);
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, autoCopy);
         TMainWindowFixture f;
         f.WriteSettings(lines);
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
         QVERIFY(f.dialogs.asked[0].text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")));
         QVERIFY(f.dialogs.asked[0].text.size() > QStringLiteral("程序初始化配置信息失败.\r详细信息为:").size());
@@ -185,7 +185,7 @@ private slots:
     void aBadValueDoesNotLoseTheSkin() {
         TMainWindowFixture f;
         f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontSize=8x"), QStringLiteral("FormSkin=zz")});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(w.CurrentSkin(), QStringLiteral("zz"));
         w.close();
         QCOMPARE(f.SettingValue(QStringLiteral("FormSkin")), QStringLiteral("zz"));
@@ -193,7 +193,7 @@ private slots:
 
     void cancelledCloseStillWritesTheSettings() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QTest::keyClicks(retText(w), QStringLiteral("1"));
         setXsws(w)->setValue(6);
         f.dialogs.buttonAnswers.push_back(QMessageBox::Cancel);
@@ -207,7 +207,7 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=1", "MainFormTop=2",
                          "MainFormWidth=800", "MainFormHeight=600"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         w.showMaximized();
         QVERIFY(w.close());
         QCOMPARE(f.SettingValue("MainFormWindowState"), QStringLiteral("wsMaximized"));
@@ -218,7 +218,7 @@ private slots:
 
     void unwritableSettingsAreReportedAndClosingGoesOn() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QDir(f.folder.path()).mkpath(QStringLiteral("Numlet.ini"));  // a folder where the file should go
         QVERIFY(w.close());
         QCOMPARE(f.dialogs.asked.size(), size_t(1));
@@ -233,7 +233,7 @@ private slots:
         f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=10", "MainFormTop=10",
                          "MainFormWidth=750", "MainFormHeight=550"});
         for (int run = 0; run < 3; ++run) {
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             QCOMPARE(w.size(), QSize(748, 555));
             QVERIFY(w.close());
             QCOMPARE(f.SettingValue("MainFormWidth"), QStringLiteral("750"));
@@ -262,7 +262,7 @@ private slots:
         f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
                          "MainFormTop=-2147483648", "MainFormWidth=" + size, "MainFormHeight=" + size,
                          "FontSize=" + fontSize});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(f.dialogs.asked.empty());
         const QRect screen = w.screen()->availableGeometry();
         QVERIFY2(screen.contains(w.geometry()),
@@ -272,7 +272,7 @@ private slots:
 
     void windowNeverShrinksBelowTheMinimum() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         w.resize(500, 200);
         QCOMPARE(w.size(), QSize(640, 320));
         f.WriteSettings({"[Numlet]", "MainFormWidth=100", "MainFormHeight=100"});
@@ -281,7 +281,7 @@ private slots:
 
     void resultBoxTakesTheWidthTheWindowGains() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         QCoreApplication::processEvents();
         const int before = edtResult(w)->width();
         const int rightGap =
@@ -303,7 +303,7 @@ private slots:
         QApplication::setPalette(dark);
         {
             TMainWindowFixture f;
-            TfrmMain& w = f.Open();
+            numlet::TfrmMain& w = f.Open();
             for (QWidget* widget : std::initializer_list<QWidget*>{retText(w), pnlCalcTypeLabel(w), setXsws(w)})
                 QVERIFY2(widget->palette().color(QPalette::Text).lightness() >= 160, qPrintable(widget->objectName()));
             QVERIFY(retText(w)->palette().color(QPalette::Text).blue() >
@@ -312,7 +312,7 @@ private slots:
         {
             TMainWindowFixture f;
             f.WriteSettings({QStringLiteral("[Numlet]"), QStringLiteral("FontColor=000080")});
-            TfrmMain& w = f.Open();
+            numlet::TfrmMain& w = f.Open();
             QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0, 0, 0x80));
         }
         QApplication::setPalette(before);

@@ -32,20 +32,20 @@ void WriteSkins(const TMainWindowFixture& f, const QStringList& names) {
     for (const QString& name : names) WriteSkin(f, name, SheetFor(name));
 }
 
-QStringList Captions(const TfrmMain& w) {
+QStringList Captions(const numlet::TfrmMain& w) {
     QStringList captions;
     for (const QAction* item : mmiSkins(w)->actions()) captions << item->text();
     return captions;
 }
 
-QStringList Ticked(const TfrmMain& w) {
+QStringList Ticked(const numlet::TfrmMain& w) {
     QStringList ticked;
     for (const QAction* item : mmiSkins(w)->actions())
         if (item->isChecked()) ticked << item->text();
     return ticked;
 }
 
-QAction* Item(const TfrmMain& w, const QString& caption) {
+QAction* Item(const numlet::TfrmMain& w, const QString& caption) {
     for (QAction* item : mmiSkins(w)->actions())
         if (item->text() == caption) return item;
     qFatal("no skin item %s", qPrintable(caption));
@@ -71,7 +71,7 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"Green.SKN", "a.skn", "blue.skn", "notes.txt"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(Captions(w), (QStringList{"blue(&B)", "green(&C)"}));
         QVERIFY(mmiSkins(w)->isEnabled());
         QCOMPARE(AppliedSkin(), QString());  // a settings file without a key applies none
@@ -85,13 +85,13 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"zz/aa.skn", "bb/zz.skn", "mm.skn", ".hidden/hh.skn"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(Captions(w), (QStringList{"hh(&A)", "zz(&B)", "mm(&C)", "aa(&D)"}));
     }
 
     void noSkinFolderLeavesTheMenuEmpty() {
         TMainWindowFixture f;
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(mmiSkins(w)->actions().isEmpty());
         QCOMPARE(AppliedSkin(), QString());
         QVERIFY(f.dialogs.asked.empty());
@@ -100,7 +100,7 @@ private slots:
     void firstStartAppliesTheFirstSkin() {
         TMainWindowFixture f;
         WriteSkins(f, {"green.skn", "blue.skn"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(Ticked(w), QStringList{"blue(&A)"});
         QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
@@ -111,7 +111,7 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"blue1.skn", "blue2.skn", "green.skn"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         Item(w, "blue1(&A)")->trigger();
         QCOMPARE(Ticked(w), QStringList{"blue1(&A)"});
         Item(w, "blue2(&B)")->trigger();
@@ -128,7 +128,7 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FormSkin=bl"});
         WriteSkins(f, {"blue1.skn", "blue2.skn", "green.skn"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue2.skn"));
         QCOMPARE(Ticked(w), (QStringList{"blue1(&A)", "blue2(&B)"}));
         QCOMPARE(w.CurrentSkin(), QStringLiteral("bl"));
@@ -139,13 +139,13 @@ private slots:
         f.WriteSettings({"[Numlet]"});
         WriteSkins(f, {"blue.skn", "green.skn"});
         {
-            TfrmMain& w = f.Open();
+            numlet::TfrmMain& w = f.Open();
             Item(w, "green(&B)")->trigger();
             QVERIFY(w.close());
         }
         QCOMPARE(f.SettingValue("FormSkin"), QStringLiteral("gr"));
         qApp->setStyleSheet(QString());
-        TfrmMain& again = f.Open();
+        numlet::TfrmMain& again = f.Open();
         QCOMPARE(AppliedSkin(), QStringLiteral("green.skn"));
         QCOMPARE(Ticked(again), QStringList{"green(&B)"});
     }
@@ -155,7 +155,7 @@ private slots:
             TMainWindowFixture f;
             f.WriteSettings({"[Numlet]", "FormSkin=" + key});
             WriteSkins(f, {"blue.skn"});
-            TfrmMain& w = f.Open();
+            numlet::TfrmMain& w = f.Open();
             QCOMPARE(AppliedSkin(), QString());
             QVERIFY(Ticked(w).isEmpty());
             QVERIFY(w.close());
@@ -167,7 +167,7 @@ private slots:
         TMainWindowFixture f;
         f.WriteSettings({"[Numlet]", "FormSkin=bl"});
         WriteSkins(f, {"blue.skn", "green.skn"});
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         QVERIFY(QFile::remove(f.PathOf("Skin/green.skn")));
         Item(w, "green(&B)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
@@ -183,7 +183,7 @@ private slots:
         WriteSkins(f, {"blue.skn"});
         WriteSkin(f, "broken.skn", "QMainWindow { background: red;\n");
         WriteSkin(f, "binary.skn", QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         Item(w, "broken(&C)")->trigger();
         Item(w, "binary(&A)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
@@ -211,7 +211,7 @@ private slots:
         const QByteArray sheet = SheetFor(QStringLiteral("gbk"));
         QCOMPARE(::write(fd, sheet.constData(), size_t(sheet.size())), ssize_t(sheet.size()));
         ::close(fd);
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         const QString caption = QFile::decodeName("\xC2\xCC\xC9\xAB") + QStringLiteral("(&A)");
         QCOMPARE(Captions(w), QStringList{caption});
         Item(w, caption)->trigger();
@@ -230,7 +230,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(SheetFor("blue.skn"));
             file.close();
-            TfrmMain& w = f.Open();
+            numlet::TfrmMain& w = f.Open();
             QCOMPARE(Captions(w), QStringList{"blue(&A)"});
             QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));  // the first start applies it
         }
@@ -245,7 +245,7 @@ private slots:
         for (int i = 0; huge.size() <= 256 * 1024; ++i)
             huge += "QLabel#l" + QByteArray::number(i) + " { color: red; }\n";
         WriteSkin(f, "huge.skn", huge);
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         Item(w, "huge(&B)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(Ticked(w), QStringList{"blue(&A)"});
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), skin + "/link.png"));
         WriteSkin(f, "notes.png", "not an image");
         WriteSkin(f, "hostile.skn", "/* hostile */ QPushButton { image: url(\"" + url.toUtf8() + "\"); }\n");
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         Item(w, "hostile(&B)")->trigger();
         QCOMPARE(AppliedSkin(), QStringLiteral("blue.skn"));
         QCOMPARE(f.dialogs.messages().size(), 1);
@@ -304,7 +304,7 @@ private slots:
         WriteSkin(
             f, "dots.skn",
             "/* dots */ QPushButton { image: url(img/dot.png); }\nQLabel { border-image: URL( 'img/dot.png' ); }\n");
-        TfrmMain& w = f.Open();
+        numlet::TfrmMain& w = f.Open();
         Item(w, "dots(&A)")->trigger();
         QVERIFY(f.dialogs.asked.empty());
         QCOMPARE(AppliedSkin(), QStringLiteral("dots"));
@@ -331,7 +331,7 @@ private slots:
             const QString copy = QStringLiteral("skin%1.skn").arg(i);
             QVERIFY(QFile::copy(shipped.filePath(names[i]), f.PathOf("Skin/" + copy)));
             f.WriteSettings({"[Numlet]", "BgColor=123456", "FontColor=FEDCBA", QStringLiteral("FormSkin=sk")});
-            TfrmMain& w = f.OpenShown();
+            numlet::TfrmMain& w = f.OpenShown();
             QVERIFY2(!qApp->styleSheet().isEmpty(), qPrintable(names[i]));
             QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
             f.dialogs.colorAnswers.push_back(QColor(0xFF, 0xEE, 0xCC));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "simple/U_MainS.h"
+#include "tests/simple/SimpleWindowParts.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -16,7 +17,7 @@ struct TWindowFixture {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<numlets::TfrmMain> window;
 
     QString SettingsPath() const { return folder.filePath(QStringLiteral("NumletS.ini")); }
 
@@ -27,15 +28,15 @@ struct TWindowFixture {
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
 
-    TfrmMain& Open(const QString& settingsPath = {}) {
-        window = std::make_unique<TfrmMain>(dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath,
-                                            folder.path());
+    numlets::TfrmMain& Open(const QString& settingsPath = {}) {
+        window = std::make_unique<numlets::TfrmMain>(
+            dialogs, shell, settingsPath.isEmpty() ? SettingsPath() : settingsPath, folder.path());
         return *window;
     }
 
     // Types into the expression box of the open window and runs the calculation command.
     void Calculate(const QString& typed) const {
-        window->edtExpression->setText(typed);
+        edtExpression(*window)->setText(typed);
         window->btnCalcClick();
     }
 };

@@ -13,9 +13,9 @@ class AssistWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
-    TExpressionAssist* Assist() const { return w->edtExpression->findChild<TExpressionAssist*>(); }
+    TExpressionAssist* Assist() const { return edtExpression(*w)->findChild<TExpressionAssist*>(); }
 
     QStringList Offered() const {
         QStringList names;
@@ -31,11 +31,11 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->edtExpression->setFocus();
+        edtExpression(*w)->setFocus();
     }
 
     void typingTwoLettersOffersTheNames() {
-        QTest::keyClicks(w->edtExpression, QStringLiteral("1+sq"));
+        QTest::keyClicks(edtExpression(*w), QStringLiteral("1+sq"));
         QTRY_VERIFY(Assist()->Completing());
         QCOMPARE(Offered(), QStringList({QStringLiteral("SQR"), QStringLiteral("SQRT")}));
     }
@@ -47,27 +47,27 @@ private slots:
     }
     void tabAndEnterTakeTheName() {
         QFETCH(int, key);
-        QTest::keyClicks(w->edtExpression, QStringLiteral("2*sq"));
+        QTest::keyClicks(edtExpression(*w), QStringLiteral("2*sq"));
         QTRY_VERIFY(Assist()->Completing());
         QAbstractItemView* list = Assist()->Completer()->popup();
         list->setCurrentIndex(list->model()->index(1, 0));  // SQRT
         QTest::keyClick(list, Qt::Key(key));
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("2*SQRT"));
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("2*SQRT"));
         QVERIFY(!Assist()->Completing());
         // The Enter that took the name calculated nothing.
-        QVERIFY(w->memHistory->toPlainText().isEmpty());
-        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
+        QVERIFY(memHistory(*w)->toPlainText().isEmpty());
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
     }
 
     void enterCalculatesWhenNoListIsOpen() {
-        QTest::keyClicks(w->edtExpression, QStringLiteral("sqrt(16)"));
+        QTest::keyClicks(edtExpression(*w), QStringLiteral("sqrt(16)"));
         QVERIFY(!Assist()->Completing());
-        QTest::keyClick(w->edtExpression, Qt::Key_Return);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("4.00"));
+        QTest::keyClick(edtExpression(*w), Qt::Key_Return);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("4.00"));
     }
 
     void unknownLettersOfferNothing() {
-        QTest::keyClicks(w->edtExpression, QStringLiteral("zz"));
+        QTest::keyClicks(edtExpression(*w), QStringLiteral("zz"));
         QTest::qWait(50);
         QVERIFY(!Assist()->Completing());
     }
@@ -106,12 +106,12 @@ private slots:
     }
 
     void markingTheBracketsKeepsTheText() {
-        w->edtExpression->setText(QStringLiteral("(1+2)*3"));
-        w->edtExpression->setCursorPosition(5);
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("(1+2)*3"));
-        QCOMPARE(w->edtExpression->cursorPosition(), 5);
-        QTest::keyClick(w->edtExpression, Qt::Key_Return);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("9.00"));
+        edtExpression(*w)->setText(QStringLiteral("(1+2)*3"));
+        edtExpression(*w)->setCursorPosition(5);
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("(1+2)*3"));
+        QCOMPARE(edtExpression(*w)->cursorPosition(), 5);
+        QTest::keyClick(edtExpression(*w), Qt::Key_Return);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("9.00"));
     }
 };
 

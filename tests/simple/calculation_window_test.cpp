@@ -18,7 +18,7 @@ class CalculationWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 
@@ -62,46 +62,46 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, result);
         QFETCH(QString, historyLine);
-        w->chkKeepSpace->setChecked(keepSpace);
-        w->setXsws->setValue(decimals);
+        chkKeepSpace(*w)->setChecked(keepSpace);
+        setXsws(*w)->setValue(decimals);
         Calculate(typed);
-        QCOMPARE(w->edtResult->text(), result);
-        QCOMPARE(w->memHistory->toPlainText(), historyLine);
+        QCOMPARE(edtResult(*w)->text(), result);
+        QCOMPARE(memHistory(*w)->toPlainText(), historyLine);
         QCOMPARE(QApplication::clipboard()->text(), result);
-        QCOMPARE(w->edtExpression->text(), typed);
+        QCOMPARE(edtExpression(*w)->text(), typed);
         QVERIFY(f->dialogs.asked.empty());
     }
 
     void historyGrowsOneLinePerCalculation() {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("2*3"));
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
     }
 
     void optionsOff_leaveHistoryAndClipboardAlone() {
-        w->chkAutoAdd->setChecked(false);
-        w->chkAutoCopy->setChecked(false);
+        chkAutoAdd(*w)->setChecked(false);
+        chkAutoCopy(*w)->setChecked(false);
         Calculate(QStringLiteral("7*6"));
-        QCOMPARE(w->edtResult->text(), QStringLiteral("42.00"));
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("42.00"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void clearOption_emptiesBoxesButStillRecordsAndCopies() {
-        w->chkClearInputAndResult->setChecked(true);
+        chkClearInputAndResult(*w)->setChecked(true);
         Calculate(QStringLiteral("1+2"));
-        QCOMPARE(w->edtExpression->text(), QString());
-        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(edtExpression(*w)->text(), QString());
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
     }
 
     void invalidExpression_warnsAndKeepsItForCorrection() {
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("1+*"));
-        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+*"));
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("1+*"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
         QCOMPARE(f->dialogs.asked.size(), size_t(1));
         const auto& asked = f->dialogs.asked.front();
@@ -122,29 +122,29 @@ private slots:
         QFETCH(QString, typed);
         Calculate(QStringLiteral("1+2"));
         Calculate(typed);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("3.00"));
-        QCOMPARE(w->edtExpression->text(), typed);
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("3.00"));
+        QCOMPARE(edtExpression(*w)->text(), typed);
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00"));
         QVERIFY(f->dialogs.asked.empty());
     }
 
     void enterReleasedInExpressionBox_calculates() {
-        w->edtExpression->setText(QStringLiteral("2^10"));
-        QTest::keyClick(w->edtExpression, Qt::Key_Return);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("1024.00"));
-        w->edtExpression->setText(QStringLiteral("1+1"));
-        QTest::keyClick(w->edtExpression, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("2.00"));
+        edtExpression(*w)->setText(QStringLiteral("2^10"));
+        QTest::keyClick(edtExpression(*w), Qt::Key_Return);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("1024.00"));
+        edtExpression(*w)->setText(QStringLiteral("1+1"));
+        QTest::keyClick(edtExpression(*w), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("2.00"));
     }
 
     void otherKeysAndAStrayRelease_doNotCalculate() {
-        w->edtExpression->setText(QStringLiteral("2^10"));
-        QTest::keyClick(w->edtExpression, Qt::Key_Space);
-        QTest::keyClick(w->edtExpression, Qt::Key_Tab);
+        edtExpression(*w)->setText(QStringLiteral("2^10"));
+        QTest::keyClick(edtExpression(*w), Qt::Key_Space);
+        QTest::keyClick(edtExpression(*w), Qt::Key_Tab);
         // The release of the Enter that closed a message box arrives without its press: no second calculation.
-        QTest::keyRelease(w->edtExpression, Qt::Key_Return);
-        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QTest::keyRelease(edtExpression(*w), Qt::Key_Return);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
     }
 
     void menuShortcutsCalculate_data() {
@@ -156,19 +156,19 @@ private slots:
         QFETCH(int, key);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->edtExpression->setFocus();
-        w->edtExpression->setText(QStringLiteral("3*3"));
+        edtExpression(*w)->setFocus();
+        edtExpression(*w)->setText(QStringLiteral("3*3"));
         QTest::keyClick(w, Qt::Key(key));
-        QCOMPARE(w->edtResult->text(), QStringLiteral("9.00"));
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("9.00"));
     }
 
     void captionPanelClickTogglesItsCheckBox() {
         const std::pair<TClickLabel*, QCheckBox*> pairs[] = {
-            {w->pnlClearInputAndResult, w->chkClearInputAndResult},
-            {w->pnlAutoAddLabel, w->chkAutoAdd},
-            {w->pnlAutoCopyLabel, w->chkAutoCopy},
-            {w->pnlFiltrateCommaLabel, w->chkFiltrateComma},
-            {w->pnlKeepSpace, w->chkKeepSpace},
+            {pnlClearInputAndResult(*w), chkClearInputAndResult(*w)},
+            {pnlAutoAddLabel(*w), chkAutoAdd(*w)},
+            {pnlAutoCopyLabel(*w), chkAutoCopy(*w)},
+            {pnlFiltrateCommaLabel(*w), chkFiltrateComma(*w)},
+            {pnlKeepSpace(*w), chkKeepSpace(*w)},
         };
         for (const auto& [panel, check] : pairs) {
             const bool before = check->isChecked();
@@ -189,9 +189,9 @@ private slots:
             w->btnCalcClick();
         });
         Calculate(expression);
-        QTRY_COMPARE_WITH_TIMEOUT(w->edtResult->text(), QStringLiteral("70000.00"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(edtResult(*w)->text(), QStringLiteral("70000.00"), 20000);
         QVERIFY(timerRan);
-        QCOMPARE(w->memHistory->toPlainText().count(QLatin1Char('\n')), 0);
+        QCOMPARE(memHistory(*w)->toPlainText().count(QLatin1Char('\n')), 0);
     }
 
     // A pasted expression longer than a line edit's usual 32,767 characters is calculated whole: 2,000 terms
@@ -201,32 +201,32 @@ private slots:
         const QString expression = term + (QStringLiteral("+") + term).repeated(1999);
         QVERIFY(expression.size() > 32767);
         QApplication::clipboard()->setText(expression);
-        w->edtExpression->clear();
-        w->edtExpression->paste();
-        QCOMPARE(w->edtExpression->text().size(), expression.size());
+        edtExpression(*w)->clear();
+        edtExpression(*w)->paste();
+        QCOMPARE(edtExpression(*w)->text().size(), expression.size());
         w->btnCalcClick();
-        QTRY_COMPARE_WITH_TIMEOUT(w->edtResult->text(), QStringLiteral("2000000000000000000.00"), 20000);
-        QCOMPARE(w->memHistory->toPlainText(), expression + QStringLiteral("=2000000000000000000.00"));
+        QTRY_COMPARE_WITH_TIMEOUT(edtResult(*w)->text(), QStringLiteral("2000000000000000000.00"), 20000);
+        QCOMPARE(memHistory(*w)->toPlainText(), expression + QStringLiteral("=2000000000000000000.00"));
     }
 
     // The expression replaced while its calculation runs: the result, the history line and the clipboard
     // never show the old expression's value.
     void anExpressionEditedDuringItsCalculationShowsNoStaleResult() {
-        w->edtResult->setText(QStringLiteral("0"));
-        QTimer::singleShot(0, w, [this] { w->edtExpression->setText(QStringLiteral("1+1")); });
+        edtResult(*w)->setText(QStringLiteral("0"));
+        QTimer::singleShot(0, w, [this] { edtExpression(*w)->setText(QStringLiteral("1+1")); });
         Calculate(LongSum());
         QTest::qWait(50);
         QTRY_VERIFY_WITH_TIMEOUT(!w->findChild<TBackgroundWork*>()->IsBusy(), 20000);
         QCoreApplication::processEvents();
-        QCOMPARE(w->edtResult->text(), QStringLiteral("0"));
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+1"));
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("1+1"));
     }
 
     void buttonsNameTheirShortcuts() {
-        QVERIFY(w->btnCalc->toolTip().contains(QStringLiteral("F5")));
-        QVERIFY(w->btnSaveas->toolTip().contains(QStringLiteral("Ctrl+S")));
+        QVERIFY(btnCalc(*w)->toolTip().contains(QStringLiteral("F5")));
+        QVERIFY(btnSaveas(*w)->toolTip().contains(QStringLiteral("Ctrl+S")));
     }
 };
 

@@ -17,7 +17,7 @@ class HelpWindowTest : public QObject {
 private slots:
     void helpPage_opensOnlyWhenBesideTheProgram() {
         TWindowFixture fixture;
-        TfrmMain& w = fixture.Open();
+        numlets::TfrmMain& w = fixture.Open();
         w.mmiHelpDocumentClick();
         QCOMPARE(fixture.shell.files, QStringList());
         QVERIFY(fixture.dialogs.asked.empty());
@@ -39,7 +39,7 @@ private slots:
     // NumletS has an icon of its own, drawn (not an empty square), and its About window shows that icon.
     void windowAndAboutShowTheProgramIcon() {
         TWindowFixture fixture;
-        TfrmMain& w = fixture.Open();
+        numlets::TfrmMain& w = fixture.Open();
         QVERIFY(!w.windowIcon().isNull());
         const QImage icon = w.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(32, 32));
@@ -59,7 +59,7 @@ private slots:
 
     void systemMenuItemsAreOffered() {
         TWindowFixture fixture;
-        TfrmMain& w = fixture.Open();
+        numlets::TfrmMain& w = fixture.Open();
         QStringList offered;
         for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
             if (menu->title() == QStringLiteral("系统菜单"))

@@ -35,7 +35,7 @@ class HistoryWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> f;
-    TfrmMain* w = nullptr;
+    numlets::TfrmMain* w = nullptr;
 
     void Calculate(const QString& typed) const { f->Calculate(typed); }
 
@@ -136,7 +136,7 @@ private slots:
         const QString path = disk + QStringLiteral("/history.txt");
         WriteBytes(path, "old content");
         for (int i = 0; i < 2000; ++i)
-            w->memHistory->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+            memHistory(*w)->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
         f->dialogs.fileAnswers.push_back(path);
         f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         w->btnSaveasClick();
@@ -183,23 +183,23 @@ private slots:
         w->btnClearClick();
         QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("你确定要清空历次计算结果吗?")});
         QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Question);
-        QCOMPARE(w->memHistory->toPlainText(), afterwards);
+        QCOMPARE(memHistory(*w)->toPlainText(), afterwards);
     }
 
     void font_dialogStartsFromItsLastAnswerNotFromTheHistory() {
         const QFont initialPreset(QStringLiteral("MS Sans Serif"), 8);
-        w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
+        memHistory(*w)->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();  // cancelled: nothing changes
         QCOMPARE(f->dialogs.asked.back().text, initialPreset.toString());
-        QCOMPARE(w->memHistory->font().pointSize(), 20);
+        QCOMPARE(memHistory(*w)->font().pointSize(), 20);
 
         QFont chosen(QStringLiteral("DejaVu Serif"), 12);
         chosen.setItalic(true);
         f->dialogs.fontAnswers.push_back(chosen);
         w->btnFontClick();
-        QCOMPARE(w->memHistory->font(), chosen);
+        QCOMPARE(memHistory(*w)->font(), chosen);
 
-        w->memHistory->setFont(QFont(QStringLiteral("Courier"), 20));
+        memHistory(*w)->setFont(QFont(QStringLiteral("Courier"), 20));
         w->btnFontClick();
         QCOMPARE(f->dialogs.asked.back().text, chosen.toString());
     }
@@ -208,8 +208,8 @@ private slots:
     void arrowKeysWalkTheExpressions() {
         Calculate(QStringLiteral("1+1"));
         Calculate(QStringLiteral("2*3"));
-        w->edtExpression->setText(QStringLiteral("7-"));
-        QLineEdit* box = w->edtExpression;
+        edtExpression(*w)->setText(QStringLiteral("7-"));
+        QLineEdit* box = edtExpression(*w);
         QTest::keyClick(box, Qt::Key_Up);
         QCOMPARE(box->text(), QStringLiteral("2*3"));
         QTest::keyClick(box, Qt::Key_Up);
@@ -232,27 +232,27 @@ private slots:
         Calculate(QStringLiteral("2*3"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->edtExpression->clear();
-        const QTextBlock first = w->memHistory->document()->firstBlock();
+        edtExpression(*w)->clear();
+        const QTextBlock first = memHistory(*w)->document()->firstBlock();
         QTextCursor cursor(first);
-        const QPoint inFirstLine = w->memHistory->cursorRect(cursor).center();
-        QTest::mouseDClick(w->memHistory->viewport(), Qt::LeftButton, Qt::NoModifier, inFirstLine);
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("1 + 1"));
+        const QPoint inFirstLine = memHistory(*w)->cursorRect(cursor).center();
+        QTest::mouseDClick(memHistory(*w)->viewport(), Qt::LeftButton, Qt::NoModifier, inFirstLine);
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("1 + 1"));
     }
 
     // After a calculation the expression stays selected, so typing replaces it.
     void theExpressionIsSelectedAfterACalculation() {
         Calculate(QStringLiteral("1+2"));
-        QCOMPARE(w->edtExpression->selectedText(), QStringLiteral("1+2"));
-        w->chkClearInputAndResult->setChecked(true);
+        QCOMPARE(edtExpression(*w)->selectedText(), QStringLiteral("1+2"));
+        chkClearInputAndResult(*w)->setChecked(true);
         Calculate(QStringLiteral("1+2"));
-        QCOMPARE(w->edtExpression->text(), QString());
+        QCOMPARE(edtExpression(*w)->text(), QString());
     }
 
     // With "退出时保留历史记录" ticked, the history (and its recall) comes back in the next run; unticked,
     // the kept file goes and nothing comes back.
     void keptHistoryComesBackInTheNextRun() {
-        w->chkKeepHistory->setChecked(true);
+        chkKeepHistory(*w)->setChecked(true);
         Calculate(QStringLiteral("1+2"));
         Calculate(QStringLiteral("半径"));  // invalid: no history line
         Calculate(QStringLiteral("2*3"));
@@ -261,17 +261,17 @@ private slots:
         QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n2*3=6.00\r\n"));
 
         w = &f->Open();
-        QVERIFY(w->chkKeepHistory->isChecked());
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
-        QTest::keyClick(w->edtExpression, Qt::Key_Up);
-        QTest::keyClick(w->edtExpression, Qt::Key_Up);
-        QCOMPARE(w->edtExpression->text(), QStringLiteral("1+2"));
+        QVERIFY(chkKeepHistory(*w)->isChecked());
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+        QTest::keyClick(edtExpression(*w), Qt::Key_Up);
+        QTest::keyClick(edtExpression(*w), Qt::Key_Up);
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("1+2"));
 
-        w->chkKeepHistory->setChecked(false);
+        chkKeepHistory(*w)->setChecked(false);
         w->close();
         QVERIFY(!QFile::exists(kept));
         w = &f->Open();
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
     }
 
     // A bad key before KeepHistory costs only its own setting: the kept lines come back, and closing keeps
@@ -283,8 +283,8 @@ private slots:
         w = &f->Open();
         QCOMPARE(f->dialogs.asked.size(), size_t(1));
         QVERIFY(f->dialogs.asked[0].text.startsWith(QStringLiteral("程序初始化配置信息失败.\r详细信息为:")));
-        QVERIFY(w->chkKeepHistory->isChecked());
-        QCOMPARE(w->memHistory->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
+        QVERIFY(chkKeepHistory(*w)->isChecked());
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00\n2*3=6.00"));
         QVERIFY(w->close());
         QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n2*3=6.00\r\n"));
         QVERIFY(ReadBytes(f->SettingsPath()).contains("KeepHistory=1\r\n"));
@@ -309,17 +309,17 @@ private slots:
         QCOMPARE(f->dialogs.asked.size(), size_t(1));
         QVERIFY(f->dialogs.asked[0].text.startsWith(QStringLiteral("历史记录文件无法读取，程序不会修改或删除它.")));
         QCOMPARE(f->dialogs.asked[0].icon, QMessageBox::Warning);
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
 
         // With lines to keep, closing says why it cannot keep them and stays open.
         Calculate(QStringLiteral("1+2"));
-        const QString lines = w->memHistory->toPlainText();
+        const QString lines = memHistory(*w)->toPlainText();
         QVERIFY(lines.startsWith(QStringLiteral("1+2")));
         QVERIFY(!w->close());
         QVERIFY(f->dialogs.asked.back().text.contains(QStringLiteral("无法读取，没有覆盖它")));
-        QCOMPARE(w->memHistory->toPlainText(), lines);
+        QCOMPARE(memHistory(*w)->toPlainText(), lines);
         // Unticked, it closes, and the file is still not removed.
-        w->chkKeepHistory->setChecked(false);
+        chkKeepHistory(*w)->setChecked(false);
         QVERIFY(w->close());
         const QFileInfo info(kept);
         QVERIFY(info.exists());
@@ -341,26 +341,26 @@ private slots:
         WriteBytes(disk + QStringLiteral("/NumletS.ini"), "[NumletS]\r\nKeepHistory=1\r\n");
         w = &f->Open(disk + QStringLiteral("/NumletS.ini"));
         for (int i = 0; i < 2000; ++i)
-            w->memHistory->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
-        const QString lines = w->memHistory->toPlainText();
+            memHistory(*w)->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+        const QString lines = memHistory(*w)->toPlainText();
         w->show();
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
         QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Critical);
         QVERIFY(f->dialogs.asked.back().text.startsWith(QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(kept)));
-        QCOMPARE(w->memHistory->toPlainText(), lines);
+        QCOMPARE(memHistory(*w)->toPlainText(), lines);
         QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n"));
-        w->chkKeepHistory->setChecked(false);
+        chkKeepHistory(*w)->setChecked(false);
         QVERIFY(w->close());
     }
 
     void historyIsNotKeptByDefault() {
-        QVERIFY(!w->chkKeepHistory->isChecked());
+        QVERIFY(!chkKeepHistory(*w)->isChecked());
         Calculate(QStringLiteral("1+2"));
         w->close();
         QVERIFY(!QFile::exists(f->folder.filePath(QStringLiteral("NumletS.history.txt"))));
         w = &f->Open();
-        QCOMPARE(w->memHistory->toPlainText(), QString());
+        QCOMPARE(memHistory(*w)->toPlainText(), QString());
     }
 };
 

@@ -51,9 +51,9 @@ TIniContent ReadIni(const QString& path) {
     return ini;
 }
 
-QList<bool> Options(const TfrmMain& w) {
-    return {w.chkClearInputAndResult->isChecked(), w.chkAutoAdd->isChecked(), w.chkAutoCopy->isChecked(),
-            w.chkFiltrateComma->isChecked(), w.chkKeepSpace->isChecked()};
+QList<bool> Options(const numlets::TfrmMain& w) {
+    return {chkClearInputAndResult(w)->isChecked(), chkAutoAdd(w)->isChecked(), chkAutoCopy(w)->isChecked(),
+            chkFiltrateComma(w)->isChecked(), chkKeepSpace(w)->isChecked()};
 }
 
 }  // namespace
@@ -67,11 +67,11 @@ private slots:
     void init() { fixture = std::make_unique<TWindowFixture>(); }
 
     void firstStart_designValuesThenAllSixteenKeys() {
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(w.size(), QSize(420, 640));
         QCOMPARE(w.pos(), QPoint(650, 151));
         QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
-        QCOMPARE(w.setXsws->value(), 2);
+        QCOMPARE(setXsws(w)->value(), 2);
         QCOMPARE(w.HistoryBgColor(), QColor(Qt::white));
         QCOMPARE(w.HistoryFontColor(), QColor(0x80, 0, 0));
         QCOMPARE(w.windowTitle(), QStringLiteral("Numlet v6.9 简易版"));
@@ -93,21 +93,21 @@ private slots:
 
     void sectionWithoutKeys_appliesEveryDefaultAndTicksAllFiveOptions() {
         fixture->WriteSettings({"[NumletS]"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(Options(w), (QList<bool>{true, true, true, true, true}));
         QCOMPARE(w.geometry().size(), QSize(638, 485));  // 640 and 480 as stored, read back as a window
         QCOMPARE(w.pos(), QPoint(10, 10));
         QCOMPARE(w.HistoryBgColor(), QColor(0xE7, 0xEF, 0xFF));
         QCOMPARE(w.HistoryFontColor(), QColor(0, 0, 0xA0));
-        QCOMPARE(w.memHistory->font().pointSize(), 14);
-        QCOMPARE(w.memHistory->font().family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(w.memHistory->font().bold());
+        QCOMPARE(memHistory(w)->font().pointSize(), 14);
+        QCOMPARE(memHistory(w)->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(memHistory(w)->font().bold());
         QVERIFY(fixture->dialogs.asked.empty());
     }
 
     // Stored as width + 2 and height - 5, read back as the window that wrote them: restarts do not drift.
     void placementRoundTrip_storesWidthPlus2AndHeightMinus5() {
-        TfrmMain& first = fixture->Open();
+        numlets::TfrmMain& first = fixture->Open();
         first.resize(500, 500);
         first.move(30, 40);
         QVERIFY(first.close());
@@ -115,7 +115,7 @@ private slots:
             const TIniContent ini = ReadIni(fixture->SettingsPath());
             QCOMPARE(ini.values["MainFormWidth"], QStringLiteral("502"));
             QCOMPARE(ini.values["MainFormHeight"], QStringLiteral("495"));
-            TfrmMain& again = fixture->Open();
+            numlets::TfrmMain& again = fixture->Open();
             QCOMPARE(again.size(), QSize(500, 500));
             QCOMPARE(again.pos(), QPoint(30, 40));
             QVERIFY(again.close());
@@ -136,8 +136,8 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QSize, size);
         fixture->WriteSettings({"[NumletS]", line});
-        TfrmMain& w = fixture->Open();
-        QCOMPARE(w.setXsws->value(), decimals);
+        numlets::TfrmMain& w = fixture->Open();
+        QCOMPARE(setXsws(w)->value(), decimals);
         QCOMPARE(w.size(), size);
     }
 
@@ -145,52 +145,52 @@ private slots:
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=2147483647",
                                 "MainFormTop=-2147483648", "MainFormWidth=2147483647", "MainFormHeight=2147483647",
                                 "FontSize=2147483647"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QVERIFY(fixture->dialogs.asked.empty());
         const QRect screen = w.screen()->availableGeometry();
         QCOMPARE(w.geometry(), screen);
-        QCOMPARE(w.memHistory->font().pointSize(), 500);
+        QCOMPARE(memHistory(w)->font().pointSize(), 500);
 
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsNormal", "MainFormLeft=5000", "MainFormTop=-70",
                                 "MainFormWidth=402", "MainFormHeight=395", "FontSize=0"});
-        TfrmMain& moved = fixture->Open();
+        numlets::TfrmMain& moved = fixture->Open();
         QCOMPARE(moved.geometry(), QRect(screen.right() + 1 - 400, screen.top(), 400, 400));
-        QCOMPARE(moved.memHistory->font().pointSize(), 1);
+        QCOMPARE(memHistory(moved)->font().pointSize(), 1);
     }
 
     void savedOptionsAndHistoryLookComeBack() {
-        TfrmMain& first = fixture->Open();
-        first.chkClearInputAndResult->setChecked(true);
-        first.chkAutoCopy->setChecked(false);
-        first.chkKeepSpace->setChecked(true);
-        first.setXsws->setValue(5);
+        numlets::TfrmMain& first = fixture->Open();
+        chkClearInputAndResult(first)->setChecked(true);
+        chkAutoCopy(first)->setChecked(false);
+        chkKeepSpace(first)->setChecked(true);
+        setXsws(first)->setValue(5);
         first.SetHistoryColors(QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF));
         QFont font(QStringLiteral("DejaVu Serif"), 11);
         font.setItalic(true);
         font.setUnderline(true);
-        first.memHistory->setFont(font);
+        memHistory(first)->setFont(font);
         QVERIFY(first.close());
         const TIniContent ini = ReadIni(fixture->SettingsPath());
         QCOMPARE(ini.values["BgColor"], QStringLiteral("123456"));
         QCOMPARE(ini.values["FontStyle"], QStringLiteral("23"));
 
-        TfrmMain& second = fixture->Open();
+        numlets::TfrmMain& second = fixture->Open();
         QCOMPARE(Options(second), (QList<bool>{true, true, false, false, true}));
-        QCOMPARE(second.setXsws->value(), 5);
+        QCOMPARE(setXsws(second)->value(), 5);
         QCOMPARE(second.HistoryBgColor(), QColor(0x12, 0x34, 0x56));
         QCOMPARE(second.HistoryFontColor(), QColor(0xAB, 0xCD, 0xEF));
-        QCOMPARE(second.memHistory->font().family(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(second.memHistory->font().pointSize(), 11);
-        QVERIFY(second.memHistory->font().italic() && second.memHistory->font().underline());
-        QVERIFY(!second.memHistory->font().bold());
+        QCOMPARE(memHistory(second)->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(memHistory(second)->font().pointSize(), 11);
+        QVERIFY(memHistory(second)->font().italic() && memHistory(second)->font().underline());
+        QVERIFY(!memHistory(second)->font().bold());
     }
 
     // A bad value keeps only its own key at the design value: the keys after it are read as usual.
     void badValue_warnsAndCostsOnlyItsOwnKey() {
         fixture->WriteSettings({"[NumletS]", "FontSize=11", "Decimals=abc", "ClearInputAndResult=1", "AutoAdd=0"});
-        TfrmMain& w = fixture->Open();
-        QCOMPARE(w.memHistory->font().pointSize(), 11);
-        QCOMPARE(w.setXsws->value(), 2);
+        numlets::TfrmMain& w = fixture->Open();
+        QCOMPARE(memHistory(w)->font().pointSize(), 11);
+        QCOMPARE(setXsws(w)->value(), 2);
         QCOMPARE(Options(w), (QList<bool>{true, false, true, true, true}));
         QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
         const auto& asked = fixture->dialogs.asked.front();
@@ -203,7 +203,7 @@ private slots:
     void maximised_opensMaximisedAndKeepsTheEarlierPlacement() {
         fixture->WriteSettings({"[NumletS]", "MainFormWindowState=wsMaximized", "MainFormLeft=1", "MainFormTop=2",
                                 "MainFormWidth=503", "MainFormHeight=604"});
-        TfrmMain& w = fixture->Open();
+        numlets::TfrmMain& w = fixture->Open();
         QVERIFY(w.isMaximized());
         QVERIFY(w.close());
         const TIniContent ini = ReadIni(fixture->SettingsPath());
@@ -229,10 +229,10 @@ private slots:
         besideFile.close();
         const QString own = fixture->folder.filePath(QStringLiteral("config/NumletS.ini"));
         QVERIFY(QDir().mkpath(fixture->folder.filePath(QStringLiteral("config"))));
-        fixture->window = std::make_unique<TfrmMain>(
+        fixture->window = std::make_unique<numlets::TfrmMain>(
             fixture->dialogs, fixture->shell, TSettingsLocation(fixture->SettingsPath(), own), fixture->folder.path());
-        TfrmMain& w = *fixture->window;
-        QCOMPARE(w.setXsws->value(), 7);
+        numlets::TfrmMain& w = *fixture->window;
+        QCOMPARE(setXsws(w)->value(), 7);
         QVERIFY(w.close());
         QVERIFY(fixture->dialogs.asked.empty());
         const TIniContent ini = ReadIni(own);
@@ -245,7 +245,7 @@ private slots:
 
     void unwritableSettings_warnsAndStillCloses() {
         const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));
-        TfrmMain& w = fixture->Open(path);
+        numlets::TfrmMain& w = fixture->Open(path);
         QVERIFY(w.close());
         QCOMPARE(fixture->dialogs.asked.size(), size_t(1));
         QVERIFY(fixture->dialogs.asked.front().text.startsWith(QStringLiteral("程序配置信息保存失败.\r详细信息为:")));

@@ -17,7 +17,8 @@ struct TStandaloneMainWindow {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    TfrmMain window{TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
+    numlet::TfrmMain window{
+        numlet::TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
 
     // Processes events until the live result's worker has delivered.
     void WaitForLiveResult() {

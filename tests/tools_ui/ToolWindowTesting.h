@@ -1,26 +1,42 @@
-// Helpers of the tool-window tests: waiting for background work and typing into a field.
+// Helpers of the tool-window tests: waiting for background work, work that runs until it is cancelled, the
+// child processes under way, and typing into a field.
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTest>
-#include <QThread>
 #include <QWidget>
+
+#include <atomic>
+#include <thread>
 
 #include "common/gui/BackgroundWork.h"
 
 // Processes events until the calculation has been delivered (or cancelled) and every worker thread has
 // ended; false after the timeout.
 inline bool WaitForWork(const TBackgroundWork* work, int timeoutMs = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (work->IsBusy() || work->LiveWorkers() > 0) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
+    return QTest::qWaitFor([work] { return !work->IsBusy() && work->LiveWorkers() == 0; }, timeoutMs);
+}
+
+// Work for a TBackgroundWork that runs until it is cancelled, however long that takes, as a loop that checks the
+// flag does; `started` is set once it runs, for the test to wait on.
+inline int RunUntilCancelled(const TCancelFlag& cancel, std::atomic_bool* started = nullptr) {
+    if (started) *started = true;
+    while (!cancel) std::this_thread::yield();
+    return 1;
+}
+
+// The child processes of this test not yet reaped: a long-integer calculation runs in one while it is under way.
+inline int ChildProcesses() {
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
+        if (children.open(QIODevice::ReadOnly))
+            count += static_cast<int>(QString::fromLatin1(children.readAll()).split(u' ', Qt::SkipEmptyParts).size());
     }
-    return true;
+    return count;
 }
 
 // Types each character as a key press carrying that text, as a keyboard or an input method would; unlike

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tools/ui/U_ToolDigitallyConvert.h"
 #include "tools/ui/U_ToolMeasurementConvert.h"
 
@@ -20,17 +21,17 @@ class ConvertersWindowTest : public QObject {
     std::unique_ptr<TfrmToolMeasurementConvert> measures;
 
     QString ConvertBase(int mode, const QString& source) {
-        bases->drpMode->setCurrentIndex(mode);
-        bases->edtSource->setText(source);
-        bases->btnConvert->click();
-        return bases->edtResult->text();
+        drpMode(*bases)->setCurrentIndex(mode);
+        edtSource(*bases)->setText(source);
+        btnConvert(*bases)->click();
+        return edtResult(*bases)->text();
     }
 
     QString Measure(int conversion, const QString& number) {
-        measures->drpType->setCurrentIndex(conversion);
-        measures->edtNumber->setText(number);
-        measures->btnConvert->click();
-        return measures->edtResult->text();
+        drpType(*measures)->setCurrentIndex(conversion);
+        edtNumber(*measures)->setText(number);
+        btnConvert(*measures)->click();
+        return edtResult(*measures)->text();
     }
 
 private slots:
@@ -42,15 +43,15 @@ private slots:
 
     void baseInitialState() {
         QCOMPARE(bases->windowTitle(), QStringLiteral("进制转换"));
-        QCOMPARE(bases->drpMode->count(), 12);
-        QCOMPARE(bases->drpMode->currentIndex(), 0);
-        QCOMPARE(bases->drpMode->itemText(0), QStringLiteral("2进制 --> 8进制"));
-        QCOMPARE(bases->drpMode->itemText(11), QStringLiteral("16进制 --> 10进制"));
-        QVERIFY(!bases->drpMode->isEditable());
-        QVERIFY(bases->edtSource->text().isEmpty());
-        QVERIFY(bases->edtResult->isReadOnly());
-        QCOMPARE(bases->edtResult->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
-        QCOMPARE(bases->btnConvert->text(), QStringLiteral("转换"));
+        QCOMPARE(drpMode(*bases)->count(), 12);
+        QCOMPARE(drpMode(*bases)->currentIndex(), 0);
+        QCOMPARE(drpMode(*bases)->itemText(0), QStringLiteral("2进制 --> 8进制"));
+        QCOMPARE(drpMode(*bases)->itemText(11), QStringLiteral("16进制 --> 10进制"));
+        QVERIFY(!drpMode(*bases)->isEditable());
+        QVERIFY(edtSource(*bases)->text().isEmpty());
+        QVERIFY(edtResult(*bases)->isReadOnly());
+        QCOMPARE(edtResult(*bases)->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
+        QCOMPARE(btnConvert(*bases)->text(), QStringLiteral("转换"));
         bases->show();
         QCOMPARE(bases->minimumSize(), bases->maximumSize());
     }
@@ -135,7 +136,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
         QCOMPARE(ConvertBase(mode, source), QString());
-        QCOMPARE(bases->edtSource->text(), source);
+        QCOMPARE(edtSource(*bases)->text(), source);
         QCOMPARE(dialogs->messages(), QStringList{message});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("进制转换"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
@@ -143,17 +144,17 @@ private slots:
 
     void resultsAreClearedWhenInputOrTypeChanges() {
         QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
-        bases->edtSource->setText(QStringLiteral("256"));
-        QVERIFY(bases->edtResult->text().isEmpty());
+        edtSource(*bases)->setText(QStringLiteral("256"));
+        QVERIFY(edtResult(*bases)->text().isEmpty());
         QCOMPARE(ConvertBase(8, "255"), QStringLiteral("FF"));
-        bases->drpMode->setCurrentIndex(7);
-        QVERIFY(bases->edtResult->text().isEmpty());
+        drpMode(*bases)->setCurrentIndex(7);
+        QVERIFY(edtResult(*bases)->text().isEmpty());
         QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
-        measures->edtNumber->setText(QStringLiteral("2"));
-        QVERIFY(measures->edtResult->text().isEmpty());
+        edtNumber(*measures)->setText(QStringLiteral("2"));
+        QVERIFY(edtResult(*measures)->text().isEmpty());
         QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
-        measures->drpType->setCurrentIndex(3);
-        QVERIFY(measures->edtResult->text().isEmpty());
+        drpType(*measures)->setCurrentIndex(3);
+        QVERIFY(edtResult(*measures)->text().isEmpty());
     }
 
     void enterConverts() {
@@ -163,33 +164,33 @@ private slots:
         }
         bases->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(bases.get()));
-        bases->drpMode->setCurrentIndex(8);
-        bases->edtSource->setText(QStringLiteral("255"));
-        bases->edtSource->setFocus();
-        QTest::keyClick(bases->edtSource, Qt::Key_Return);
-        QCOMPARE(bases->edtResult->text(), QStringLiteral("FF"));
+        drpMode(*bases)->setCurrentIndex(8);
+        edtSource(*bases)->setText(QStringLiteral("255"));
+        edtSource(*bases)->setFocus();
+        QTest::keyClick(edtSource(*bases), Qt::Key_Return);
+        QCOMPARE(edtResult(*bases)->text(), QStringLiteral("FF"));
         measures->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(measures.get()));
-        measures->edtNumber->setFocus();
-        QTest::keyClick(measures->edtNumber, Qt::Key_Return);
-        QCOMPARE(measures->edtResult->text(), QStringLiteral("0.0393700787401575"));
+        edtNumber(*measures)->setFocus();
+        QTest::keyClick(edtNumber(*measures), Qt::Key_Return);
+        QCOMPARE(edtResult(*measures)->text(), QStringLiteral("0.0393700787401575"));
         // Opened a step apart, not on one spot.
         QVERIFY(bases->pos() != measures->pos());
     }
 
     void baseSourceIsNotFiltered() {
-        QTest::keyClicks(bases->edtSource, "-Zz.9");
-        QCOMPARE(bases->edtSource->text(), QStringLiteral("-Zz.9"));
+        QTest::keyClicks(edtSource(*bases), "-Zz.9");
+        QCOMPARE(edtSource(*bases)->text(), QStringLiteral("-Zz.9"));
     }
 
     void measurementInitialState() {
         QCOMPARE(measures->windowTitle(), QStringLiteral("度量转换"));
-        QCOMPARE(measures->drpType->count(), 42);
-        QCOMPARE(measures->drpType->currentIndex(), 0);
-        QCOMPARE(measures->drpType->itemText(0), QStringLiteral("毫米 ==> 英寸"));
-        QCOMPARE(measures->drpType->itemText(41), QStringLiteral("盎司 ==> 千克"));
-        QCOMPARE(measures->edtNumber->text(), QStringLiteral("1"));
-        QVERIFY(measures->edtResult->isReadOnly());
+        QCOMPARE(drpType(*measures)->count(), 42);
+        QCOMPARE(drpType(*measures)->currentIndex(), 0);
+        QCOMPARE(drpType(*measures)->itemText(0), QStringLiteral("毫米 ==> 英寸"));
+        QCOMPARE(drpType(*measures)->itemText(41), QStringLiteral("盎司 ==> 千克"));
+        QCOMPARE(edtNumber(*measures)->text(), QStringLiteral("1"));
+        QVERIFY(edtResult(*measures)->isReadOnly());
         measures->show();
         QCOMPARE(measures->minimumSize(), measures->maximumSize());
     }
@@ -243,7 +244,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(Measure(0, "1"), QStringLiteral("0.0393700787401575"));
         QCOMPARE(Measure(0, number), QString());
-        QCOMPARE(measures->edtNumber->text(), number);
+        QCOMPARE(edtNumber(*measures)->text(), number);
         QCOMPARE(dialogs->messages(), QStringList{message});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("度量转换"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
@@ -260,9 +261,9 @@ private slots:
     void measurementKeyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        measures->edtNumber->clear();
-        QTest::keyClicks(measures->edtNumber, typed);
-        QCOMPARE(measures->edtNumber->text(), kept);
+        edtNumber(*measures)->clear();
+        QTest::keyClicks(edtNumber(*measures), typed);
+        QCOMPARE(edtNumber(*measures)->text(), kept);
     }
 };
 

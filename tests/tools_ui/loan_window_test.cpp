@@ -18,6 +18,7 @@
 #include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/DecimalReference.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/ScheduleModel.h"
 #include "tools/ui/SchedulePage.h"
@@ -30,11 +31,11 @@ class LoanWindowTest : public QObject {
     std::unique_ptr<TfrmToolLoanCalc> w;
 
     void Calculate(int amount, int years, const QString& rate, int discount = 6) {
-        w->spnDkje->setValue(amount);
-        w->spnDknx->setValue(years);
-        w->edtDknll->setText(rate);
-        w->drpLlzk->setCurrentIndex(discount);
-        w->btnCalc->click();
+        spnDkje(*w)->setValue(amount);
+        spnDknx(*w)->setValue(years);
+        edtDknll(*w)->setText(rate);
+        drpLlzk(*w)->setCurrentIndex(discount);
+        btnCalc(*w)->click();
         QVERIFY(WaitForWork(w->Work()));
     }
 
@@ -70,7 +71,7 @@ class LoanWindowTest : public QObject {
     }
 
     QStringList Totals() const {
-        return {w->edtDebxZhkje->text(), w->edtDebxZzflx->text(), w->edtDebjZhkje->text(), w->edtDebjZzflx->text()};
+        return {edtDebxZhkje(*w)->text(), edtDebxZzflx(*w)->text(), edtDebjZhkje(*w)->text(), edtDebjZzflx(*w)->text()};
     }
 
 private slots:
@@ -82,20 +83,20 @@ private slots:
 
     void initialState() {
         QCOMPARE(w->windowTitle(), QStringLiteral("贷款计算器"));
-        QCOMPARE(w->spnDkje->value(), 0);
-        QCOMPARE(w->spnDkje->maximum(), 99999999);
-        QCOMPARE(w->spnDknx->value(), 20);
-        QCOMPARE(w->spnDknx->maximum(), 99);
-        QCOMPARE(w->edtDknll->text(), QStringLiteral("4.90"));
-        QCOMPARE(w->drpLlzk->count(), 17);
-        QCOMPARE(w->drpLlzk->currentIndex(), 6);
-        QCOMPARE(w->drpLlzk->currentText(), QStringLiteral("基准"));
-        QCOMPARE(w->drpLlzk->itemText(0), QStringLiteral("1.6 倍"));
-        QCOMPARE(w->drpLlzk->itemText(16), QStringLiteral("5 折"));
-        QCOMPARE(w->btnCalc->text(), QStringLiteral("计算(&C)"));
-        QCOMPARE(w->pgcLoan->currentIndex(), 0);
-        QCOMPARE(w->pgcLoan->tabText(0), QStringLiteral("  等额本息  "));
-        QCOMPARE(w->pgcLoan->tabText(1), QStringLiteral("  等额本金  "));
+        QCOMPARE(spnDkje(*w)->value(), 0);
+        QCOMPARE(spnDkje(*w)->maximum(), 99999999);
+        QCOMPARE(spnDknx(*w)->value(), 20);
+        QCOMPARE(spnDknx(*w)->maximum(), 99);
+        QCOMPARE(edtDknll(*w)->text(), QStringLiteral("4.90"));
+        QCOMPARE(drpLlzk(*w)->count(), 17);
+        QCOMPARE(drpLlzk(*w)->currentIndex(), 6);
+        QCOMPARE(drpLlzk(*w)->currentText(), QStringLiteral("基准"));
+        QCOMPARE(drpLlzk(*w)->itemText(0), QStringLiteral("1.6 倍"));
+        QCOMPARE(drpLlzk(*w)->itemText(16), QStringLiteral("5 折"));
+        QCOMPARE(btnCalc(*w)->text(), QStringLiteral("计算(&C)"));
+        QCOMPARE(pgcLoan(*w)->currentIndex(), 0);
+        QCOMPARE(pgcLoan(*w)->tabText(0), QStringLiteral("  等额本息  "));
+        QCOMPARE(pgcLoan(*w)->tabText(1), QStringLiteral("  等额本金  "));
         QCOMPARE(Totals(), QStringList({"0", "0", "0", "0"}));
         w->show();
         QVERIFY(w->minimumSize() != w->maximumSize());
@@ -107,7 +108,7 @@ private slots:
                                    "累计还款(元)"};
         const int widths[7] = {100, 100, 100, 100, 115, 115, 110};
         Calculate(1, 1, "12");
-        for (QTableView* list : {w->lvwDebx, w->lvwDebj}) {
+        for (QTableView* list : {lvwDebx(*w), lvwDebj(*w)}) {
             QVERIFY(list->showGrid());
             QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
             QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -125,16 +126,16 @@ private slots:
 
     void standardLoan() {
         Calculate(100, 20, "4.90");
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 240);
-        QCOMPARE(w->lvwDebj->model()->rowCount(), 240);
-        QCOMPARE(Row(w->lvwDebx, 0),
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 240);
+        QCOMPARE(lvwDebj(*w)->model()->rowCount(), 240);
+        QCOMPARE(Row(lvwDebx(*w), 0),
                  QStringList({" 第 1 个月", "6544.44", "2461.11", "4083.33", "2461.11", "4083.33", "6544.44"}));
-        QCOMPARE(Row(w->lvwDebx, 239),
+        QCOMPARE(Row(lvwDebx(*w), 239),
                  QStringList({" 第 240 个月", "6544.44", "6517.83", "26.61", "1000000.00", "570665.72", "1570665.72"}));
-        QCOMPARE(Row(w->lvwDebj, 0),
+        QCOMPARE(Row(lvwDebj(*w), 0),
                  QStringList({" 第 1 个月", "8250.00", "4166.67", "4083.33", "4166.67", "4083.33", "8250.00"}));
-        QCOMPARE(Row(w->lvwDebj, 1).mid(1, 3), QStringList({"8232.99", "4166.67", "4066.32"}));
-        QCOMPARE(Row(w->lvwDebj, 239),
+        QCOMPARE(Row(lvwDebj(*w), 1).mid(1, 3), QStringList({"8232.99", "4166.67", "4066.32"}));
+        QCOMPARE(Row(lvwDebj(*w), 239),
                  QStringList({" 第 240 个月", "4183.68", "4166.67", "17.01", "1000000.00", "492041.67", "1492041.67"}));
         QCOMPARE(Totals(), QStringList({"1570665.72", "570665.72", "1492041.67", "492041.67"}));
     }
@@ -153,19 +154,19 @@ private slots:
         QFETCH(QString, debxPayment);
         QFETCH(QStringList, totals);
         Calculate(1, 1, "12", discount);
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 12);
-        QCOMPARE(Row(w->lvwDebx, 0).at(1), debxPayment);
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 12);
+        QCOMPARE(Row(lvwDebx(*w), 0).at(1), debxPayment);
         QCOMPARE(Totals(), totals);
     }
 
     void zeroYearsAndZeroAmount() {
         Calculate(0, 0, "4.90");
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
-        QCOMPARE(w->lvwDebj->model()->rowCount(), 0);
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 0);
+        QCOMPARE(lvwDebj(*w)->model()->rowCount(), 0);
         QCOMPARE(Totals(), QStringList({"0.00", "0.00", "0.00", "0.00"}));
         Calculate(0, 1, "4.90");
-        QCOMPARE(Row(w->lvwDebj, 11).mid(1), QStringList(6, "0.00"));
-        QCOMPARE(Row(w->lvwDebx, 11).mid(1), QStringList(6, "0.00"));
+        QCOMPARE(Row(lvwDebj(*w), 11).mid(1), QStringList(6, "0.00"));
+        QCOMPARE(Row(lvwDebx(*w), 11).mid(1), QStringList(6, "0.00"));
     }
 
     // The totals of both methods against exact rational arithmetic, rounded half away from zero to the cent:
@@ -207,8 +208,8 @@ private slots:
         ReadDecimal(QStringLiteral("2"), tmp);
         mpq_div(interest.q, interest.q, tmp.q);
         mpq_add(payment.q, p.q, interest.q);
-        QCOMPARE(w->edtDebjZhkje->text(), Cents(payment));
-        QCOMPARE(w->edtDebjZzflx->text(), Cents(interest));
+        QCOMPARE(edtDebjZhkje(*w)->text(), Cents(payment));
+        QCOMPARE(edtDebjZzflx(*w)->text(), Cents(interest));
         // Equal instalments.
         ReadDecimal(QStringLiteral("1"), q);
         mpq_add(q.q, q.q, r.q);
@@ -221,8 +222,8 @@ private slots:
         mpq_div(payment.q, payment.q, tmp.q);
         mpq_mul(payment.q, payment.q, n.q);
         mpq_sub(interest.q, payment.q, p.q);
-        QCOMPARE(w->edtDebxZhkje->text(), Cents(payment));
-        QCOMPARE(w->edtDebxZzflx->text(), Cents(interest));
+        QCOMPARE(edtDebxZhkje(*w)->text(), Cents(payment));
+        QCOMPARE(edtDebxZzflx(*w)->text(), Cents(interest));
     }
 
     // Refusals in the window's own warning box; both lists and all four totals are cleared, so no figure of
@@ -250,12 +251,12 @@ private slots:
         QFETCH(QString, message);
         Calculate(1, 1, "12");
         Calculate(1, 1, rate);
-        QCOMPARE(w->edtDknll->text(), rate);
+        QCOMPARE(edtDknll(*w)->text(), rate);
         QCOMPARE(dialogs->messages(), QStringList{message});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("贷款计算器"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 0);
-        QCOMPARE(w->lvwDebj->model()->rowCount(), 0);
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 0);
+        QCOMPARE(lvwDebj(*w)->model()->rowCount(), 0);
         QCOMPARE(Totals(), QStringList({"", "", "", ""}));
     }
 
@@ -274,7 +275,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, value);
         QFETCH(QString, message);
-        QSpinBox* field = amount ? w->spnDkje : w->spnDknx;
+        QSpinBox* field = amount ? spnDkje(*w) : spnDknx(*w);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         field->setFocus();
@@ -290,13 +291,13 @@ private slots:
     void enterComputesAndTheAmountSelectsItsText() {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::mouseClick(w->spnDkje, Qt::LeftButton);
-        QTRY_COMPARE(w->spnDkje->findChild<QLineEdit*>()->selectedText(), QStringLiteral("0"));
-        QTest::keyClicks(w->spnDkje, "100");
-        QTest::keyClick(w->spnDkje, Qt::Key_Return);
+        QTest::mouseClick(spnDkje(*w), Qt::LeftButton);
+        QTRY_COMPARE(spnDkje(*w)->findChild<QLineEdit*>()->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(spnDkje(*w), "100");
+        QTest::keyClick(spnDkje(*w), Qt::Key_Return);
         QVERIFY(WaitForWork(w->Work()));
-        QCOMPARE(w->spnDkje->value(), 100);
-        QCOMPARE(w->edtDebxZhkje->text(), QStringLiteral("1570665.72"));
+        QCOMPARE(spnDkje(*w)->value(), 100);
+        QCOMPARE(edtDebxZhkje(*w)->text(), QStringLiteral("1570665.72"));
     }
 
     void rateKeyFilter_data() {
@@ -310,9 +311,9 @@ private slots:
     void rateKeyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        w->edtDknll->clear();
-        QTest::keyClicks(w->edtDknll, typed);
-        QCOMPARE(w->edtDknll->text(), kept);
+        edtDknll(*w)->clear();
+        QTest::keyClicks(edtDknll(*w), typed);
+        QCOMPARE(edtDknll(*w)->text(), kept);
     }
 
     void csvExport() {
@@ -321,9 +322,9 @@ private slots:
         const QString debxPath = folder.filePath("debx.csv");
         const QString debjPath = folder.filePath("debj.csv");
         dialogs->fileAnswers = {debxPath, debjPath};
-        w->tabDebx->ExportButton->click();
-        w->tabDebj->ExportButton->click();
-        QCOMPARE(w->tabDebx->ExportButton->text(), QStringLiteral("导出CSV…"));
+        tabDebx(*w)->ExportButton->click();
+        tabDebj(*w)->ExportButton->click();
+        QCOMPARE(tabDebx(*w)->ExportButton->text(), QStringLiteral("导出CSV…"));
         QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
         for (const auto& [path, last] :
              {std::pair{debxPath, QByteArray(" 第 240 个月,6544.44,6517.83,26.61,1000000.00,570665.72,1570665.72")},
@@ -346,7 +347,7 @@ private slots:
     // The export through the atomic writer, with real files.
     void csvExportStartsInTheDocumentsFolder() {
         Calculate(1, 1, "12");
-        w->tabDebx->ExportButton->click();
+        tabDebx(*w)->ExportButton->click();
         QCOMPARE(dialogs->asked.front().kind, QStringLiteral("save"));
         QCOMPARE(dialogs->asked.front().start, DocumentsPath(QStringLiteral("等额本息.csv")));
         QVERIFY(!dialogs->asked.front().start.startsWith(QCoreApplication::applicationDirPath() + '/'));
@@ -365,7 +366,7 @@ private slots:
         WriteBytes(path, "old");
         dialogs->fileAnswers = {path};
         dialogs->buttonAnswers = {replace ? QMessageBox::Yes : QMessageBox::No};
-        w->tabDebx->ExportButton->click();
+        tabDebx(*w)->ExportButton->click();
         QCOMPARE(dialogs->asked.size(), size_t(2));
         const auto& question = dialogs->asked.back();
         QCOMPARE(question.icon, QMessageBox::Question);
@@ -373,7 +374,7 @@ private slots:
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.text, QStringLiteral("文件 %1 已存在。\n要替换它吗?").arg(path));
         QCOMPARE(ReadBytes(path) == "old", !replace);
-        if (replace) QCOMPARE(ReadBytes(path), w->tabDebx->Model->ToCsv());
+        if (replace) QCOMPARE(ReadBytes(path), tabDebx(*w)->Model->ToCsv());
     }
 
     void csvExportKeepsPermissionsAndFollowsALink() {
@@ -386,9 +387,9 @@ private slots:
         QVERIFY(QFile::link(target, link));
         dialogs->fileAnswers = {link};
         dialogs->buttonAnswers = {QMessageBox::Yes};
-        w->tabDebx->ExportButton->click();
+        tabDebx(*w)->ExportButton->click();
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(ReadBytes(target), w->tabDebx->Model->ToCsv());
+        QCOMPARE(ReadBytes(target), tabDebx(*w)->Model->ToCsv());
         QCOMPARE(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
@@ -403,7 +404,7 @@ private slots:
         WriteBytes(path, "old");
         dialogs->fileAnswers = {path};
         dialogs->buttonAnswers = {QMessageBox::Yes};
-        w->tabDebx->ExportButton->click();
+        tabDebx(*w)->ExportButton->click();
         const QStringList messages = dialogs->messages();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.back(), QStringLiteral("无法写入文件“%1”：磁盘空间不足。").arg(path));
@@ -415,19 +416,19 @@ private slots:
 
     void ninetyNineYears() {
         Calculate(99999999, 99, "4.90", 0);
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 1188);
-        QCOMPARE(w->lvwDebj->model()->rowCount(), 1188);
-        QCOMPARE(Row(w->lvwDebj, 1187).at(0), QStringLiteral(" 第 1188 个月"));
-        QCOMPARE(Row(w->lvwDebj, 1187).at(4), QStringLiteral("999999990000.00"));
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 1188);
+        QCOMPARE(lvwDebj(*w)->model()->rowCount(), 1188);
+        QCOMPARE(Row(lvwDebj(*w), 1187).at(0), QStringLiteral(" 第 1188 个月"));
+        QCOMPARE(Row(lvwDebj(*w), 1187).at(4), QStringLiteral("999999990000.00"));
     }
 
     void cancelledCalculationKeepsTheSchedules() {
         Calculate(1, 1, "12");
-        w->spnDknx->setValue(99);
-        w->btnCalc->click();
+        spnDknx(*w)->setValue(99);
+        btnCalc(*w)->click();
         w->Work()->Cancel();
         QVERIFY(WaitForWork(w->Work()));
-        QCOMPARE(w->lvwDebx->model()->rowCount(), 12);
+        QCOMPARE(lvwDebx(*w)->model()->rowCount(), 12);
         QCOMPARE(Totals(), QStringList({"10661.85", "661.85", "10650.00", "650.00"}));
     }
 };

@@ -18,11 +18,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/tools_ui/DecimalReference.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/OperandEdit.h"
@@ -46,14 +48,14 @@ class LongIntWindowTest : public QObject {
     std::unique_ptr<TfrmToolLongIntCalc> w;
 
     QRadioButton* Operation(const QString& name) const {
-        return name == "sub" ? w->radSub : name == "mul" ? w->radMul : name == "div" ? w->radDiv : w->radAdd;
+        return name == "sub" ? radSub(*w) : name == "mul" ? radMul(*w) : name == "div" ? radDiv(*w) : radAdd(*w);
     }
 
     void Calculate(const QString& a, const QString& operation, const QString& b) {
-        w->edtNum1->setOperand(a);
-        w->edtNum2->setOperand(b);
+        edtNum1(*w)->setOperand(a);
+        edtNum2(*w)->setOperand(b);
         Operation(operation)->setChecked(true);
-        w->btnCalculate->click();
+        btnCalculate(*w)->click();
         QVERIFY(WaitForWork(w->Work()));
     }
 
@@ -66,14 +68,14 @@ private slots:
 
     void initialState() {
         QCOMPARE(w->windowTitle(), QStringLiteral("无限位整数四则运算"));
-        QCOMPARE(w->edtNum1->text(), QStringLiteral("1"));
-        QCOMPARE(w->edtNum2->text(), QStringLiteral("1"));
-        QVERIFY(w->radAdd->isChecked());
-        QCOMPARE(w->radAdd->text() + w->radSub->text() + w->radMul->text() + w->radDiv->text(),
+        QCOMPARE(edtNum1(*w)->text(), QStringLiteral("1"));
+        QCOMPARE(edtNum2(*w)->text(), QStringLiteral("1"));
+        QVERIFY(radAdd(*w)->isChecked());
+        QCOMPARE(radAdd(*w)->text() + radSub(*w)->text() + radMul(*w)->text() + radDiv(*w)->text(),
                  QStringLiteral("加法减法乘法除法"));
-        QCOMPARE(w->btnCalculate->text(), QStringLiteral("计算"));
-        QVERIFY(w->edtResult->toPlainText().isEmpty());
-        QCOMPARE(w->edtResult->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
+        QCOMPARE(btnCalculate(*w)->text(), QStringLiteral("计算"));
+        QVERIFY(edtResult(*w)->toPlainText().isEmpty());
+        QCOMPARE(edtResult(*w)->palette().color(QPalette::Base), QColor(0xF3, 0xF3, 0xF3));
         w->show();
         QVERIFY(!w->isModal());
         QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -101,14 +103,14 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         Calculate("2", "add", "3");
-        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("5"));
+        QCOMPARE(edtResult(*w)->toPlainText(), QStringLiteral("5"));
         Calculate(first, "mul", second);
         QCOMPARE(dialogs->messages(), QStringList{message});
         const auto& asked = dialogs->asked.front();
         QCOMPARE(asked.title, QStringLiteral("无限位整数四则运算"));
         QCOMPARE(asked.icon, QMessageBox::Warning);
         QCOMPARE(asked.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("5"));
+        QCOMPARE(edtResult(*w)->toPlainText(), QStringLiteral("5"));
     }
 
     // Operands of up to 30 integer and 12 fraction digits, with leading and trailing zeros, compared with exact
@@ -135,7 +137,7 @@ private slots:
             ReadDecimal(b, y);
             for (const QString operation : {"add", "sub", "mul", "div"}) {
                 Calculate(a, operation, b);
-                const QString result = w->edtResult->toPlainText();
+                const QString result = edtResult(*w)->toPlainText();
                 const QByteArray where = (a + ' ' + operation + ' ' + b + " = " + result).toUtf8();
                 QVERIFY2(IsCanonicalDecimal(result), where.constData());
                 ReadDecimal(result, got);
@@ -151,8 +153,8 @@ private slots:
                     TRational remainder;
                     mpq_mul(remainder.q, y.q, got.q);
                     mpq_sub(remainder.q, x.q, remainder.q);
-                    const QString note = w->lblQuotient->text();
-                    QVERIFY(!w->lblQuotient->isHidden());
+                    const QString note = lblQuotient(*w)->text();
+                    QVERIFY(!lblQuotient(*w)->isHidden());
                     if (mpq_sgn(remainder.q) == 0) {
                         QCOMPARE(note, QStringLiteral("商为精确值。"));
                         continue;
@@ -169,7 +171,7 @@ private slots:
                 if (operation == "sub") mpq_sub(expected.q, x.q, y.q);
                 if (operation == "mul") mpq_mul(expected.q, x.q, y.q);
                 QVERIFY2(mpq_equal(got.q, expected.q), where.constData());
-                QVERIFY(w->lblQuotient->isHidden());
+                QVERIFY(lblQuotient(*w)->isHidden());
             }
         }
         QVERIFY(divisions > 20);
@@ -239,9 +241,9 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, note);
         Calculate(a, operation, b);
-        QCOMPARE(w->edtResult->toPlainText(), result);
-        QCOMPARE(w->lblQuotient->isHidden(), note.isEmpty());
-        if (!note.isEmpty()) QCOMPARE(w->lblQuotient->text(), note);
+        QCOMPARE(edtResult(*w)->toPlainText(), result);
+        QCOMPARE(lblQuotient(*w)->isHidden(), note.isEmpty());
+        if (!note.isEmpty()) QCOMPARE(lblQuotient(*w)->text(), note);
         QVERIFY(dialogs->asked.empty());
     }
 
@@ -303,17 +305,17 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList{message});
         QCOMPARE(dialogs->asked.front().title, QStringLiteral("无限位整数四则运算"));
         QCOMPARE(dialogs->asked.front().icon, QMessageBox::Warning);
-        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
+        QCOMPARE(edtResult(*w)->toPlainText(), QStringLiteral("42"));
     }
 
     // Cancel ends the computation itself, not only its delivery: the worker is gone within half a second.
     void cancelEndsTheWorkerWithinHalfASecond() {
-        w->edtNum1->setOperand(QString(3000000, '7'));
-        w->edtNum2->setOperand(QString(1500000, '3'));
-        w->radDiv->setChecked(true);
+        edtNum1(*w)->setOperand(QString(3000000, '7'));
+        edtNum2(*w)->setOperand(QString(1500000, '3'));
+        radDiv(*w)->setChecked(true);
         for (int round = 0; round < 3; ++round) {
-            w->btnCalculate->click();
-            QTest::qWait(300);
+            btnCalculate(*w)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(ChildProcesses() > 0, 20000);  // the division is under way in its process
             QVERIFY(w->Work()->IsBusy());
             QElapsedTimer timer;
             timer.start();
@@ -321,25 +323,25 @@ private slots:
             while (w->Work()->LiveWorkers() > 0 && timer.elapsed() < 5000) QCoreApplication::processEvents();
             QVERIFY2(timer.elapsed() < 500, QByteArray::number(timer.elapsed()).constData());
         }
-        QVERIFY(w->edtResult->toPlainText().isEmpty());
+        QVERIFY(edtResult(*w)->toPlainText().isEmpty());
     }
 
     void enterComputes() {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->edtNum1->setText(QStringLiteral("20"));
-        w->edtNum2->setText(QStringLiteral("22"));
-        w->edtNum2->setFocus();
-        QTest::keyClick(w->edtNum2, Qt::Key_Return);
+        edtNum1(*w)->setText(QStringLiteral("20"));
+        edtNum2(*w)->setText(QStringLiteral("22"));
+        edtNum2(*w)->setFocus();
+        QTest::keyClick(edtNum2(*w), Qt::Key_Return);
         QVERIFY(WaitForWork(w->Work()));
-        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
+        QCOMPARE(edtResult(*w)->toPlainText(), QStringLiteral("42"));
     }
 
     void tabFollowsTheRows() {
-        QCOMPARE(w->edtNum1->nextInFocusChain(), w->radAdd);
-        QWidget* after = w->radDiv->nextInFocusChain();
-        QCOMPARE(after, w->edtNum2);
-        QCOMPARE(w->edtNum2->nextInFocusChain(), w->btnCalculate);
+        QCOMPARE(edtNum1(*w)->nextInFocusChain(), radAdd(*w));
+        QWidget* after = radDiv(*w)->nextInFocusChain();
+        QCOMPARE(after, edtNum2(*w));
+        QCOMPARE(edtNum2(*w)->nextInFocusChain(), btnCalculate(*w));
     }
 
     void keyFilter_data() {
@@ -355,7 +357,7 @@ private slots:
     void keyFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        for (QLineEdit* field : {w->edtNum1, w->edtNum2}) {
+        for (QLineEdit* field : {edtNum1(*w), edtNum2(*w)}) {
             field->clear();
             TypeText(field, typed);
             QCOMPARE(field->text(), kept);
@@ -363,15 +365,15 @@ private slots:
     }
 
     void backspacePassesAndPasteIsNotFiltered() {
-        w->edtNum1->clear();
-        QTest::keyClicks(w->edtNum1, "123");
-        QTest::keyClick(w->edtNum1, Qt::Key_Backspace);
-        QCOMPARE(w->edtNum1->text(), QStringLiteral("12"));
+        edtNum1(*w)->clear();
+        QTest::keyClicks(edtNum1(*w), "123");
+        QTest::keyClick(edtNum1(*w), Qt::Key_Backspace);
+        QCOMPARE(edtNum1(*w)->text(), QStringLiteral("12"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5x"));
-        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->edtNum1->text(), QStringLiteral("12-4.5x"));
-        QTest::keyClick(w->edtNum1, Qt::Key_Return);
-        QCOMPARE(w->edtNum1->text(), QStringLiteral("12-4.5x"));
+        QTest::keyClick(edtNum1(*w), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edtNum1(*w)->text(), QStringLiteral("12-4.5x"));
+        QTest::keyClick(edtNum1(*w), Qt::Key_Return);
+        QCOMPARE(edtNum1(*w)->text(), QStringLiteral("12-4.5x"));
     }
 
     // A pasted operand of millions of digits is held aside and summarised: the window stays responsive, the
@@ -380,41 +382,41 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QApplication::clipboard()->setText(QString(1000000, '9'));
-        w->edtNum1->setFocus();
-        w->edtNum1->selectAll();
+        edtNum1(*w)->setFocus();
+        edtNum1(*w)->selectAll();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edtNum1(*w), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QVERIFY2(timer.elapsed() < 1000, QByteArray::number(timer.elapsed()).constData());
-        QVERIFY(w->edtNum1->isHeld());
-        QCOMPARE(w->edtNum1->text(), QString(20, '9') + "…" + QString(20, '9') + " (共 1000000 位)");
-        QCOMPARE(w->edtNum1->operand().size(), 1000000);
-        w->edtNum2->setText(QStringLiteral("1"));
-        w->radAdd->setChecked(true);
-        w->btnCalculate->click();
+        QVERIFY(edtNum1(*w)->isHeld());
+        QCOMPARE(edtNum1(*w)->text(), QString(20, '9') + "…" + QString(20, '9') + " (共 1000000 位)");
+        QCOMPARE(edtNum1(*w)->operand().size(), 1000000);
+        edtNum2(*w)->setText(QStringLiteral("1"));
+        radAdd(*w)->setChecked(true);
+        btnCalculate(*w)->click();
         QVERIFY(WaitForWork(w->Work()));
-        QCOMPARE(w->edtResult->toPlainText(), "1" + QString(1000000, '0'));
-        QTest::keyClick(w->edtNum1, Qt::Key_Backspace);
-        QVERIFY(!w->edtNum1->isHeld());
-        QVERIFY(w->edtNum1->text().isEmpty());
-        QVERIFY(!w->edtNum1->isReadOnly());
+        QCOMPARE(edtResult(*w)->toPlainText(), "1" + QString(1000000, '0'));
+        QTest::keyClick(edtNum1(*w), Qt::Key_Backspace);
+        QVERIFY(!edtNum1(*w)->isHeld());
+        QVERIFY(edtNum1(*w)->text().isEmpty());
+        QVERIFY(!edtNum1(*w)->isReadOnly());
         // A short paste is ordinary editing.
         QApplication::clipboard()->setText(QStringLiteral("123"));
-        QTest::keyClick(w->edtNum1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->edtNum1->text(), QStringLiteral("123"));
-        QVERIFY(!w->edtNum1->isHeld());
+        QTest::keyClick(edtNum1(*w), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edtNum1(*w)->text(), QStringLiteral("123"));
+        QVERIFY(!edtNum1(*w)->isHeld());
     }
 
     void millionDigitProduct() {
         Calculate(QString(1000000, '9'), "mul", QString(1000000, '9'));
-        const QString& result = w->edtResult->toPlainText();
+        const QString& result = edtResult(*w)->toPlainText();
         QCOMPARE(result.size(), 2000000);
         QCOMPARE(result.left(3), QStringLiteral("999"));
         QCOMPARE(result.mid(999999, 2), QStringLiteral("80"));
         QCOMPARE(result.right(2), QStringLiteral("01"));
-        QVERIFY(w->edtResult->rowCount() > 1000);
-        QVERIFY(w->edtResult->verticalScrollBar()->maximum() > 0);
+        QVERIFY(edtResult(*w)->rowCount() > 1000);
+        QVERIFY(edtResult(*w)->verticalScrollBar()->maximum() > 0);
     }
 
     // Every row fits inside the view, and a drag over 40 drawn digits selects those 40: rows and mouse positions
@@ -424,10 +426,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QString digits;
         for (int i = 0; i < 5000; ++i) digits += QChar('0' + i % 10);
-        w->edtResult->setPlainText(digits);
-        QWidget* viewport = w->edtResult->viewport();
-        const int perRow = w->edtResult->charactersPerRow();
-        const QFontMetricsF metrics(w->edtResult->font());
+        edtResult(*w)->setPlainText(digits);
+        QWidget* viewport = edtResult(*w)->viewport();
+        const int perRow = edtResult(*w)->charactersPerRow();
+        const QFontMetricsF metrics(edtResult(*w)->font());
         QVERIFY(3 + metrics.horizontalAdvance(QString(perRow, '0')) <= viewport->width());
         const qreal start = 3 + metrics.horizontalAdvance(QString(5, '0'));
         const qreal end = 3 + metrics.horizontalAdvance(QString(45, '0'));
@@ -437,33 +439,33 @@ private slots:
                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(qRound(end), y));
-        QCOMPARE(w->edtResult->selectedOrAll(), digits.mid(5, 40));
+        QCOMPARE(edtResult(*w)->selectedOrAll(), digits.mid(5, 40));
     }
 
     void cancelledOperationChangesNothing() {
         Calculate("6", "mul", "7");
-        w->edtNum1->setOperand(QString(1000000, '7'));
-        w->edtNum2->setOperand(QString(1000000, '3'));
-        w->radDiv->setChecked(true);
-        w->btnCalculate->click();
+        edtNum1(*w)->setOperand(QString(1000000, '7'));
+        edtNum2(*w)->setOperand(QString(1000000, '3'));
+        radDiv(*w)->setChecked(true);
+        btnCalculate(*w)->click();
         QVERIFY(w->Work()->IsBusy());
-        QVERIFY(!w->btnCalculate->isEnabled());
+        QVERIFY(!btnCalculate(*w)->isEnabled());
         w->Work()->Cancel();
-        QVERIFY(w->btnCalculate->isEnabled());
+        QVERIFY(btnCalculate(*w)->isEnabled());
         QVERIFY(WaitForWork(w->Work()));
-        QCOMPARE(w->edtResult->toPlainText(), QStringLiteral("42"));
-        QCOMPARE(w->edtNum1->operand().size(), 1000000);
+        QCOMPARE(edtResult(*w)->toPlainText(), QStringLiteral("42"));
+        QCOMPARE(edtNum1(*w)->operand().size(), 1000000);
         QVERIFY(dialogs->asked.empty());
     }
 
     void copyAndSaveTheResult() {
         Calculate("123456789", "mul", "1000");
-        w->btnCopyResult->click();
+        btnCopyResult(*w)->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("123456789000"));
         QTemporaryDir folder;
         const QString path = folder.filePath("result.txt");
         dialogs->fileAnswers.push_back(path);
-        w->btnSaveResult->click();
+        btnSaveResult(*w)->click();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("123456789000"));
@@ -474,14 +476,14 @@ private slots:
         Calculate("1", "add", "1");
         QTemporaryDir folder;
         dialogs->fileAnswers.push_back(folder.filePath("missing/result.txt"));
-        w->btnSaveResult->click();
+        btnSaveResult(*w)->click();
         QCOMPARE(dialogs->messages().size(), 1);
         QVERIFY(dialogs->messages().front().startsWith(QStringLiteral("无法创建文件“")));
         QVERIFY(!QFile::exists(folder.filePath("missing/result.txt")));
     }
 
     void cancellingSaveWritesNothing() {
-        w->btnSaveResult->click();
+        btnSaveResult(*w)->click();
         QCOMPARE(dialogs->asked.size(), size_t(1));
         QCOMPARE(dialogs->asked.front().kind, QStringLiteral("save"));
     }
@@ -494,19 +496,16 @@ private slots:
         TBackgroundWork work(&window, *dialogs, &trigger);
         QSignalSpy finished(&work, &TBackgroundWork::Finished);
         bool delivered = false;
-        work.Run<int>(
-            [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
-                return 1;
-            },
-            [&delivered](int) { delivered = true; });
-        QElapsedTimer started;
-        started.start();
+        work.Run<int>([](const TCancelFlag& cancel) { return RunUntilCancelled(cancel); },
+                      [&delivered](int) { delivered = true; });
+        // Looked at by a timer that comes due before the box's: timers come due in the order of their times.
+        std::optional<bool> boxBeforeItsTime;
+        QTimer::singleShot(TBackgroundWork::kProgressDelayMs - 100, &window,
+                           [&] { boxBeforeItsTime = work.Progress() != nullptr; });
         QVERIFY(!trigger.isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(window.cursor().shape(), Qt::BusyCursor, 2000);
-        QTest::qWait(200);
-        if (started.elapsed() < TBackgroundWork::kProgressDelayMs - 50) QVERIFY(!work.Progress());
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
+        QCOMPARE(boxBeforeItsTime, std::optional<bool>(false));
         auto* cancelButton = work.Progress()->findChild<QPushButton*>();
         QVERIFY(cancelButton);
         QCOMPARE(cancelButton->text(), QStringLiteral("取消"));
@@ -524,12 +523,7 @@ private slots:
         window.show();
         TBackgroundWork work(&window, *dialogs, nullptr);
         const auto runUntilCancelled = [&work] {
-            work.Run<int>(
-                [](const TCancelFlag& cancel) {
-                    for (int i = 0; i < 3000 && !cancel; ++i) QThread::msleep(5);
-                    return 1;
-                },
-                [](int) {});
+            work.Run<int>([](const TCancelFlag& cancel) { return RunUntilCancelled(cancel); }, [](int) {});
         };
         runUntilCancelled();
         QTRY_VERIFY_WITH_TIMEOUT(work.Progress() != nullptr, 2000);
@@ -542,8 +536,16 @@ private slots:
         auto* box = work.Progress();
         work.Cancel();
         QVERIFY(!box->isVisible());
-        // Past the 4 seconds after which a progress box may show itself on its own.
-        QTest::qWait(4500);
+        // A progress box shows itself on its own by its timer (after 4 seconds): a timer of the box still running
+        // would show it, so each one comes due now, and the box stays hidden.
+        int pending = 0, due = 0;
+        for (QTimer* timer : box->findChildren<QTimer*>()) {
+            if (!timer->isActive()) continue;
+            ++pending;
+            connect(timer, &QTimer::timeout, &window, [&due] { ++due; });
+            timer->start(0);
+        }
+        QTRY_COMPARE(due, pending);
         QVERIFY(!box->isVisible());
         QVERIFY(WaitForWork(&work));
     }
@@ -575,13 +577,10 @@ private slots:
         auto window = std::make_unique<QWidget>();
         auto* work = new TBackgroundWork(window.get(), *dialogs, nullptr);
         bool delivered = false;
-        work->Run<int>(
-            [](const TCancelFlag& cancel) {
-                for (int i = 0; i < 6000 && !cancel; ++i) QThread::msleep(5);
-                return 1;
-            },
-            [&delivered](int) { delivered = true; });
-        QTest::qWait(100);
+        std::atomic_bool started = false;
+        work->Run<int>([&started](const TCancelFlag& cancel) { return RunUntilCancelled(cancel, &started); },
+                       [&delivered](int) { delivered = true; });
+        QTRY_VERIFY(started.load());
         QElapsedTimer timer;
         timer.start();
         window.reset();
@@ -599,34 +598,34 @@ private slots:
     void anOperandEditedDuringTheWorkShowsNoStaleResult() {
         QFETCH(bool, changeOperator);
         w->show();
-        w->edtNum1->setOperand(QString(400000, '7'));
-        w->edtNum2->setOperand(QString(400000, '3'));
-        w->radMul->setChecked(true);
+        edtNum1(*w)->setOperand(QString(400000, '7'));
+        edtNum2(*w)->setOperand(QString(400000, '3'));
+        radMul(*w)->setChecked(true);
         QTimer::singleShot(0, w.get(), [this, changeOperator] {
             if (changeOperator)
-                w->radAdd->setChecked(true);
+                radAdd(*w)->setChecked(true);
             else
-                w->edtNum2->setText(QStringLiteral("2"));
+                edtNum2(*w)->setText(QStringLiteral("2"));
         });
-        w->btnCalculate->click();
+        btnCalculate(*w)->click();
         QVERIFY(WaitForWork(w->Work()));
-        QVERIFY(w->edtResult->toPlainText().isEmpty());
+        QVERIFY(edtResult(*w)->toPlainText().isEmpty());
         QVERIFY(dialogs->asked.empty());
         Calculate(QStringLiteral("21"), changeOperator ? QStringLiteral("add") : QStringLiteral("mul"),
                   QStringLiteral("2"));
-        QCOMPARE(w->edtResult->toPlainText(), changeOperator ? QStringLiteral("23") : QStringLiteral("42"));
+        QCOMPARE(edtResult(*w)->toPlainText(), changeOperator ? QStringLiteral("23") : QStringLiteral("42"));
     }
 
     void closingTheWindowDuringAMillionDigitDivision() {
-        w->edtNum1->setOperand(QString(1000000, '7'));
-        w->edtNum2->setOperand(QString(500000, '3'));
-        w->radDiv->setChecked(true);
+        edtNum1(*w)->setOperand(QString(1000000, '7'));
+        edtNum2(*w)->setOperand(QString(500000, '3'));
+        radDiv(*w)->setChecked(true);
         w->show();
-        w->btnCalculate->click();
+        btnCalculate(*w)->click();
         w->close();
         QVERIFY(!w->isVisible());
         // The computing child is ended, not waited for: the window (and the program) go at once.
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(ChildProcesses() > 0, 20000);
         QElapsedTimer timer;
         timer.start();
         w.reset();

@@ -2,6 +2,7 @@
 #include "common/gui/ChineseUi.h"
 #include "full/Artwork.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/OperandEdit.h"
 #include "tools/ui/ToolWindows.h"
@@ -48,27 +49,27 @@ int main(int argc, char* argv[]) {
     QWidget main;
     const TToolWindows tools = CreateToolWindows(dialogs, &main);
 
-    tools.LongIntCalc->edtNum1->setText(QStringLiteral("1") + QString(40, '0'));
-    tools.LongIntCalc->edtNum2->setText(QStringLiteral("7"));
-    tools.LongIntCalc->radDiv->setChecked(true);
-    tools.LongIntCalc->btnCalculate->click();
+    edtNum1(*tools.LongIntCalc)->setText(QStringLiteral("1") + QString(40, '0'));
+    edtNum2(*tools.LongIntCalc)->setText(QStringLiteral("7"));
+    radDiv(*tools.LongIntCalc)->setChecked(true);
+    btnCalculate(*tools.LongIntCalc)->click();
     WaitForWork(tools.LongIntCalc->Work());
 
-    tools.DigitallyConvert->edtSource->setText(QStringLiteral("255"));
-    tools.DigitallyConvert->drpMode->setCurrentIndex(8);
-    tools.DigitallyConvert->btnConvert->click();
+    edtSource(*tools.DigitallyConvert)->setText(QStringLiteral("255"));
+    drpMode(*tools.DigitallyConvert)->setCurrentIndex(8);
+    btnConvert(*tools.DigitallyConvert)->click();
 
-    tools.MeasurementConvert->edtNumber->setText(QStringLiteral("3"));
-    tools.MeasurementConvert->drpType->setCurrentIndex(24);
-    tools.MeasurementConvert->btnConvert->click();
+    edtNumber(*tools.MeasurementConvert)->setText(QStringLiteral("3"));
+    drpType(*tools.MeasurementConvert)->setCurrentIndex(24);
+    btnConvert(*tools.MeasurementConvert)->click();
 
-    tools.LoanCalc->spnDkje->setValue(100);
-    tools.LoanCalc->btnCalc->click();
+    spnDkje(*tools.LoanCalc)->setValue(100);
+    btnCalc(*tools.LoanCalc)->click();
     WaitForWork(tools.LoanCalc->Work());
 
     for (TSelectionFormulaWindow* window : {static_cast<TSelectionFormulaWindow*>(tools.Permutation),
                                             static_cast<TSelectionFormulaWindow*>(tools.Combination)}) {
-        window->btnCalculate->click();
+        btnCalculate(*window)->click();
         WaitForWork(window->Work());
     }
 

@@ -17,6 +17,7 @@
 #include <gmp.h>
 
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/tools_ui/ToolWindowParts.h"
 #include "tests/tools_ui/ToolWindowTesting.h"
 #include "tools/ui/LongTextView.h"
 #include "tools/ui/OperandEdit.h"
@@ -36,11 +37,11 @@ class SelectionWindowTest : public QObject {
     std::unique_ptr<TfrmToolCombination> comb;
 
     static QString Calculate(TSelectionFormulaWindow& window, int n, int m) {
-        window.setN->setValue(n);
-        window.setM->setValue(m);
-        window.btnCalculate->click();
+        setN(window)->setValue(n);
+        setM(window)->setValue(m);
+        btnCalculate(window)->click();
         if (!WaitForWork(window.Work())) return QStringLiteral("(timeout)");
-        return window.edtResult->toPlainText();
+        return edtResult(window)->toPlainText();
     }
 
     static QString Text(const mpz_t value) {
@@ -68,13 +69,13 @@ private slots:
         QCOMPARE(comb->windowTitle(), QStringLiteral("组合公式"));
         for (TSelectionFormulaWindow* window :
              {static_cast<TSelectionFormulaWindow*>(perm.get()), static_cast<TSelectionFormulaWindow*>(comb.get())}) {
-            QCOMPARE(window->setM->value(), 6);
-            QCOMPARE(window->setN->value(), 33);
-            QCOMPARE(window->setN->maximum(), 99);
-            QCOMPARE(window->setM->minimum(), 0);
-            QVERIFY(window->edtResult->toPlainText().isEmpty());
-            QCOMPARE(window->btnCopyResult->text(), QStringLiteral("复制"));
-            QCOMPARE(window->btnCalculate->text(), QStringLiteral("计算"));
+            QCOMPARE(setM(*window)->value(), 6);
+            QCOMPARE(setN(*window)->value(), 33);
+            QCOMPARE(setN(*window)->maximum(), 99);
+            QCOMPARE(setM(*window)->minimum(), 0);
+            QVERIFY(edtResult(*window)->toPlainText().isEmpty());
+            QCOMPARE(btnCopyResult(*window)->text(), QStringLiteral("复制"));
+            QCOMPARE(btnCalculate(*window)->text(), QStringLiteral("计算"));
             window->show();
             QCOMPARE(window->minimumSize(), window->maximumSize());
         }
@@ -141,9 +142,9 @@ private slots:
     // Every digit is shown, wrapped, with their count, and the copy button copies them all.
     void allDigitsShownCountedAndCopied() {
         const QString f = Calculate(*perm, 99, 99);
-        QCOMPARE(perm->lblDigits->text(), QStringLiteral("共 156 位"));
-        QVERIFY(perm->edtResult->rowCount() > 1);
-        perm->btnCopyResult->click();
+        QCOMPARE(lblDigits(*perm)->text(), QStringLiteral("共 156 位"));
+        QVERIFY(edtResult(*perm)->rowCount() > 1);
+        btnCopyResult(*perm)->click();
         QCOMPARE(QApplication::clipboard()->text(), f);
     }
 
@@ -165,7 +166,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, value);
         QFETCH(QString, message);
-        QSpinBox* spin = field == "N" ? comb->setN : comb->setM;
+        QSpinBox* spin = field == "N" ? setN(*comb) : setM(*comb);
         comb->show();
         QVERIFY(QTest::qWaitForWindowActive(comb.get()));
         spin->setFocus();
@@ -181,8 +182,8 @@ private slots:
     void tabFollowsTheScreen() {
         perm->show();
         QVERIFY(QTest::qWaitForWindowActive(perm.get()));
-        perm->setM->setFocus();
-        const QList<QWidget*> order{perm->setN, perm->edtResult, perm->btnCalculate, perm->btnCopyResult};
+        setM(*perm)->setFocus();
+        const QList<QWidget*> order{setN(*perm), edtResult(*perm), btnCalculate(*perm), btnCopyResult(*perm)};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -193,10 +194,10 @@ private slots:
     void enterComputes() {
         perm->show();
         QVERIFY(QTest::qWaitForWindowActive(perm.get()));
-        perm->setN->setFocus();
-        QTest::keyClick(perm->setN, Qt::Key_Return);
+        setN(*perm)->setFocus();
+        QTest::keyClick(setN(*perm), Qt::Key_Return);
         QVERIFY(WaitForWork(perm->Work()));
-        QCOMPARE(perm->edtResult->toPlainText(), QStringLiteral("797448960"));
+        QCOMPARE(edtResult(*perm)->toPlainText(), QStringLiteral("797448960"));
     }
 
     void mGreaterThanNWarnsAndCalculates() {
@@ -232,21 +233,21 @@ private slots:
         const TToolWindows tools = CreateToolWindows(*dialogs, &main);
         main.show();
 
-        tools.LongIntCalc->edtNum1->setText(QStringLiteral("12"));
-        tools.LongIntCalc->radMul->setChecked(true);
-        tools.LongIntCalc->btnCalculate->click();
+        edtNum1(*tools.LongIntCalc)->setText(QStringLiteral("12"));
+        radMul(*tools.LongIntCalc)->setChecked(true);
+        btnCalculate(*tools.LongIntCalc)->click();
         QVERIFY(WaitForWork(tools.LongIntCalc->Work()));
-        tools.MeasurementConvert->drpType->setCurrentIndex(10);
-        tools.MeasurementConvert->btnConvert->click();
-        tools.DigitallyConvert->edtSource->setText(QStringLiteral("777"));
-        tools.DigitallyConvert->drpMode->setCurrentIndex(4);
-        tools.DigitallyConvert->btnConvert->click();
+        drpType(*tools.MeasurementConvert)->setCurrentIndex(10);
+        btnConvert(*tools.MeasurementConvert)->click();
+        edtSource(*tools.DigitallyConvert)->setText(QStringLiteral("777"));
+        drpMode(*tools.DigitallyConvert)->setCurrentIndex(4);
+        btnConvert(*tools.DigitallyConvert)->click();
         Calculate(*tools.Permutation, 10, 3);
         Calculate(*tools.Combination, 10, 3);
-        tools.LoanCalc->spnDkje->setValue(1);
-        tools.LoanCalc->btnCalc->click();
+        spnDkje(*tools.LoanCalc)->setValue(1);
+        btnCalc(*tools.LoanCalc)->click();
         QVERIFY(WaitForWork(tools.LoanCalc->Work()));
-        tools.LoanCalc->pgcLoan->setCurrentIndex(1);
+        pgcLoan(*tools.LoanCalc)->setCurrentIndex(1);
 
         const QList<QDialog*> windows{tools.LongIntCalc, tools.MeasurementConvert, tools.DigitallyConvert,
                                       tools.Permutation, tools.Combination,        tools.LoanCalc};
@@ -258,18 +259,18 @@ private slots:
             QVERIFY(!window->isVisible());
             window->show();
         }
-        QCOMPARE(tools.LongIntCalc->edtResult->toPlainText(), QStringLiteral("12"));
-        QVERIFY(tools.LongIntCalc->radMul->isChecked());
-        QCOMPARE(tools.MeasurementConvert->edtResult->text(), QStringLiteral("1852"));
-        QCOMPARE(tools.MeasurementConvert->drpType->currentIndex(), 10);
-        QCOMPARE(tools.DigitallyConvert->edtResult->text(), QStringLiteral("511"));
-        QCOMPARE(tools.DigitallyConvert->edtSource->text(), QStringLiteral("777"));
-        QCOMPARE(tools.Permutation->edtResult->toPlainText(), QStringLiteral("720"));
-        QCOMPARE(tools.Combination->edtResult->toPlainText(), QStringLiteral("120"));
-        QCOMPARE(tools.Combination->setN->value(), 10);
-        QCOMPARE(tools.LoanCalc->lvwDebx->model()->rowCount(), 240);
-        QCOMPARE(tools.LoanCalc->pgcLoan->currentIndex(), 1);
-        QCOMPARE(tools.LoanCalc->edtDebjZzflx->text(), QStringLiteral("4920.42"));
+        QCOMPARE(edtResult(*tools.LongIntCalc)->toPlainText(), QStringLiteral("12"));
+        QVERIFY(radMul(*tools.LongIntCalc)->isChecked());
+        QCOMPARE(edtResult(*tools.MeasurementConvert)->text(), QStringLiteral("1852"));
+        QCOMPARE(drpType(*tools.MeasurementConvert)->currentIndex(), 10);
+        QCOMPARE(edtResult(*tools.DigitallyConvert)->text(), QStringLiteral("511"));
+        QCOMPARE(edtSource(*tools.DigitallyConvert)->text(), QStringLiteral("777"));
+        QCOMPARE(edtResult(*tools.Permutation)->toPlainText(), QStringLiteral("720"));
+        QCOMPARE(edtResult(*tools.Combination)->toPlainText(), QStringLiteral("120"));
+        QCOMPARE(setN(*tools.Combination)->value(), 10);
+        QCOMPARE(lvwDebx(*tools.LoanCalc)->model()->rowCount(), 240);
+        QCOMPARE(pgcLoan(*tools.LoanCalc)->currentIndex(), 1);
+        QCOMPARE(edtDebjZzflx(*tools.LoanCalc)->text(), QStringLiteral("4920.42"));
     }
 };
 

@@ -31,13 +31,6 @@ class TSelectionFormulaWindow : public TToolDialog {
 public:
     TSelectionFormulaWindow(TDialogs& dialogs, const TSelectionFormula& formula, QWidget* parent);
 
-    QSpinBox* setM;
-    QSpinBox* setN;
-    TLongTextView* edtResult;  // every digit, wrapped
-    QLabel* lblDigits;         // "共 156 位"
-    QPushButton* btnCopyResult;
-    QPushButton* btnCalculate;
-
     TBackgroundWork* Work() const { return FWork; }
 
 public slots:
@@ -45,6 +38,14 @@ public slots:
     void btnCopyResultClick();
 
 private:
+    // Controls, named as in the design.
+    QSpinBox* setM;
+    QSpinBox* setN;
+    TLongTextView* edtResult;  // every digit, wrapped
+    QLabel* lblDigits;         // "共 156 位"
+    QPushButton* btnCopyResult;
+    QPushButton* btnCalculate;
+
     void Warn(const QString& message);
 
     TDialogs& FDialogs;

@@ -13,15 +13,16 @@ class TfrmToolDigitallyConvert : public TToolDialog {
 public:
     explicit TfrmToolDigitallyConvert(TDialogs& dialogs, QWidget* parent = nullptr);
 
+public slots:
+    void btnConvertClick();
+
+private:
+    // Controls, named as in the design.
     QLineEdit* edtSource;
     QComboBox* drpMode;
     QPushButton* btnConvert;
     QLineEdit* edtResult;
 
-public slots:
-    void btnConvertClick();
-
-private:
     void FormCreate();
 
     TDialogs& FDialogs;

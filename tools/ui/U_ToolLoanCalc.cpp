@@ -105,9 +105,13 @@ TfrmToolLoanCalc::TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent) : TToolDi
     lvwDebj = tabDebj->List;
     lvwDebj->setObjectName(QStringLiteral("lvwDebj"));
     edtDebxZhkje = tabDebx->TotalPayment;
+    edtDebxZhkje->setObjectName(QStringLiteral("edtDebxZhkje"));
     edtDebxZzflx = tabDebx->TotalInterest;
+    edtDebxZzflx->setObjectName(QStringLiteral("edtDebxZzflx"));
     edtDebjZhkje = tabDebj->TotalPayment;
+    edtDebjZhkje->setObjectName(QStringLiteral("edtDebjZhkje"));
     edtDebjZzflx = tabDebj->TotalInterest;
+    edtDebjZzflx->setObjectName(QStringLiteral("edtDebjZzflx"));
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(pnlTop);

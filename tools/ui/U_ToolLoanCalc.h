@@ -19,6 +19,13 @@ class TfrmToolLoanCalc : public TToolDialog {
 public:
     explicit TfrmToolLoanCalc(TDialogs& dialogs, QWidget* parent = nullptr);
 
+    TBackgroundWork* Work() const { return FWork; }
+
+public slots:
+    void btnCalcClick();
+
+private:
+    // Controls, named as in the design.
     QSpinBox* spnDkje;    // amount, 万元
     QSpinBox* spnDknx;    // years
     QLineEdit* edtDknll;  // annual rate, %
@@ -34,12 +41,6 @@ public:
     QLineEdit* edtDebjZhkje;
     QLineEdit* edtDebjZzflx;
 
-    TBackgroundWork* Work() const { return FWork; }
-
-public slots:
-    void btnCalcClick();
-
-private:
     void FormCreate();
     void ClearLists();
     void Refuse(const QString& message);

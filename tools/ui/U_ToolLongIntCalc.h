@@ -19,6 +19,16 @@ class TfrmToolLongIntCalc : public TToolDialog {
 public:
     explicit TfrmToolLongIntCalc(TDialogs& dialogs, QWidget* parent = nullptr);
 
+    // The calculation in progress, if any (its progress box, Cancel, the Finished signal).
+    TBackgroundWork* Work() const { return FWork; }
+
+public slots:
+    void btnCalculateClick();
+    void btnCopyResultClick();
+    void btnSaveResultClick();
+
+private:
+    // Controls, named as in the design.
     TOperandEdit* edtNum1;
     QRadioButton* radAdd;
     QRadioButton* radSub;
@@ -31,15 +41,6 @@ public:
     QPushButton* btnCopyResult;
     QPushButton* btnSaveResult;
 
-    // The calculation in progress, if any (its progress box, Cancel, the Finished signal).
-    TBackgroundWork* Work() const { return FWork; }
-
-public slots:
-    void btnCalculateClick();
-    void btnCopyResultClick();
-    void btnSaveResultClick();
-
-private:
     void ShowResult(tools::TLongIntResult result);
 
     TDialogs& FDialogs;

@@ -13,15 +13,16 @@ class TfrmToolMeasurementConvert : public TToolDialog {
 public:
     explicit TfrmToolMeasurementConvert(TDialogs& dialogs, QWidget* parent = nullptr);
 
+public slots:
+    void btnConvertClick();
+
+private:
+    // Controls, named as in the design.
     QLineEdit* edtNumber;
     QComboBox* drpType;
     QPushButton* btnConvert;
     QLineEdit* edtResult;
 
-public slots:
-    void btnConvertClick();
-
-private:
     void FormCreate();
 
     TDialogs& FDialogs;

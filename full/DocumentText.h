@@ -1,0 +1,24 @@
+// TDocumentText: a copy of a document's plain text that each change of the document updates in its own range.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// The live result reads the text after every key, and reading megabytes from the document each time would hold up
+// typing.
+class TDocumentText {
+public:
+    explicit TDocumentText(QTextDocument& document) : FDocument(document) {}
+
+    // Takes a change as the document reports it (contentsChange); one that does not add up makes the next Text
+    // read the whole document again.
+    void FollowChange(int position, int removed, int added);
+    // What the document's toPlainText gives.
+    const QString& Text();
+
+private:
+    QTextDocument& FDocument;
+    QString FText;
+    bool FCurrent = false;
+};
