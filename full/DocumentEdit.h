@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "common/ErrorLocation.h"
+#include "full/LongLine.h"
+
+class TBracketMarks;
 
 class TDocumentEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -56,24 +59,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 public:
-    // The bracket next to the caret and its partner are shown (part of the syntax colours).
+    // The bracket next to the caret and its partner are shown (part of the syntax colours, TBracketMarks).
     void SetBracketMatching(bool on);
-    // The partner of the bracket at a position of the document, or -1; comments are not searched, and the
-    // search gives up after kBracketReach characters, so a keystroke stays cheap in any document.
-    int BracketPartner(int position) const;
-    static constexpr int kBracketReach = 20000;
-    // A line at least this long keeps its shaped glyphs between layouts (see KeepLongLinesShaped), and is
-    // painted by the part in view.
-    static constexpr int kLongLine = 10000;
     // Off, long lines are painted whole as Qt paints them: the picture the painting in part must match.
     void SetLongLinesPaintedInPart(bool on) { FLongLinesPaintedInPart = on; }
 
 private:
     friend class TErrorGutter;
-    void MarkBrackets();
     void ShowMarks();
-    QList<QTextEdit::ExtraSelection> FErrorMarks, FBracketMarks;
-    bool FBracketMatching = true;
+    QList<QTextEdit::ExtraSelection> FErrorMarks;
+    TBracketMarks* FBrackets;
     bool FLongLinesPaintedInPart = true;
     void FollowChange(int position, int removed, int added);
     void KeepLongLinesShaped(int position, int added);

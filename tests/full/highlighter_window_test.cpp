@@ -136,7 +136,7 @@ private slots:
         QPlainTextEdit editor;
         TDocumentHighlighter highlighter(editor);
         QString line = QStringLiteral("+SQRT(4)");
-        line += QString(TDocumentHighlighter::kColourReach - line.size(), QLatin1Char('1'));
+        line += QString(kLongLine - line.size(), QLatin1Char('1'));
         editor.setPlainText(line);
         QVERIFY(!Formats(editor).isEmpty());
         QTextCursor cursor(editor.document());
@@ -154,7 +154,7 @@ private slots:
         QPlainTextEdit editor;
         TDocumentHighlighter highlighter(editor);
         QString line;
-        while (line.size() <= TDocumentHighlighter::kColourReach + 100) line += QStringLiteral("+12");
+        while (line.size() <= kLongLine + 100) line += QStringLiteral("+12");
         editor.setPlainText(line + QStringLiteral("\n+SQRT(4)"));
         QTextDocument& document = *editor.document();
         const auto formatsOf = [&](int block) { return document.findBlockByNumber(block).layout()->formats(); };
