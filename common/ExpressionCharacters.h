@@ -44,10 +44,7 @@ constexpr bool IsClosingBracket(C c) {
 }
 
 // A comment runs from the line's first apostrophe to its end.
-template <class C>
-constexpr bool IsCommentMark(C c) {
-    return c == C('\'');
-}
+inline constexpr char kCommentMark = '\'';
 
 // The one bracket the engine reads.
 inline constexpr char kEngineOpening = '(';

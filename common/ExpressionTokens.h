@@ -2,6 +2,7 @@
 // are UTF-8 (the documents' text) or UTF-16 (the editors'); positions count the text's own code units.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,7 @@ std::vector<TToken> ExpressionTokens(std::u16string_view line);
 // Where the line's code ends: at its first apostrophe, or at its end.
 template <class C>
 std::size_t CodeEnd(std::basic_string_view<C> line) {
-    for (std::size_t k = 0; k < line.size(); ++k)
-        if (IsCommentMark(line[k])) return k;
-    return line.size();
+    return std::min(line.find(C(kCommentMark)), line.size());
 }
 
 // Where the name that ends at `end` begins (`end` itself when no name ends there): the run of letters and

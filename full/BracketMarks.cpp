@@ -30,13 +30,14 @@ void TBracketMarks::SetOn(bool on) {
 }
 
 int TBracketMarks::Partner(const QTextDocument& document, int position) {
+    // Most carets stand by no bracket: one character tells, without copying a line that may be long.
+    std::optional<TBracketWalk> walk = TBracketWalk::From(document.characterAt(position).unicode());
+    if (!walk) return -1;
     QTextBlock block = document.findBlock(position);
     if (!block.isValid()) return -1;
     QString text = block.text();
     int at = position - block.position();
     if (at < 0 || at >= static_cast<int>(CodeEnd(Units(text)))) return -1;
-    std::optional<TBracketWalk> walk = TBracketWalk::From(text[at].unicode());
-    if (!walk) return -1;
     const int step = walk->Forward() ? 1 : -1;
     int reach = 0;
     while (block.isValid()) {
