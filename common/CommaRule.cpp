@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ExpressionCharacters.h"
 #include "common/TextHelpers.h"
 #include "common/U_CommonFunction.h"
 
@@ -11,10 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kTwoArgumentNames = {"max", "min", "power", "intpower", "logn", "arg"};
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsOpening(char c) { return c == '(' || c == '[' || c == '{'; }
-bool IsClosing(char c) { return c == ')' || c == ']' || c == '}'; }
 
 // True when the letters directly before the bracket at `open` (blanks between allowed) end in the name of
 // a two-argument call. Matching the end of the run keeps the decision when a comma before the name is
@@ -23,7 +20,7 @@ bool OpensTwoArgumentCall(std::string_view text, std::size_t open) {
     std::size_t end = open;
     while (end > 0 && IsBlank(text[end - 1])) --end;
     std::size_t begin = end;
-    while (begin > 0 && IsAsciiLetter(text[begin - 1])) --begin;
+    while (begin > 0 && IsNameStart(text[begin - 1])) --begin;
     std::string word = AsciiLower(text.substr(begin, end - begin));
     for (auto name : kTwoArgumentNames)
         if (word.size() >= name.size() && word.compare(word.size() - name.size(), name.size(), name) == 0) return true;
@@ -34,11 +31,11 @@ bool OpensTwoArgumentCall(std::string_view text, std::size_t open) {
 bool LooksLikeGrouping(std::string_view text, std::size_t comma) {
     std::size_t i = comma;
     while (i > 0 && IsBlank(text[i - 1])) --i;
-    if (i == 0 || !IsDigit(text[i - 1])) return false;
+    if (i == 0 || !IsExpressionDigit(text[i - 1])) return false;
     std::size_t digits = 0;
     for (std::size_t j = comma + 1; j < text.size(); ++j) {
         if (IsBlank(text[j])) continue;
-        if (!IsDigit(text[j])) break;
+        if (!IsExpressionDigit(text[j])) break;
         if (++digits > 3) return false;
     }
     return digits == 3;
@@ -71,9 +68,9 @@ std::string RemoveGroupingCommas(std::string_view text) {
     std::vector<Frame> frames;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (IsOpening(c)) {
+        if (IsOpeningBracket(c)) {
             frames.push_back({OpensTwoArgumentCall(text, i), {}});
-        } else if (IsClosing(c)) {
+        } else if (IsClosingBracket(c)) {
             if (!frames.empty()) {
                 ResolveCall(text, frames.back(), remove);
                 frames.pop_back();

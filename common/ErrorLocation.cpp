@@ -4,26 +4,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 #include <string_view>
 
+#include "common/BracketMatch.h"
+#include "common/ExpressionTokens.h"
 #include "common/U_CommonFunction.h"
-#include "engine/KelFunctions.h"
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-
-bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
-
 // Bracket balance of a calculation text; negative once a ")" has no "(" before it.
 int OpenBrackets(std::string_view text) {
-    int open = 0;
-    for (char c : text) {
-        if (c == '(') ++open;
-        if (c == ')' && --open < 0) return -1;
-    }
-    return open;
+    TBracketBalance balance;
+    balance.Read(text);
+    return balance.Broken() ? -1 : static_cast<int>(balance.Open());
 }
 
 // Lines 0..count-1 can still be completed to a valid calculation.
@@ -39,22 +32,6 @@ bool CanBeCompleted(const std::vector<std::string>& lines, std::size_t count, TK
     return false;
 }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-const std::set<std::string>& KnownNames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> known = {"A", "B", "C", "D", "E", "T", "X", "Y", "PI", "LE", "DIV", "MOD"};
-        for (const TKelFunctionEntry& f : KelFunctions1()) known.insert(Upper(f.name));
-        for (const TKelFunctionEntry& f : KelFunctions2()) known.insert(Upper(f.name));
-        return known;
-    }();
-    return names;
-}
-
 // The reason a line breaks the document, with the place in the line where it can be told.
 TErrorLocation Reason(const std::string& line, int openBefore) {
     TErrorLocation where;
@@ -68,32 +45,19 @@ TErrorLocation Reason(const std::string& line, int openBefore) {
             return where;
         }
     }
-    // A name is a run of letters (digits may follow its first letter); numbers such as 1E5 are no names.
-    for (std::size_t k = 0; k < code.size();) {
-        if (!IsLetter(code[k]) ||
-            (k > 0 && (std::isdigit(static_cast<unsigned char>(code[k - 1])) || code[k - 1] == '.'))) {
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < code.size() && (IsLetter(code[end]) || std::isdigit(static_cast<unsigned char>(code[end])))) ++end;
-        const std::string name = Upper(code.substr(k, end - k));
-        // "2DIV3", "XMOD2": a known name may be glued to another one.
-        bool known = KnownNames().count(name) != 0;
-        for (std::size_t split = 1; !known && split < name.size(); ++split)
-            known = KnownNames().count(name.substr(0, split)) && KnownNames().count(name.substr(split));
-        if (!known) {
+    for (const TToken& token : ExpressionTokens(code))
+        if (token.kind == TTokenKind::UnknownName) {
+            std::string name = code.substr(token.start, token.length);
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             where.reason = "无法识别的名称 '" + name + "'";
-            where.column = static_cast<int>(k);
-            where.length = static_cast<int>(end - k);
+            where.column = static_cast<int>(token.start);
+            where.length = static_cast<int>(token.length);
             return where;
         }
-        k = end;
-    }
     int open = openBefore;
     for (std::size_t k = 0; k < code.size(); ++k) {
-        if (code[k] == '(') ++open;
-        if (code[k] == ')' && --open < 0) {
+        if (code[k] == kEngineOpening) ++open;
+        if (code[k] == kEngineClosing && --open < 0) {
             where.reason = "括号不成对";
             where.column = static_cast<int>(k);
             where.length = 1;
@@ -101,7 +65,7 @@ TErrorLocation Reason(const std::string& line, int openBefore) {
         }
     }
     for (std::size_t k = 0; k < code.size(); ++k) {
-        if (!IsOperator(code[k])) continue;
+        if (!IsArithmeticOperator(code[k])) continue;
         std::size_t next = k + 1;
         while (next < code.size() && std::isspace(static_cast<unsigned char>(code[next]))) ++next;
         const bool signAllowed = code[k] != '-' && next < code.size() && code[next] == '-';
@@ -155,8 +119,8 @@ TErrorLocation LocateErrorOfInvalid(const std::vector<std::string>& lines, TKelP
     for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
         const std::string code = StripComment(lines[line]);
         for (int k = 0; k < static_cast<int>(code.size()); ++k) {
-            if (code[k] == '(') open.emplace_back(line, k);
-            if (code[k] == ')' && !open.empty()) open.pop_back();
+            if (code[k] == kEngineOpening) open.emplace_back(line, k);
+            if (code[k] == kEngineClosing && !open.empty()) open.pop_back();
         }
     }
     if (!open.empty()) {

@@ -7,16 +7,19 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/BracketMatch.h"
+#include "common/ExpressionCharacters.h"
 #include "common/TextHelpers.h"
 #include "common/U_CommonFunction.h"
+#include "engine/KelLimits.h"
 #include "engine/KelParser10.h"
 
 namespace {
 
 using Extended = long double;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
+// The operators of the simple form: the engine's without "^".
+bool IsOperator(char c) { return IsArithmeticOperator(c) && c != '^'; }
 
 // A term of the simple form: the operator before it (0 for the first of its list) and either a number (its text
 // and value) or a closed bracket, whose content is grouped once when it closes.
@@ -32,9 +35,6 @@ struct TSimpleTerm {
     bool ok = true;
 };
 
-// The engine nests operations at most this deep, with at most this many on one level.
-constexpr int kMaxLevel = 2048;
-constexpr std::size_t kMaxLevelOperations = 5120;
 // Brackets inside brackets are read this deep; a deeper one is left to the engine. The engine takes brackets
 // nested far deeper than this reader's recursion (and its terms' destruction) should go.
 constexpr std::size_t kMaxReadBrackets = 256;
@@ -162,10 +162,10 @@ TGrouped Group(const std::vector<TSimpleTerm>& t, std::vector<std::size_t>* perL
 // The list has no level with more operations than the engine takes: certain when there are not that many in
 // all, counted level by level otherwise.
 bool WithinLevelLimit(const std::vector<TSimpleTerm>& t, const TGrouped& grouped) {
-    if (grouped.operations <= kMaxLevelOperations) return true;
+    if (grouped.operations <= kKelMaxLevelOperations) return true;
     std::vector<std::size_t> perLevel;
     Group(t, &perLevel);
-    return std::all_of(perLevel.begin(), perLevel.end(), [](std::size_t n) { return n <= kMaxLevelOperations; });
+    return std::all_of(perLevel.begin(), perLevel.end(), [](std::size_t n) { return n <= kKelMaxLevelOperations; });
 }
 
 // Reads the document's text (as BuildCalculationText makes it) character by character while it keeps the
@@ -191,35 +191,35 @@ public:
                 if (c == '+' || c == '-') return Begin(c, TState::AfterSign);
                 [[fallthrough]];
             case TState::AfterOpen:
-                if (IsDigit(c)) return Begin(c, TState::Whole);
+                if (IsExpressionDigit(c)) return Begin(c, TState::Whole);
                 if (c == '.') return Begin(c, TState::LonePoint);
-                if (c == '(') return Open();
+                if (c == kEngineOpening) return Open();
                 return Leave();
             case TState::AfterSign:
-                if (IsDigit(c)) return Add(c, TState::Whole);
+                if (IsExpressionDigit(c)) return Add(c, TState::Whole);
                 if (c == '.') return Add(c, TState::LonePoint);
                 return Leave();
             case TState::Whole:
-                if (IsDigit(c)) return Add(c, TState::Whole);
+                if (IsExpressionDigit(c)) return Add(c, TState::Whole);
                 if (c == '.') return Add(c, TState::Fraction);
                 if (c == 'e' || c == 'E') return Add(c, TState::ExponentMark);
                 return AfterTerm(c);
             case TState::LonePoint:  // a point needs a digit here: a lone point is left to the engine
-                if (IsDigit(c)) return Add(c, TState::Fraction);
+                if (IsExpressionDigit(c)) return Add(c, TState::Fraction);
                 return Leave();
             case TState::Fraction:
-                if (IsDigit(c)) return Add(c, TState::Fraction);
+                if (IsExpressionDigit(c)) return Add(c, TState::Fraction);
                 if (c == 'e' || c == 'E') return Add(c, TState::ExponentMark);
                 return AfterTerm(c);
             case TState::ExponentMark:
                 if (c == '+' || c == '-') return Add(c, TState::ExponentSign);
-                if (IsDigit(c)) return Add(c, TState::Exponent);
+                if (IsExpressionDigit(c)) return Add(c, TState::Exponent);
                 return Leave();
             case TState::ExponentSign:
-                if (IsDigit(c)) return Add(c, TState::Exponent);
+                if (IsExpressionDigit(c)) return Add(c, TState::Exponent);
                 return Leave();
             case TState::Exponent:
-                if (IsDigit(c)) return Add(c, TState::Exponent);
+                if (IsExpressionDigit(c)) return Add(c, TState::Exponent);
                 return AfterTerm(c);
             case TState::AfterClose: return AfterTerm(c);
         }
@@ -289,7 +289,7 @@ private:
             FState = TState::AfterOperator;
             return;
         }
-        if (c == ')' && FOpen.size() > 1) return Close();
+        if (c == kEngineClosing && FOpen.size() > 1) return Close();
         Leave();
     }
 
@@ -349,23 +349,6 @@ std::optional<double> CalculateBeginning(const std::vector<std::string>& beginni
 
 bool HoldsCode(const std::string& code) { return !TrimControlsAndSpaces(code).empty(); }
 
-// The brackets of the codes read so far: a beginning with one still open, or a ")" without its "(", is no
-// expression, whatever else it holds (the joining of the lines neither adds nor moves a bracket).
-class TBracketBalance {
-public:
-    void Read(std::string_view code) {
-        for (char c : code) {
-            if (c == '(') ++FOpen;
-            if (c == ')' && --FOpen < 0) FBroken = true;
-        }
-    }
-    bool Balanced() const { return !FBroken && FOpen == 0; }
-
-private:
-    long FOpen = 0;
-    bool FBroken = false;
-};
-
 }  // namespace
 
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
@@ -375,6 +358,8 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
     std::vector<std::optional<double>> totals(lines.size());
     if (faults) faults->assign(lines.size(), TCalculationFault::None);
     TSimpleReader reader(parser);
+    // A beginning with a bracket still open, or a ")" without its "(", is no expression, whatever else it holds
+    // (the joining of the lines neither adds nor moves a bracket).
     TBracketBalance brackets;
     bool started = false;  // the first character of the joined codes has been seen
     std::vector<std::string> beginning;
@@ -405,11 +390,11 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
                 const TGrouped grouped = Group(reader.Read());
                 // Whatever follows adds to the chains at the top, all of whose operators stay where they are:
                 // nesting only grows, and no later beginning calculates.
-                if (grouped.depth > kMaxLevel) break;
+                if (grouped.depth > kKelMaxLevel) break;
                 if (grouped.ok) {
                     // Counting the operations level by level costs a pass over all terms: done for the lines
                     // wanted only, as a calculation would be.
-                    if (grouped.operations <= kMaxLevelOperations ||
+                    if (grouped.operations <= kKelMaxLevelOperations ||
                         (wanted && WithinLevelLimit(reader.Read(), grouped)))
                         totals[k] = static_cast<double>(grouped.value);
                     continue;

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/KelLimits.h"
 #include "engine/KelRecognisers.h"
 
 namespace {
-
-constexpr int kMaxLevel = 2048;
-constexpr std::size_t kMaxLevelOperations = 5120;
 
 // A value slot while the list is being built: an owned slot by number (0 and up), a variable's own
 // storage (-2 less its index among the compilation's variables), or none.
@@ -172,9 +170,9 @@ private:
         if (form == kfTerm) throw SyntaxError(term.text, first, second);
 
         const int level = term.depth + 1;
-        if (level > kMaxLevel) throw ETooManyNestings();
+        if (level > kKelMaxLevel) throw ETooManyNestings();
         if (static_cast<int>(FLevelCounts.size()) <= level) FLevelCounts.push_back(0);
-        if (static_cast<std::size_t>(FLevelCounts[level]) + 1 > kMaxLevelOperations) throw EExpressionTooComplex();
+        if (static_cast<std::size_t>(FLevelCounts[level]) + 1 > kKelMaxLevelOperations) throw EExpressionTooComplex();
 
         TKelRoutine routine = nullptr;
         if (form == kfCall1 || form == kfCall2) {

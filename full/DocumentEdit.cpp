@@ -1,6 +1,7 @@
 // TDocumentEdit: the editor's notifications, file drops, margins and the painting of long lines.
 #include "full/DocumentEdit.h"
 
+#include "full/BracketMarks.h"
 #include "full/DocumentText.h"
 #include "full/ErrorMarks.h"
 #include "full/LongLinePaint.h"
@@ -24,8 +25,10 @@
 #include <vector>
 
 TDocumentEdit::TDocumentEdit(QWidget* parent)
-    : QPlainTextEdit(parent), FErrors(new TErrorMarks(*this)), FText(*document()) {
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TDocumentEdit::MarkBrackets);
+    : QPlainTextEdit(parent),
+      FBrackets(new TBracketMarks(*this, [this] { ShowMarks(); })),
+      FErrors(new TErrorMarks(*this)),
+      FText(*document()) {
     setViewportMargins(TErrorMarks::kWidth, 0, 0, 0);
     connect(FErrors, &TErrorMarks::selectionsChanged, this, &TDocumentEdit::ShowMarks);
     // Every change of the text, typed, loaded or made by a command, comes through the document; contentsChange
@@ -78,74 +81,9 @@ QString TDocumentEdit::MarkError(const std::vector<std::string>& lines, const st
 
 void TDocumentEdit::ClearError() { FErrors->Clear(); }
 
-void TDocumentEdit::ShowMarks() { setExtraSelections(FErrors->Selections() + FBracketMarks); }
+void TDocumentEdit::ShowMarks() { setExtraSelections(FErrors->Selections() + FBrackets->Marks()); }
 
-void TDocumentEdit::SetBracketMatching(bool on) {
-    FBracketMatching = on;
-    MarkBrackets();
-}
-
-namespace {
-
-bool IsOpening(QChar c) { return c == u'(' || c == u'[' || c == u'{'; }
-bool IsClosing(QChar c) { return c == u')' || c == u']' || c == u'}'; }
-
-// The characters of the line before its apostrophe: brackets in a comment pair with nothing.
-int CodeLength(const QString& line) {
-    const qsizetype apostrophe = line.indexOf(QLatin1Char('\''));
-    return static_cast<int>(apostrophe < 0 ? line.size() : apostrophe);
-}
-
-}  // namespace
-
-int TDocumentEdit::BracketPartner(int position) const {
-    QTextBlock block = document()->findBlock(position);
-    if (!block.isValid()) return -1;
-    QString text = block.text();
-    int at = position - block.position();
-    if (at < 0 || at >= CodeLength(text)) return -1;
-    const QChar bracket = text[at];
-    if (!IsOpening(bracket) && !IsClosing(bracket)) return -1;
-    const int step = IsOpening(bracket) ? 1 : -1;
-    int depth = 0, reach = 0;
-    while (block.isValid()) {
-        const int code = CodeLength(text);
-        for (; at >= 0 && at < text.size(); at += step) {
-            if (++reach > kBracketReach) return -1;
-            if (at >= code) continue;
-            if (IsOpening(text[at])) depth += step;
-            if (IsClosing(text[at])) depth -= step;
-            if (depth == 0) return block.position() + at;
-        }
-        block = step > 0 ? block.next() : block.previous();
-        if (!block.isValid()) break;
-        text = block.text();
-        at = step > 0 ? 0 : static_cast<int>(text.size()) - 1;
-    }
-    return -1;
-}
-
-void TDocumentEdit::MarkBrackets() {
-    FBracketMarks.clear();
-    if (FBracketMatching && !textCursor().hasSelection()) {
-        const int caret = textCursor().position();
-        int bracket = caret - 1, partner = caret > 0 ? BracketPartner(bracket) : -1;
-        if (partner < 0) partner = BracketPartner(bracket = caret);
-        if (partner >= 0) {
-            QColor shade = palette().color(QPalette::Highlight);
-            shade.setAlpha(70);  // over the editor's own background, readable in every skin
-            for (int at : {bracket, partner}) {
-                QTextEdit::ExtraSelection mark;
-                mark.cursor = QTextCursor(document());
-                mark.cursor.setPosition(at);
-                mark.cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-                mark.format.setBackground(shade);
-                FBracketMarks << mark;
-            }
-        }
-    }
-    ShowMarks();
-}
+void TDocumentEdit::SetBracketMatching(bool on) { FBrackets->SetOn(on); }
 
 // Once a skin's style sheet is in force, the editor's palette no longer reaches the viewport that paints the
 // document by itself; the document's colours are handed on here.

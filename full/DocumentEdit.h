@@ -14,8 +14,10 @@
 
 #include "common/ErrorLocation.h"
 #include "full/DocumentText.h"
+#include "full/LongLine.h"
 
 class QTextBlock;
+class TBracketMarks;
 class TErrorMarks;
 
 class TDocumentEdit : public QPlainTextEdit {
@@ -57,23 +59,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 public:
-    // The bracket next to the caret and its partner are shown (part of the syntax colours).
+    // The bracket next to the caret and its partner are shown (part of the syntax colours, TBracketMarks).
     void SetBracketMatching(bool on);
-    // The partner of the bracket at a position of the document, or -1; comments are not searched, and the
-    // search gives up after kBracketReach characters, so a keystroke stays cheap in any document.
-    int BracketPartner(int position) const;
-    static constexpr int kBracketReach = 20000;
-    // A line at least this long keeps its shaped glyphs between layouts (see KeepLongLinesShaped), and is
-    // painted by the part in view.
-    static constexpr int kLongLine = 10000;
     // Off, long lines are painted whole as Qt paints them: the picture the painting in part must match.
     void SetLongLinesPaintedInPart(bool on) { FLongLinesPaintedInPart = on; }
 
 private:
-    void MarkBrackets();
     void ShowMarks();
-    QList<QTextEdit::ExtraSelection> FBracketMarks;
-    bool FBracketMatching = true;
+    TBracketMarks* FBrackets;
     bool FLongLinesPaintedInPart = true;
     void KeepLongLinesShaped(int position, int added);
     TErrorMarks* FErrors;

@@ -1,27 +1,20 @@
-// TDocumentHighlighter: one pass over each line, names checked against the engine's own tables.
+// TDocumentHighlighter: the common tokens of each line, set as its layout's formats.
 #include "full/DocumentHighlighter.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <string_view>
 
-#include <optional>
-#include <vector>
-
-#include "common/gui/ExpressionNames.h"
+#include "common/ExpressionTokens.h"
+#include "full/LongLine.h"
 #include "full/ShownBlocks.h"
 
 namespace {
-
-bool IsConstant(const QString& upper) { return upper == QLatin1String("PI") || upper == QLatin1String("LE"); }
-bool IsWordOperator(const QString& upper) { return upper == QLatin1String("DIV") || upper == QLatin1String("MOD"); }
-
-bool IsNameChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A colour of the given hue with the lightness of `like`: readable wherever `like` is.
 QColor HueOf(const QColor& like, int hue) {
@@ -31,60 +24,33 @@ QColor HueOf(const QColor& like, int hue) {
     return QColor::fromHsl(hue, saturation, std::clamp(lightness, 60, 200));
 }
 
-struct TRun {
-    int start;
-    int length;
-    TSyntaxKind kind;
-};
-
-// The runs of a line: the comment from its apostrophe, and in the code before it every token.
-std::vector<TRun> Runs(const QString& line) {
-    std::vector<TRun> runs;
-    const qsizetype apostrophe = line.indexOf(QLatin1Char('\''));
-    const int code = static_cast<int>(apostrophe < 0 ? line.size() : apostrophe);
-    int i = 0;
-    while (i < code) {
-        const QChar c = line[i];
-        if (IsDigit(c) || (c == u'.' && i + 1 < code && IsDigit(line[i + 1]))) {
-            int j = i + 1;
-            while (j < code && (IsDigit(line[j]) || line[j] == u'.' || line[j] == u',')) ++j;
-            // An exponent: "1.5E3", "2e-5".
-            if (j < code && (line[j] == u'E' || line[j] == u'e')) {
-                int k = j + 1;
-                if (k < code && (line[k] == u'+' || line[k] == u'-')) ++k;
-                if (k < code && IsDigit(line[k])) {
-                    while (k < code && IsDigit(line[k])) ++k;
-                    j = k;
-                }
-            }
-            runs.push_back({i, j - i, TSyntaxKind::Number});
-            i = j;
-        } else if (IsNameChar(c)) {
-            int j = i + 1;
-            while (j < code && (IsNameChar(line[j]) || IsDigit(line[j]))) ++j;
-            const QString upper = line.mid(i, j - i).toUpper();
-            const TSyntaxKind kind = IsConstant(upper)         ? TSyntaxKind::Constant
-                                     : IsWordOperator(upper)   ? TSyntaxKind::Operator
-                                     : IsExpressionName(upper) ? TSyntaxKind::Name
-                                                               : TSyntaxKind::UnknownName;
-            runs.push_back({i, j - i, kind});
-            i = j;
-        } else if (QStringLiteral("+-*/^=、").contains(c)) {
-            runs.push_back({i, 1, TSyntaxKind::Operator});
-            ++i;
-        } else if (c == u'%' || c == QChar(0xFF05)) {
-            runs.push_back({i, 1, TSyntaxKind::Percent});
-            ++i;
-        } else if (QStringLiteral("()[]{}（）").contains(c)) {
-            runs.push_back({i, 1, TSyntaxKind::Bracket});
-            ++i;
-        } else {
-            ++i;
-        }
+TSyntaxKind KindOf(TTokenKind kind) {
+    switch (kind) {
+        case TTokenKind::Number: return TSyntaxKind::Number;
+        case TTokenKind::Name: return TSyntaxKind::Name;
+        case TTokenKind::Constant: return TSyntaxKind::Constant;
+        case TTokenKind::UnknownName: return TSyntaxKind::UnknownName;
+        case TTokenKind::Percent: return TSyntaxKind::Percent;
+        case TTokenKind::Bracket: return TSyntaxKind::Bracket;
+        case TTokenKind::Comment: return TSyntaxKind::Comment;
+        case TTokenKind::WordOperator:
+        case TTokenKind::Operator: break;
     }
-    if (apostrophe >= 0) runs.push_back({code, static_cast<int>(line.size()) - code, TSyntaxKind::Comment});
-    return runs;
+    return TSyntaxKind::Operator;
 }
+
+std::vector<TToken> Tokens(const QString& line) {
+    return ExpressionTokens(
+        std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
+}
+
+// What a block's user state says of its colours.
+constexpr int kColoured = 1;
+constexpr int kDeferred = 2;  // to be coloured when it is shown
+constexpr int kPlain = 3;     // none wanted: colours off, or a line too long
+
+// Blocks around those shown that are coloured with them, so that a short scroll finds them ready.
+constexpr int kBlocksAround = 100;
 
 }  // namespace
 
@@ -99,25 +65,11 @@ TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background)
     return c;
 }
 
-namespace {
-
-// What a block's state says of its colours.
-constexpr int kColoured = 1;
-constexpr int kDeferred = 2;  // to be coloured when it is shown
-constexpr int kPlain = 3;     // none wanted: colours off, or a line too long
-
-// Blocks around those shown that are coloured with them, so that a short scroll finds them ready.
-constexpr int kBlocksAround = 100;
-
-}  // namespace
-
 TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
-    : QSyntaxHighlighter(editor.document()), FEditor(editor) {
-    // Qt reformats each changed block, comparing a format per character: in a line of a megabyte that is a
-    // tenth of a keystroke for a line that stays plain. Changes come here first, and only those go past.
-    if (disconnect(document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int))))
-        connect(document(), &QTextDocument::contentsChange, this, &TDocumentHighlighter::FollowChange);
+    : QObject(&editor), FEditor(editor), FDocument(editor.document()) {
+    connect(FDocument, &QTextDocument::contentsChange, this, &TDocumentHighlighter::FollowChange);
     UpdateColours();
+    Recolour();
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
 }
@@ -128,11 +80,8 @@ void TDocumentHighlighter::SetEnabled(bool enabled) {
     Recolour();
 }
 
-// Colouring again reports itself as a change of the document's contents; the text is the same, and the window
-// must not take it for an edit (which resets the result box and drops a calculation under way).
 void TDocumentHighlighter::Recolour() {
-    const QSignalBlocker quiet(document());
-    rehighlight();
+    for (QTextBlock block = FDocument->firstBlock(); block.isValid(); block = block.next()) Colour(block);
 }
 
 void TDocumentHighlighter::UpdateColours() {
@@ -148,42 +97,53 @@ bool TDocumentHighlighter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FEditor && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
         UpdateColours();
     if (watched == FEditor.viewport() && event->type() == QEvent::Paint) ColourShownBlocks();
-    return QSyntaxHighlighter::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-// Qt clears the colours as it lets go of the document, which changes it once more: by then this part of the
-// highlighter is gone.
-TDocumentHighlighter::~TDocumentHighlighter() {
-    if (document()) disconnect(document(), &QTextDocument::contentsChange, this, &TDocumentHighlighter::FollowChange);
-}
-
+// The blocks the change touched; a removal may have joined the next line to the changed one.
 void TDocumentHighlighter::FollowChange(int position, int removed, int added) {
-    const QTextBlock block = document()->findBlock(position);
-    const bool staysPlain = block.length() > kColourReach + 1 && block.userState() == kPlain &&
-                            block.contains(position + added) && block.layout()->formats().isEmpty();
-    if (staysPlain) {
-        // As Qt would, a removal also looks at the line after.
-        if (removed > 0 && block.next().isValid()) rehighlightBlock(block.next());
-        return;
+    const QTextBlock last = FDocument->findBlock(position + added + (removed > 0 ? 1 : 0));
+    const int end = last.isValid() ? last.blockNumber() : FDocument->blockCount() - 1;
+    for (QTextBlock block = FDocument->findBlock(position); block.isValid() && block.blockNumber() <= end;
+         block = block.next())
+        Colour(block);
+}
+
+// The block's formats as its kind of line wants them. Setting them changes only how the block is laid out: the
+// document hears of it as a change of layout, without a signal of changed contents and without an undo step.
+void TDocumentHighlighter::Colour(const QTextBlock& block) {
+    const int was = block.userState();
+    QTextBlock target = block;
+    QList<QTextLayout::FormatRange> ranges;
+    if (!FEnabled || block.length() - 1 > kLongLine) {
+        target.setUserState(kPlain);
+    } else if (!NearShown(block.blockNumber())) {
+        target.setUserState(kDeferred);
+    } else {
+        target.setUserState(kColoured);
+        for (const TToken& token : Tokens(block.text()))
+            ranges.append({static_cast<int>(token.start), static_cast<int>(token.length), Format(KindOf(token.kind))});
     }
-    QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, position),
-                              Q_ARG(int, removed), Q_ARG(int, added));
+    // Only a coloured block has formats to take away; a long line that stays plain costs nothing here.
+    if (ranges.isEmpty() && was != kColoured) return;
+    QTextLayout* layout = block.layout();
+    if (layout->formats() == ranges) return;
+    layout->setFormats(ranges);
+    FDocument->markContentsDirty(block.position(), block.length());
 }
 
 bool TDocumentHighlighter::NearShown(int block) const {
-    return document()->blockCount() <= kEagerBlocks || (block >= FNearFirst && block < FNearEnd);
+    return FDocument->blockCount() <= kEagerBlocks || (block >= FNearFirst && block < FNearEnd);
 }
 
-// Before the editor paints: the blocks it shows that were left uncoloured get their colours now (with the
-// document's signals held, as the text stays the same).
+// Before the editor paints: the blocks it shows that were left uncoloured get their colours now.
 void TDocumentHighlighter::ColourShownBlocks() {
     const auto [first, last] = ShownBlocks(FEditor);
     if (!first.isValid() || !last.isValid()) return;
     FNearFirst = first.blockNumber() - kBlocksAround;
     FNearEnd = last.blockNumber() + kBlocksAround + 1;
-    const QSignalBlocker quiet(document());
     for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
-        if (block.userState() == kDeferred) rehighlightBlock(block);
+        if (block.userState() == kDeferred) Colour(block);
 }
 
 QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
@@ -204,16 +164,10 @@ QTextCharFormat TDocumentHighlighter::Format(TSyntaxKind kind) const {
     return format;
 }
 
-void TDocumentHighlighter::highlightBlock(const QString& text) {
-    if (!FEnabled || text.size() > kColourReach) return setCurrentBlockState(kPlain);
-    if (!NearShown(currentBlock().blockNumber())) return setCurrentBlockState(kDeferred);
-    setCurrentBlockState(kColoured);
-    for (const TRun& run : Runs(text)) setFormat(run.start, run.length, Format(run.kind));
-}
-
 std::optional<TSyntaxKind> TDocumentHighlighter::KindAt(const QString& line, int position) {
-    for (const TRun& run : Runs(line))
-        if (position >= run.start && position < run.start + run.length) return run.kind;
+    for (const TToken& token : Tokens(line))
+        if (position >= static_cast<int>(token.start) && position < static_cast<int>(token.start + token.length))
+            return KindOf(token.kind);
     return std::nullopt;
 }
 

@@ -1,15 +1,17 @@
 // TDocumentHighlighter: the document's syntax colours. Numbers, operators, names, PI and LE, percent signs and
 // brackets in the editor's font colour or hues of it, comments muted, names the engine does not know underlined
-// as the error mark is. Only colours: the text and the font stay as they are.
+// as the error mark is. Only colours: the text and the font stay as they are, and colouring is no edit.
 #pragma once
 
 #include <QColor>
-#include <QSyntaxHighlighter>
+#include <QObject>
 #include <QTextCharFormat>
 
 #include <optional>
 
 class QPlainTextEdit;
+class QTextBlock;
+class QTextDocument;
 
 // The kinds of text the colours tell apart.
 enum class TSyntaxKind { Number, Operator, Name, Constant, Percent, Bracket, Comment, UnknownName };
@@ -25,42 +27,39 @@ struct TSyntaxColours {
 // `from` moved `share` of the way towards `to`: a muted colour between a font and its background.
 QColor BlendColours(const QColor& from, const QColor& to, double share);
 
-class TDocumentHighlighter : public QSyntaxHighlighter {
+// The colours are the lines' layout formats, set block by block as the text changes and as blocks come into
+// view; a line longer than kLongLine stays plain.
+class TDocumentHighlighter : public QObject {
     Q_OBJECT
 public:
     // Colours the editor's document, following its palette.
     explicit TDocumentHighlighter(QPlainTextEdit& editor);
-    ~TDocumentHighlighter() override;
 
     // Off: the document shows in the plain font colour again.
     void SetEnabled(bool enabled);
-    bool Enabled() const { return FEnabled; }
     // The palette changed (settings, colour dialog, skin): the colours follow.
     void UpdateColours();
 
     // The kind of the character at a position of a line, as the highlighter sees it (nothing for blanks).
     static std::optional<TSyntaxKind> KindAt(const QString& line, int position);
 
-    // A longer line stays in the plain font colour: its colours would split it into one run per token, and
-    // Qt lays the whole line out again, run by run, at every key typed in it.
-    static constexpr int kColourReach = 10000;
     // A document of more blocks is coloured where it is shown (and a little around it) as it is painted: a
     // long document opens as fast as without colours.
     static constexpr int kEagerBlocks = 2000;
 
 protected:
-    void highlightBlock(const QString& text) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTextCharFormat Format(TSyntaxKind kind) const;
-    // A change of the text: reformatted as Qt does, unless it stays inside a long line that stays plain.
     void FollowChange(int position, int removed, int added);
     void Recolour();
+    void Colour(const QTextBlock& block);
     bool NearShown(int block) const;
     void ColourShownBlocks();
 
     QPlainTextEdit& FEditor;
+    QTextDocument* FDocument;
     TSyntaxColours FColours;
     bool FEnabled = true;
     int FNearFirst = 0, FNearEnd = 0;  // the blocks around those last shown

@@ -11,6 +11,11 @@
 #include <QStringListModel>
 #include <QTextCharFormat>
 
+#include <optional>
+#include <string_view>
+
+#include "common/BracketMatch.h"
+#include "common/ExpressionTokens.h"
 #include "common/gui/ExpressionNames.h"
 
 namespace {
@@ -23,10 +28,9 @@ QStringList OfferedNames() {
     return names;
 }
 
-bool IsNameChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
-
-bool IsOpening(QChar c) { return c == u'(' || c == u'[' || c == u'{'; }
-bool IsClosing(QChar c) { return c == u')' || c == u']' || c == u'}'; }
+std::u16string_view Units(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
 }  // namespace
 
@@ -45,23 +49,15 @@ TExpressionAssist::TExpressionAssist(QLineEdit& field)
 bool TExpressionAssist::Completing() const { return FCompleter->popup()->isVisible(); }
 
 QString TExpressionAssist::WordBefore(const QString& text, int caret) {
-    int start = caret;
-    while (start > 0 && IsNameChar(text[start - 1])) --start;
+    if (caret < 0 || caret > text.size()) return {};
+    const auto start = static_cast<int>(NameStartBefore(Units(text), static_cast<std::size_t>(caret)));
     return text.mid(start, caret - start);
 }
 
 int TExpressionAssist::Partner(const QString& text, int position) {
-    if (position < 0 || position >= text.size()) return -1;
-    const QChar c = text[position];
-    if (!IsOpening(c) && !IsClosing(c)) return -1;
-    const int step = IsOpening(c) ? 1 : -1;
-    int depth = 0;
-    for (int i = position; i >= 0 && i < text.size(); i += step) {
-        if (IsOpening(text[i])) depth += step;
-        if (IsClosing(text[i])) depth -= step;
-        if (depth == 0) return i;
-    }
-    return -1;
+    if (position < 0) return -1;
+    const std::optional<std::size_t> partner = BracketPartner(Units(text), static_cast<std::size_t>(position));
+    return partner ? static_cast<int>(*partner) : -1;
 }
 
 void TExpressionAssist::Edited() {

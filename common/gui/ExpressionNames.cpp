@@ -1,25 +1,13 @@
-// ExpressionNames: read once from the engine's own tables.
+// ExpressionNames: the engine's names as Qt strings.
 #include "common/gui/ExpressionNames.h"
 
-#include <algorithm>
-
-#include "engine/KelParser10.h"
+#include "common/EngineNames.h"
 
 const QStringList& ExpressionNames() {
     static const QStringList names = [] {
         QStringList list;
-        const TKelParser parser;
-        for (const auto& entry : parser.Variables().Names()) list << QString::fromStdString(entry.first).toUpper();
-        for (const auto& entry : parser.Functions1().Names()) list << QString::fromStdString(entry.first).toUpper();
-        for (const auto& entry : parser.Functions2().Names()) list << QString::fromStdString(entry.first).toUpper();
-        list.sort();
-        list.removeDuplicates();
+        for (const std::string& name : EngineNames()) list << QString::fromStdString(name);
         return list;
     }();
     return names;
-}
-
-bool IsExpressionName(const QString& upper) {
-    const QStringList& names = ExpressionNames();
-    return std::binary_search(names.begin(), names.end(), upper);
 }

@@ -1,4 +1,4 @@
-// The names of the expression language, as typing help and colours offer and recognise them.
+// The names of the expression language, as typing help offers them.
 #pragma once
 
 #include <QStringList>
@@ -6,6 +6,3 @@
 // Every variable and function the engine knows, in upper case, sorted, once each (PI and LE, which the document
 // rules replace before the engine sees them, are not among them).
 const QStringList& ExpressionNames();
-
-// Whether an upper-case name is one of ExpressionNames().
-bool IsExpressionName(const QString& upper);

@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         TDocumentCase{"lower-case unknown name", {"1", "+2*foo", "+3"}, 1, "第2行: 无法识别的名称 'FOO'", 3},
         TDocumentCase{
             "known names glued together are no error", {"1", "+8DIV2", "+xmod2", "+"}, 3, "第4行: 运算符后缺少数字"},
+        TDocumentCase{
+            "names glued without an operator are unknown", {"1", "+2*XY", "+3"}, 1, "第2行: 无法识别的名称 'XY'", 3},
+        TDocumentCase{
+            "an exponent alone is a number, as the engine reads it", {"1", "+E5**2"}, 1, "第2行: 运算符后缺少数字", 3},
         TDocumentCase{"closing bracket too many", {"(1+", "2))", "+3"}, 1, "第2行: 括号不成对", 2},
         TDocumentCase{"bracket left open", {"1", "+(2+3", "+4", "+5"}, 1, "第2行: 括号不成对", 1},
         TDocumentCase{"full-width bracket", {"1", "+（2）", "+3"}, 1, "第2行: 全角括号，请改用半角括号", 1},

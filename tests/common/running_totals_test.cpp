@@ -10,6 +10,7 @@
 #include "common/DocumentCalculation.h"
 #include "common/RunningTotals.h"
 #include "common/U_CommonFunction.h"
+#include "engine/KelLimits.h"
 #include "engine/KelParser10.h"
 #include "full/core/DemoDocuments.h"
 
@@ -99,18 +100,17 @@ TEST(RunningTotals, GeneratedDocumentsAgreeWithCalculateOnEveryBeginning) {
 // Sums, differences and products as long as the engine nests them, and one term more; beyond the limit, lines
 // in other forms (names, powers, brackets, a glued exponent) do not bring a total back.
 TEST(RunningTotals, TheEnginesNestingLimitHolds) {
+    constexpr std::size_t most = kKelMaxLevel;
     for (const char* term : {"+1", "-1", "*1", "+2*3", "-2/3"}) {
         std::vector<std::string> lines = {"1"};
-        lines.insert(lines.end(), 2060, term);
+        lines.insert(lines.end(), most + 12, term);
         lines.insert(lines.end(), {"E5", "^2", "*(3", ")", "MOD 7", "+SQRT(4)", "/X"});
         TKelParser parser;
         const auto totals = RunningTotals(lines, parser);
         // The literal reading only where the limit lies, as it compiles thousands of terms per line.
         for (std::size_t k :
-             {std::size_t(100), std::size_t(1020), std::size_t(1023), std::size_t(1024), std::size_t(2045),
-              std::size_t(2046), std::size_t(2047), std::size_t(2048), std::size_t(2049), std::size_t(2050),
-              std::size_t(2060), std::size_t(2061), std::size_t(2062), std::size_t(2064), std::size_t(2065),
-              std::size_t(2066), std::size_t(2067)}) {
+             {std::size_t(100), most / 2 - 4, most / 2 - 1, most / 2, most - 3, most - 2, most - 1, most, most + 1,
+              most + 2, most + 12, most + 13, most + 14, most + 16, most + 17, most + 18, most + 19}) {
             const std::vector<std::string> beginning(lines.begin(), lines.begin() + static_cast<long>(k) + 1);
             const auto expected = CalculateLines(beginning, parser).value;
             EXPECT_EQ(totals[k].has_value(), expected.has_value()) << term << " line " << k;
@@ -166,7 +166,8 @@ TEST(RunningTotals, GeneratedBracketedDocumentsAgreeWithCalculateOnEveryBeginnin
 // inside brackets, as deep as the engine takes them and one more.
 TEST(RunningTotals, TheNestingLimitHoldsThroughBrackets) {
     for (const char* opening : {"+(1", "-(1", "*(1", "/(1"}) {
-        for (int brackets : {1023, 1024, 2046, 2047, 2048, 2049, 2050}) {
+        constexpr int most = kKelMaxLevel;
+        for (int brackets : {most / 2 - 1, most / 2, most - 2, most - 1, most, most + 1, most + 2}) {
             std::vector<std::string> lines = {"1"};
             lines.insert(lines.end(), static_cast<std::size_t>(brackets), opening);
             lines.push_back(std::string(static_cast<std::size_t>(brackets), ')'));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/KelLimits.h"
 #include "engine/KelP10Build.h"
 #include "engine/KelParser10.h"
 
@@ -125,20 +126,22 @@ std::string BalancedSum(int ones) {
 }
 
 TEST_F(CompilerLists, NestingLimitCountsOperatorLevels) {
-    auto list = Compile(Chain(2049, "+"));  // its deepest operands lie at depth 2048
-    EXPECT_EQ(list->OperationCount(), 2048u);
-    EXPECT_EQ(Failure(Chain(2050, "+")), "ETooManyNestings: Expression contains too many nestings");
+    auto list = Compile(Chain(kKelMaxLevel + 1, "+"));  // its deepest operands lie at the deepest level
+    EXPECT_EQ(list->OperationCount(), static_cast<std::size_t>(kKelMaxLevel));
+    EXPECT_EQ(Failure(Chain(kKelMaxLevel + 2, "+")), "ETooManyNestings: Expression contains too many nestings");
     // Brackets add no level.
     EXPECT_NO_THROW(Compile(std::string(3000, '(') + "1+1" + std::string(3000, ')')));
 }
 
 TEST_F(CompilerLists, LevelSizeLimit) {
+    // The deepest level of a balanced sum holds half its terms.
+    static_assert(8192 / 2 <= kKelMaxLevelOperations && 16384 / 2 > kKelMaxLevelOperations);
     auto list = Compile(BalancedSum(8192));
     EXPECT_EQ(list->OperationCount(), 8191u);
     EXPECT_EQ(Failure(BalancedSum(16384)), "EExpressionTooComplex: Expression is too complex");
 }
 
-// Every way of nesting reaches the 2048-level limit itself; the recognisers' own depth guard must not
+// Every way of nesting reaches the engine's level limit itself; the recognisers' own depth guard must not
 // refuse such an expression earlier.
 TEST_F(CompilerLists, DeepestNestingsOfEveryFormCompile) {
     const struct {
@@ -149,7 +152,7 @@ TEST_F(CompilerLists, DeepestNestingsOfEveryFormCompile) {
                  {"(1-", ")", 1},  {"1/(", ")", 1}, {"(", ")*2", 1}, {"(", ")MOD2", 1},  {"ABS(-", ")", 2}};
     const std::string deep = "ETooManyNestings: Expression contains too many nestings";
     for (const auto& form : forms) {
-        const int most = 2048 / form.operators;
+        const int most = kKelMaxLevel / form.operators;
         for (int nestings : {most, most + 1}) {
             std::string text;
             for (int k = 0; k < nestings; ++k) text += form.open;

@@ -3,6 +3,7 @@
 #include "full/DocumentHighlighter.h"
 
 #include "full/DocumentEdit.h"
+#include "full/LongLine.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -136,7 +137,7 @@ private slots:
         QPlainTextEdit editor;
         TDocumentHighlighter highlighter(editor);
         QString line = QStringLiteral("+SQRT(4)");
-        line += QString(TDocumentHighlighter::kColourReach - line.size(), QLatin1Char('1'));
+        line += QString(kLongLine - line.size(), QLatin1Char('1'));
         editor.setPlainText(line);
         QVERIFY(!Formats(editor).isEmpty());
         QTextCursor cursor(editor.document());
@@ -154,7 +155,7 @@ private slots:
         QPlainTextEdit editor;
         TDocumentHighlighter highlighter(editor);
         QString line;
-        while (line.size() <= TDocumentHighlighter::kColourReach + 100) line += QStringLiteral("+12");
+        while (line.size() <= kLongLine + 100) line += QStringLiteral("+12");
         editor.setPlainText(line + QStringLiteral("\n+SQRT(4)"));
         QTextDocument& document = *editor.document();
         const auto formatsOf = [&](int block) { return document.findBlockByNumber(block).layout()->formats(); };
@@ -217,6 +218,44 @@ private slots:
         highlighter.SetEnabled(true);
         editor.viewport()->repaint();
         QVERIFY(coloured(last));
+    }
+
+    // Colouring, in every way it happens, is no edit: the document reports no change and keeps its undo steps.
+    void colouringIsNoEdit() {
+        QPlainTextEdit editor;
+        editor.resize(400, 300);
+        TDocumentHighlighter highlighter(editor);
+        QStringList lines;
+        for (int i = 0; i < 3 * TDocumentHighlighter::kEagerBlocks; ++i)
+            lines << QStringLiteral("+SQRT(%1) '项").arg(i);
+        editor.setPlainText(lines.join(QLatin1Char('\n')));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTextDocument& document = *editor.document();
+        QTRY_VERIFY(!document.firstBlock().layout()->formats().isEmpty());
+        document.setModified(false);
+        const int undoSteps = document.availableUndoSteps();
+        int changes = 0;
+        connect(&document, &QTextDocument::contentsChange, &editor, [&changes] { ++changes; });
+        connect(&document, &QTextDocument::contentsChanged, &editor, [&changes] { ++changes; });
+        connect(&document, &QTextDocument::modificationChanged, &editor, [&changes] { ++changes; });
+
+        editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum());  // coloured as it is shown
+        QTRY_VERIFY(!document.lastBlock().layout()->formats().isEmpty());
+        highlighter.SetEnabled(false);
+        QVERIFY(document.lastBlock().layout()->formats().isEmpty());
+        highlighter.SetEnabled(true);
+        QPalette palette = editor.palette();
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        editor.setPalette(palette);
+        editor.viewport()->repaint();
+        QVERIFY(!document.lastBlock().layout()->formats().isEmpty());
+
+        QCOMPARE(changes, 0);
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.availableUndoSteps(), undoSteps);
+        QCOMPARE(editor.toPlainText(), lines.join(QLatin1Char('\n')));
     }
 
     void aNewPaletteGivesNewColours() {

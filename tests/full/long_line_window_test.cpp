@@ -151,7 +151,7 @@ private slots:
         setUp(e);
         bool anyInPart = false;
         for (QTextBlock block = e.editor.document()->firstBlock(); block.isValid(); block = block.next())
-            anyInPart = anyInPart || LongLineToPaint(block, TDocumentEdit::kLongLine).has_value();
+            anyInPart = anyInPart || LongLineToPaint(block, kLongLine).has_value();
         QCOMPARE(anyInPart, inPart);
         const auto [painted, whole] = e.Pictures();
         QVERIFY2(painted == whole, qPrintable(FirstDifference(painted, whole)));
