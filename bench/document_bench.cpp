@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
+#include "common/ResultFormat.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 #include "full/core/DocumentFile.h"
 

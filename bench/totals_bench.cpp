@@ -8,7 +8,6 @@
 
 #include "common/DocumentCalculation.h"
 #include "common/RunningTotals.h"
-#include "common/U_CommonFunction.h"
 #include "engine/KelParser10.h"
 
 namespace {

@@ -12,10 +12,12 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "common/CalculationFault.h"
+#include "common/ParserAccess.h"
+#include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
 #include "common/SimpleCalculation.h"
 #include "common/SystemErrorText.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 #include "full/core/DocumentFile.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/ExpressionCharacters.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 
 namespace {
 

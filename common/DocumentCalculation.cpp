@@ -1,7 +1,8 @@
 // CalculateLines: the road of F5 and of the live result, from lines to a value or a located error.
 #include "common/DocumentCalculation.h"
 
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 
 namespace {

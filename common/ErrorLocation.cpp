@@ -8,7 +8,8 @@
 
 #include "common/BracketMatch.h"
 #include "common/ExpressionTokens.h"
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
+#include "common/TextRules.h"
 
 namespace {
 

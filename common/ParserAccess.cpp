@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "common/CalculationFault.h"
+#include "common/ParserAccess.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
 #include "engine/KelParser10.h"
 
 namespace {

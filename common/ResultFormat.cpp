@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/DecimalExpansion.h"
+#include "common/ResultFormat.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
 
 namespace {
 constexpr int kDefaultDecimals = 2;

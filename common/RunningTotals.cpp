@@ -9,8 +9,9 @@
 
 #include "common/BracketMatch.h"
 #include "common/ExpressionCharacters.h"
+#include "common/ParserAccess.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 #include "engine/KelLimits.h"
 #include "engine/KelParser10.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "common/U_CommonFunction.h"
+#include "common/ProgramDirectory.h"
+#include "common/SettingsConversions.h"
 
 namespace {
 

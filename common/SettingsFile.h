@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/U_CommonFunction.h"
+#include "common/SettingsConversions.h"
 
 // Design values are those of the windows; a window applies only the keys that a read reports as applied.
 struct TNumletSettings {

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "common/DecimalExpansion.h"
+#include "common/ParserAccess.h"
+#include "common/ResultFormat.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 
 std::string SimpleEchoText(std::string_view typed) {
     std::string s = ReplaceAll(TrimControlsAndSpaces(typed), "=", "");

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 
 std::string StripComment(std::string_view line) { return std::string(line.substr(0, line.find('\''))); }
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
+#include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
-#include "common/U_CommonFunction.h"
 #include "common/gui/BackgroundResult.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"

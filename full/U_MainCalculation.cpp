@@ -5,7 +5,7 @@
 #include "common/gui/QtText.h"
 
 #include "common/DocumentCalculation.h"
-#include "common/U_CommonFunction.h"
+#include "common/ResultFormat.h"
 #include "common/gui/BackgroundWork.h"
 #include "common/gui/ClickLabel.h"
 #include "common/gui/Clipboard.h"

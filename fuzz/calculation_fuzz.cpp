@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "common/DocumentCalculation.h"
+#include "common/ParserAccess.h"
+#include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
 #include "common/SimpleCalculation.h"
 #include "common/TextHelpers.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

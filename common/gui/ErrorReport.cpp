@@ -3,7 +3,7 @@
 
 #include "common/gui/QtText.h"
 
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
 
 #include <new>
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/SettingsConversions.h"
 #include "common/SettingsFile.h"
-#include "common/U_CommonFunction.h"
 #include "common/WindowGeometry.h"
 #include "common/gui/WindowPlacement.h"
 

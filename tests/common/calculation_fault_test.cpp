@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/CalculationFault.h"
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
 #include "engine/KelParser10.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/ErrorLocation.h"
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 
 #include <random>

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
 #include "engine/KelParser10.h"
 
 namespace {

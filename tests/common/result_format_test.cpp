@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
+#include "common/ResultFormat.h"
 #include "common/SimpleCalculation.h"
-#include "common/U_CommonFunction.h"
 
 namespace {
 

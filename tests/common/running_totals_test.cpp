@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "common/DocumentCalculation.h"
+#include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 #include "engine/KelLimits.h"
 #include "engine/KelParser10.h"
 #include "full/core/DemoDocuments.h"

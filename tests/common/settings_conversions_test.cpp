@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "common/U_CommonFunction.h"
+#include "common/ProgramDirectory.h"
+#include "common/SettingsConversions.h"
 
 namespace {
 

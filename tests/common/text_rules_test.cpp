@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/U_CommonFunction.h"
+#include "common/TextRules.h"
 
 namespace {
 

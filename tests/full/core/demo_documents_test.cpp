@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/U_CommonFunction.h"
+#include "common/ParserAccess.h"
+#include "common/ResultFormat.h"
+#include "common/TextRules.h"
 #include "engine/KelParser10.h"
 #include "full/core/DemoDocuments.h"
 
