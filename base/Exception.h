@@ -17,13 +17,16 @@ private:
     std::string FMessage;
 };
 
-// Declares an error class with its default message; ClassName() gives the class's own name.
+// Declares an error class with its default message; ClassName() gives the class's own name. The names are the
+// class's and its base's own, which brackets cannot enclose.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define NUMLET_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                              \
     class Name : public Base {                                                            \
     public:                                                                               \
         explicit Name(std::string message = DefaultMessage) : Base(std::move(message)) {} \
         const char* ClassName() const noexcept override { return #Name; }                 \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // A text that cannot be read as the number, digit or hexadecimal pair it should hold.
 NUMLET_DECLARE_EXCEPTION(EConvertError, Exception, "")

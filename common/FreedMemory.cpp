@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+// Called once at start, before any other thread exists: mallopt's settings are not guarded against a second thread.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 void KeepFreedMemoryForReuse() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     // Blocks over the largest threshold glibc takes (32 MiB) would still be mapped afresh each time: the layout
@@ -10,3 +12,4 @@ void KeepFreedMemoryForReuse() {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
+// NOLINTEND(concurrency-mt-unsafe)

@@ -16,7 +16,7 @@ std::string SystemErrorText(int error) {
         case ENOTDIR: return "路径中有一部分不是文件夹";
         case ENAMETOOLONG: return "文件名太长";
         case ELOOP: return "符号链接的层数太多";
-        case EBUSY: return "文件正在使用";
+        case EBUSY:
         case ETXTBSY: return "文件正在使用";
         case EMFILE:
         case ENFILE: return "打开的文件太多";

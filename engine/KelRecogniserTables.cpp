@@ -122,7 +122,8 @@ TKelRecognisers::TKelRecognisers(std::string text, const TKelNameTables& tables,
     FPrune = variables.plain && functions1.plain && functions2.plain;
     FHexadecimal = !fixedNumberFormat && FText.find("0X") != std::string::npos;
     if (FPrune) {
-        const char* localePoint = std::localeconv()->decimal_point;
+        // The program never changes its locale once it runs, so no other thread rewrites what this reads.
+        const char* localePoint = std::localeconv()->decimal_point;  // NOLINT(concurrency-mt-unsafe)
         FHazards.emplace(FText, fixedNumberFormat, fixedNumberFormat || !localePoint[0] ? '.' : localePoint[0]);
         if (FHazards->Any()) FWorkBudget = kWorkBase + kWorkPerCharacter * std::int64_t{n};
     }

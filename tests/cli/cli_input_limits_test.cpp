@@ -55,7 +55,7 @@ TEST(CliInputLimits, DevicesAreRefusedAsFiles) {
 
 TEST(CliInputLimits, EndlessStandardInputStopsAtTheCap) {
     TempFolder folder;
-    for (const std::string& args : {"eval -", "engine -", "calc -", "decode -", "encode -", "longint add - 1"}) {
+    for (const char* args : {"eval -", "engine -", "calc -", "decode -", "encode -", "longint add - 1"}) {
         const CliRun run = RunShell(folder, Cli() + " " + args + " < /dev/zero");
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.out, "") << args;

@@ -749,7 +749,7 @@ private slots:
     // positions counted in UTF-16 units past characters that take two; an edit meanwhile drops the result.
     void replaceAllInALongDocumentRunsOnAWorker() {
         TMainWindowFixture f;
-        TfrmMain& w = f.OpenShown();
+        numlet::TfrmMain& w = f.OpenShown();
         const QString line = QStringLiteral("𐐀1+") + QString(250, QLatin1Char('x')) + QLatin1Char('\n');
         const QString text = line.repeated(1100);
         retText(w)->setPlainText(text);
@@ -760,7 +760,7 @@ private slots:
         QVERIFY(work);
         QSignalSpy finished(work, &TBackgroundWork::Finished);
 
-        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
         QVERIFY(work->IsBusy());
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(FindNotice(w)->text(), QStringLiteral("已替换 1100 处"));
@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(retText(w)->toPlainText(), text);
 
         FindNotice(w)->clear();
-        QTest::mouseClick(dialog->btnReplaceAll, Qt::LeftButton);
+        QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
         QVERIFY(work->IsBusy());
         retText(w)->moveCursor(QTextCursor::Start);
         retText(w)->insertPlainText(QStringLiteral("3+"));  // before the worker's result can be delivered

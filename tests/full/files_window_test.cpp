@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QByteArray>("fileAfter");
-        for (const QString command : {QStringLiteral("mmiNew"), QStringLiteral("mmiOpen"), QStringLiteral("drop")}) {
+        for (const QString& command : {QStringLiteral("mmiNew"), QStringLiteral("mmiOpen"), QStringLiteral("drop")}) {
             const QByteArray name = command.toUtf8();
             QTest::newRow(name + ", Yes") << command << int(QMessageBox::Yes) << true << QByteArray("1+2\n+3");
             QTest::newRow(name + ", No") << command << int(QMessageBox::No) << true << QByteArray("1+2");

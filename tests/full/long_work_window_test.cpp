@@ -12,6 +12,8 @@
 #include "common/gui/BackgroundWork.h"
 #include "full/FindReplaceDialog.h"
 
+using numlet::TfrmMain;
+
 namespace {
 
 // `calls` terms SIN(COS(…)) summed in balanced brackets, which keep the nesting low however many there are.
@@ -102,7 +104,7 @@ private slots:
             TotalsMargin(w)->Update();
             w.Command("mmiFind")->trigger();
             auto* dialog = w.findChild<TFindReplaceDialog*>(QStringLiteral("FindDialog"));
-            dialog->edtFindText->setText(QStringLiteral("1"));  // more than a worker's share of text
+            edtFindText(*dialog)->setText(QStringLiteral("1"));  // more than a worker's share of text
             QTRY_COMPARE_WITH_TIMEOUT(stbLiveResult(w)->text(), QStringLiteral("实时结果: ") + outOfMemory, 20000);
             QTRY_COMPARE_WITH_TIMEOUT(TotalsMargin(w)->Error(), outOfMemory, 20000);
             QTRY_COMPARE_WITH_TIMEOUT(PartOf<QLabel>(w, "stbMatchCount")->text(), outOfMemory, 20000);

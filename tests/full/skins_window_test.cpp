@@ -222,7 +222,7 @@ private slots:
 
     // A folder "skin" (or "SKIN") is the skin folder on a file system that tells case apart.
     void theSkinFolderIsFoundInAnyCase() {
-        for (const QString folder : {QStringLiteral("skin"), QStringLiteral("SKIN")}) {
+        for (const QString& folder : {QStringLiteral("skin"), QStringLiteral("SKIN")}) {
             qApp->setStyleSheet(QString());
             TMainWindowFixture f;
             QVERIFY(QDir().mkpath(f.PathOf(folder + "/sub")));
