@@ -111,7 +111,7 @@ QString TErrorMarks::Mark(const std::vector<std::string>& lines, const std::opti
         column += static_cast<int>(QString::fromStdString(line.substr(0, where->column)).size());
         length = static_cast<int>(QString::fromStdString(line.substr(where->column, where->length)).size());
     }
-    const QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
+    QString reason = QStringLiteral("第%1行: %2").arg(block + 1).arg(QString::fromStdString(where->reason));
     Show(block, column, length, reason);
     return reason;
 }

@@ -197,7 +197,7 @@ void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceTex
         return ReplaceAllPositions(Utf16View(text), Utf16View(findText), Utf16View(replaceText), options, from, to,
                                    cancel);
     };
-    auto done = [this, replaceText, inSelection, selectionStart, selectionEnd](TMatches matches) {
+    auto done = [this, replaceText, inSelection, selectionStart, selectionEnd](const TMatches& matches) {
         Replace(matches, replaceText, inSelection, selectionStart, selectionEnd);
     };
     if (text.size() < kWorkerUnits) return FReplaceWork->RunHere<TMatches>(work, done);

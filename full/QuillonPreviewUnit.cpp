@@ -158,7 +158,7 @@ TQuillonPreviewForm::TQuillonPreviewForm(TPrinters& printers, TDialogs& dialogs,
             Guarded(FDialogs, this, &TQuillonPreviewForm::chkSelectionOnlyClick));
     connect(npvNicePreview, &TNicePreview::PageInViewChanged, this, &TQuillonPreviewForm::ShowPageInView);
     // Page keys move through the pages wherever the focus is in the window (the zoom list would take them).
-    const auto pageKey = [this](QKeySequence key, auto target) {
+    const auto pageKey = [this](const QKeySequence& key, auto target) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, target] { npvNicePreview->GoToPage(target()); });
     };

@@ -59,10 +59,10 @@ public:
     // evaluation's goes nowhere. Running while busy drops the running job: the newest input wins. One worker
     // at a time: a job that finds a cancelled worker still running waits for it to end.
     template <class Result, class Work, class Done>
-    void Run(Work work, Done done, TStillCurrent stillCurrent = {}) {
+    void Run(Work work, Done done, const TStillCurrent& stillCurrent = {}) {
         auto slot = std::make_shared<std::optional<Result>>();
         Start([slot, work = std::move(work)](const TCancelFlag& cancel) mutable { slot->emplace(work(cancel)); },
-              [slot, done = std::move(done)]() mutable { done(std::move(**slot)); }, std::move(stillCurrent));
+              [slot, done = std::move(done)]() mutable { done(std::move(**slot)); }, stillCurrent);
     }
 
     // Work known to be short runs at once on the window's thread, with the same delivery and error report;

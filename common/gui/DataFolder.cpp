@@ -17,7 +17,7 @@ bool holdsProgramData(const QDir& folder) {
 QString ProgramDataFolderIn(const QString& programFolder, const QString& installedFolder) {
     const QDir beside(programFolder);
     if (holdsProgramData(beside)) return programFolder;
-    const QString installed = QDir::cleanPath(beside.filePath(installedFolder));
+    QString installed = QDir::cleanPath(beside.filePath(installedFolder));
     if (QFileInfo(installed).isDir()) return installed;
     return programFolder;
 }

@@ -71,55 +71,59 @@ numlet_pid=$!
 x_session_wait_for_numlet "$numlet_pid" "$work/numlet.log"
 x_session_focus "$window" || fail "the main window did not take the focus"
 
+# PI in every case: whatever is selected is a valid calculation, so the live result stays short and leaves the
+# status bar's right end to the find count.
 xdotool mousemove --window "$window" 300 250 click 1
 sleep 0.3
-xdotool type --delay 30 'ab AB Ab'
-selection_is 'ab AB Ab' "Ctrl+C without a selection (the whole document)"
+xdotool type --delay 30 'pi PI Pi'
+selection_is 'pi PI Pi' "Ctrl+C without a selection (the whole document)"
 
 # Ctrl+F; the caret is at the end, so Enter finds on from the start.
 xdotool key ctrl+f
 wait_for_dialog 查找
-xdotool type --delay 30 'ab'
+xdotool type --delay 30 'pi'
 xdotool key Return
 xdotool key Escape
 wait_for_dialog_gone "$dialog" 查找
-selection_is ab "Ctrl+F and Enter"
+selection_is pi "Ctrl+F and Enter"
 
 xdotool key F3
-selection_is AB "F3"
+selection_is PI "F3"
 xdotool key F3
-selection_is Ab "a second F3"
+selection_is Pi "a second F3"
 xdotool key shift+F3
-selection_is AB "Shift+F3"
+selection_is PI "Shift+F3"
 xdotool key shift+F3
-selection_is ab "a second Shift+F3"
+selection_is pi "a second Shift+F3"
 xdotool key shift+F3
-selection_is Ab "Shift+F3 at the start (on from the end)"
+selection_is Pi "Shift+F3 at the start (on from the end)"
 xdotool key F3
-selection_is ab "F3 at the end (on from the start)"
+selection_is pi "F3 at the end (on from the start)"
 xdotool search --onlyvisible --name '^查找$' >/dev/null 2>&1 && fail "F3 opened the find dialog"
 
-before=$(status_text_pixels) || fail "cannot read the status bar"
-
-# Ctrl+H takes the selection as its find text; Tab to the replacement, then 全部替换 (Alt+A).
+# Ctrl+H takes the selection as its find text; Tab to the replacement, then 全部替换 (Alt+A). The status bar's right
+# end is read once the dialog is open (the wrap notice gone, the count of the find text shown) and after 全部替换,
+# which adds "已替换 3 处" before the new count.
 xdotool key ctrl+h
 wait_for_dialog 替换
+sleep 0.5
+before=$(status_text_pixels) || fail "cannot read the status bar"
 xdotool key Tab
-xdotool type --delay 30 'z'
+xdotool type --delay 30 '1'
 xdotool key alt+a
 sleep 0.5
 after=$(status_text_pixels) || fail "cannot read the status bar"
 xdotool key Escape
 wait_for_dialog_gone "$dialog" 替换
 xdotool key ctrl+Home
-selection_is 'z z z' "全部替换"
+selection_is '1 1 1' "全部替换"
 echo "status bar dark pixels: $before before, $after after" >&2
 ((after > before + 20)) || fail "no count at the status bar's right end after 全部替换 ($before dark pixels before, $after after)"
 
 # One undo step takes every replacement back.
 xdotool key ctrl+z
 xdotool key ctrl+Home
-selection_is 'ab AB Ab' "Ctrl+Z after 全部替换"
+selection_is 'pi PI Pi' "Ctrl+Z after 全部替换"
 
 kill "$numlet_pid" 2>/dev/null
 wait "$numlet_pid" 2>/dev/null

@@ -17,7 +17,7 @@ class TTotalsWindowTest : public QObject {
 
     // Every block of the editor, from firstBlock on.
     static TTotalsScope Blocks(const TDocumentEdit& editor, int firstBlock = 0) {
-        TTotalsScope scope{firstBlock, {}};
+        TTotalsScope scope{firstBlock, {}, std::nullopt};
         for (QTextBlock block = editor.document()->findBlockByNumber(firstBlock); block.isValid(); block = block.next())
             scope.lines.push_back(block.text().toStdString());
         return scope;
