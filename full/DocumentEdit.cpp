@@ -103,7 +103,8 @@ void TDocumentEdit::keyPressEvent(QKeyEvent* event) {
     // Tab types a tab; Ctrl+Tab (and Ctrl+Shift+Tab) leaves the editor for the next (previous) control.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && event->modifiers() & Qt::ControlModifier) {
         const bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
-        QWidget::focusNextPrevChild(!back);  // the editor's own refuses while Tab types
+        // The editor's own refuses while Tab types: the widget's plain focus chain is meant here.
+        QWidget::focusNextPrevChild(!back);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

@@ -88,7 +88,7 @@ QString TSystemPrinters::printerRefusal(const QString& name) {
 // Qt hands the finished job to the scheduler on the calling thread as the painter ends, so the scheduler's answer
 // to that request is this thread's last CUPS error.
 QString TSystemPrinters::jobFailure(const QPrinter& printer) {
-    const QString fromState = TPrinters::jobFailure(printer);
+    QString fromState = TPrinters::jobFailure(printer);
     if (printer.outputFormat() != QPrinter::NativeFormat) return fromState;
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return PrinterText(printer.printerName(), LastCupsError());
     return fromState;
