@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     const auto names = reporter.Names();
     for (const char* op : {"Add", "Subtract", "Multiply", "Divide"}) {
         for (const char* n : {"1000", "10000", "100000", "1000000"}) {
-            const std::string suffix = std::string(op) + "/" + n;
+            const std::string suffix = std::string(op).append("/").append(n);
             // Names may carry more after the size ("/iterations:1"), never other digits.
             auto find = [&](const std::string& kind) {
                 const std::string key = kind + "/" + suffix;

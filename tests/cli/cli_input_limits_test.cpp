@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AddressSanitizer.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,7 +24,8 @@ std::string Cli() { return ShellQuote(std::string(NUMLET_BIN_DIR) + "/numlet-cli
 CliRun RunShell(const TempFolder& folder, const std::string& line) {
     const std::string command =
         "{ " + line + "; } > " + ShellQuote(folder.Path("out")) + " 2> " + ShellQuote(folder.Path("err"));
-    const int status = std::system(command.c_str());
+    // The shell is what the test drives; its environment is the test program's own, unchanged meanwhile.
+    const int status = std::system(command.c_str());  // NOLINT(concurrency-mt-unsafe)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("out"), folder.Read("err")};
 }
 
@@ -97,19 +99,10 @@ TEST(CliInputLimits, FifosAreReadAsCappedStreams) {
     EXPECT_EQ(run.err, "numlet-cli: “" + fifo + "”超过 64 MiB 的上限，已停止读取。\n");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NUMLET_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NUMLET_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // Eight million one-line terms need far more memory than the 200 MB the shell allows here.
 TEST(CliInputLimits, RunningOutOfMemoryIsReported) {
-#ifdef NUMLET_ADDRESS_SANITIZER
-    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit allows";
-#endif
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit allows";
     TempFolder folder;
     std::string document;
     for (int k = 0; k < 8'000'000; ++k) document += "1\n";
@@ -125,9 +118,8 @@ TEST(CliInputLimits, RunningOutOfMemoryIsReported) {
 // The big-number library ends the process that runs out of memory; the product of two five-million-digit
 // numbers is worked out where that loses nothing, and the shell sees the message, not an abort.
 TEST(CliInputLimits, LongIntegersOutOfMemoryIsReported) {
-#ifdef NUMLET_ADDRESS_SANITIZER
-    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit allows";
-#endif
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit allows";
     TempFolder folder;
     folder.Write("a.txt", std::string(5'000'000, '9'));
     const std::string a = "@" + folder.Path("a.txt");

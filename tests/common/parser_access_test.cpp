@@ -13,6 +13,7 @@
 
 #include "common/ParserAccess.h"
 #include "engine/KelParser10.h"
+#include "tests/support/AddressSanitizer.h"
 
 namespace {
 
@@ -69,18 +70,6 @@ TEST(ExpressionIsValid, AnOwnersErrorHandlerIsSetAsideAndKept) {
     parser.SetExpression("1+");
     EXPECT_EQ(calls, 1);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Lowers the address-space limit of this process to what it uses now plus `extra` bytes.
 void LimitMemoryToCurrentPlus(std::size_t extra) {

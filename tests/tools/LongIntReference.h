@@ -46,7 +46,7 @@ inline long DecimalScale(const std::string& s) {
     return -zeros;
 }
 
-inline std::string SignificantDigits(std::string s) {
+inline std::string SignificantDigits(const std::string& s) {
     std::string out;
     for (char c : s)
         if (c != '.') out += c;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "base/Exception.h"
+#include "tests/support/AddressSanitizer.h"
 #include "tools/core/ChildProcess.h"
 #include "tools/core/LongIntProcess.h"
 
@@ -73,14 +74,17 @@ TEST(ChildProcess, AChildThatEndsWithoutAnAnswerIsReportedForWhatHappened) {
         const char* what;
         std::function<std::string()> compute;
         bool outOfMemory;
+        bool lowersTheAddressSpace;
     } cases[] = {
-        {"killed", killed, false},
-        {"crashed", crashed, false},
-        {"threw", failed, false},
-        {"out of memory", outOfMemory, true},
-        {"big-number library out of memory", bigNumberOutOfMemory, true},
+        {"killed", killed, false, false},
+        {"crashed", crashed, false, false},
+        {"threw", failed, false, false},
+        {"out of memory", outOfMemory, true, false},
+        {"big-number library out of memory", bigNumberOutOfMemory, true, true},
     };
     for (const auto& c : cases) {
+        // Under the sanitizer the child's allocator runs out of address space on its own terms first.
+        if (kAddressSanitizer && c.lowersTheAddressSpace) continue;
         try {
             tools::RunInChildProcess(c.compute, cancelled);
             ADD_FAILURE() << c.what << ": no error";
