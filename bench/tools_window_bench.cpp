@@ -62,7 +62,7 @@ void Window(benchmark::State& state) {
         calculate->click();
         if (window.Work()->IsBusy()) loop.exec();
         benchmark::DoNotOptimize(result->toPlainText().size());
-        if (result->toPlainText().size() != qsizetype(2 * digits))
+        if (result->toPlainText().size() != 2 * qsizetype(digits))
             state.SkipWithError("the result field does not hold the product");
     }
     rusage usage{};

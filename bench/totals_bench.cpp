@@ -15,6 +15,7 @@ namespace {
 // Lines as users write them: a term, blanks and a comment.
 std::vector<std::string> SumLines(int count) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back((i ? "+" : "") + std::to_string(i % 997) + ".25     '第" + std::to_string(i) + "项");
     return lines;

@@ -138,8 +138,10 @@ TEST(WriteFileAtomically, WritableFileInAReadOnlyFolderIsNotRewrittenInPlace) {
     Put(folder.Path("writable"), "old\r\n");
     if (!WritableFileInReadOnlyFolder(mounts, path, folder.Path("writable")))
         GTEST_SKIP() << "cannot bind-mount here (needs root)";
+    std::string refused = "无法写入文件“";
+    refused.append(path).append("”：文件系统是只读的。").append(kNotInPlace);
     for (const Writer& w : kWriters) {
-        EXPECT_EQ(w.write(path, 100), "无法写入文件“" + path + "”：文件系统是只读的。" + kNotInPlace) << w.name;
+        EXPECT_EQ(w.write(path, 100), refused) << w.name;
         EXPECT_EQ(Bytes(path), "old\r\n") << w.name;
     }
     EXPECT_EQ(Entries(folder.Path("docs")), std::vector<std::string>{"file"});

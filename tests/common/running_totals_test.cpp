@@ -62,6 +62,7 @@ TEST(RunningTotals, TheComputerPartsDemoLineByLine) {
     TKelParser parser;
     const auto totals = RunningTotals(demo.Lines, parser);
     std::vector<std::string> shown;
+    shown.reserve(totals.size());
     for (const auto& total : totals) shown.push_back(total ? FormatResult(*total, "0") : "");
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[0], "1390");

@@ -53,7 +53,7 @@ QAction* Item(const numlet::TfrmMain& w, const QString& caption) {
 
 // The skin now applied to the program, by the name its sheet carries; empty for the standard look.
 QString AppliedSkin() {
-    const QString sheet = qApp->styleSheet();
+    QString sheet = qApp->styleSheet();
     if (!sheet.startsWith(QStringLiteral("/* "))) return sheet;
     return sheet.mid(3, sheet.indexOf(QStringLiteral(" */")) - 3);
 }

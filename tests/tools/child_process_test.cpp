@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 TEST(ChildProcess, GivesBackWhatTheChildComputed) {
     const std::atomic_bool cancelled{false};
-    const std::string big(3'000'000, 'x');  // more than a pipe holds at once
+    std::string big(3'000'000, 'x');  // more than a pipe holds at once
     EXPECT_EQ(tools::RunInChildProcess([&] { return big; }, cancelled), big);
     EXPECT_EQ(tools::RunInChildProcess([] { return std::string(); }, cancelled), std::string());
 }

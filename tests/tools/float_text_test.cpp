@@ -57,11 +57,14 @@ TEST(FloatText, RefusalsNameTheText) {
 }
 
 // The windows run under the user's locale, where the decimal separator may be a comma.
+// The test is alone in its process while it switches the locale.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 TEST(FloatText, PointSeparatorWhateverTheLocale) {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(tools::ReadFloat("1.5"), 1.5L);
     EXPECT_FALSE(tools::IsValidFloat("1,5"));
     std::setlocale(LC_NUMERIC, "C");
 }
+// NOLINTEND(concurrency-mt-unsafe)
 
 }  // namespace

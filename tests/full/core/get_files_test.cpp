@@ -117,6 +117,7 @@ TEST_F(GetFilesTest, ALinkCycleIsNotFollowed) {
 
 std::vector<std::string> CaptionsOf(const std::vector<TSkinEntry>& entries) {
     std::vector<std::string> captions;
+    captions.reserve(entries.size());
     for (const auto& e : entries) captions.push_back(e.Caption);
     return captions;
 }

@@ -287,6 +287,7 @@ TEST(TextSearch, SelectionMatchesTable) {
 TEST(TextSearch, FindAllAndReplaceWithinARange) {
     const auto starts = [](const std::vector<TTextMatch>& matches) {
         std::vector<std::size_t> out;
+        out.reserve(matches.size());
         for (const TTextMatch& m : matches) out.push_back(m.Start);
         return out;
     };
