@@ -74,13 +74,6 @@ QRectF TDocumentEdit::LineGeometry(const QTextBlock& block) const {
     return blockBoundingGeometry(block).translated(contentOffset());
 }
 
-QString TDocumentEdit::MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
-                                 bool inSelection) {
-    return FErrors->Mark(lines, where, inSelection);
-}
-
-void TDocumentEdit::ClearError() { FErrors->Clear(); }
-
 void TDocumentEdit::ShowMarks() { setExtraSelections(FErrors->Selections() + FBrackets->Marks()); }
 
 void TDocumentEdit::SetBracketMatching(bool on) { FBrackets->SetOn(on); }

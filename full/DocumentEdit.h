@@ -8,11 +8,6 @@
 #include <QRectF>
 #include <QUrl>
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "common/ErrorLocation.h"
 #include "full/DocumentText.h"
 #include "full/LongLine.h"
 
@@ -27,10 +22,6 @@ public:
 
     // The mark of the line that makes the document invalid, and its gutter on the left.
     TErrorMarks& Errors() const { return *FErrors; }
-    // The calculation's names for Errors().Mark and Errors().Clear.
-    QString MarkError(const std::vector<std::string>& lines, const std::optional<TErrorLocation>& where,
-                      bool inSelection);
-    void ClearError();
     // Where a block lies in the viewport's coordinates (also the gutter's, which has the viewport's top).
     QRectF LineGeometry(const QTextBlock& block) const;
     // Room at the right of the text for a margin of that width (the running totals); the text area narrows.

@@ -15,6 +15,7 @@
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
 #include "full/DocumentScope.h"
+#include "full/ErrorMarks.h"
 #include "full/LiveResult.h"
 #include "full/TotalsMargin.h"
 
@@ -88,7 +89,7 @@ void TfrmMain::ShowCalculation(const std::vector<std::string>& lines, const TLin
             CopyToClipboard(result);
     } else {
         edtResult->setText(QStringLiteral("0"));
-        const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
+        const QString where = retText->Errors().Mark(lines, outcome.error, FCalcScope == 1);
         FDialogs.messageBoxWithDetails(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                                        QStringLiteral("表达式无效,无法计算结果!"), where, QMessageBox::Ok);
     }
@@ -154,10 +155,10 @@ void TfrmMain::ShowLiveOutcome(const std::vector<std::string>& lines, const TLin
         shown = outcome.fault != TCalculationFault::None
                     ? FaultText(outcome.fault)
                     : QString::fromStdString(FormatResult(*outcome.value, setXsws->text().toStdString()));
-        retText->ClearError();
+        retText->Errors().Clear();
     } else {
         shown = QStringLiteral("表达式无效");
-        const QString where = retText->MarkError(lines, outcome.error, FCalcScope == 1);
+        const QString where = retText->Errors().Mark(lines, outcome.error, FCalcScope == 1);
         if (!where.isEmpty()) shown += QStringLiteral(" — ") + where;
     }
     stbLiveResult->setText(LiveResultText(shown));
