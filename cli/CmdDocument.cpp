@@ -12,6 +12,7 @@
 #include "cli/Commands.h"
 #include "cli/InputText.h"
 #include "common/CalculationFault.h"
+#include "common/ErrorLocation.h"
 #include "common/ParserAccess.h"
 #include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
@@ -134,17 +135,24 @@ TOddLineHandler OddLineReporter(const std::string& path) {
     };
 }
 
-int ReportInvalid() {
+// The invalid-expression message, and the reason on a line of its own when there is more to say than that.
+int ReportInvalid(const std::string& reason = {}) {
     std::fprintf(stderr, "%s\n", kInvalidMessage);
+    if (!reason.empty()) std::fprintf(stderr, "numlet-cli: %s\n", reason.c_str());
     return kExitInvalid;
 }
 
 // The document calculation's last steps, shared by eval and calc: the value, or for an invalid expression or a
 // value that is none (a division by zero, a domain error, a result no double holds) nothing on standard output
-// and the reason on standard error.
-int PrintCalculation(const std::string& text, const std::string& decimals) {
+// and the reason on standard error. A text refused for one of the engine's limits names the limit: where, when
+// lines tell it (calc), else only which.
+int PrintCalculation(const std::string& text, const std::string& decimals,
+                     const std::vector<std::string>* lines = nullptr) {
     TKelParser parser;
-    if (!ExpressionIsValid(parser, text)) return ReportInvalid();
+    if (const std::optional<TInvalidReason> why = WhyInvalid(parser, text)) {
+        if (*why == TInvalidReason::Syntax) return ReportInvalid();
+        return ReportInvalid(lines ? LocateErrorOfInvalid(*lines, parser).Text() : InvalidReasonText(*why));
+    }
     const TCalculationOutcome outcome = EvaluateWithFault(parser, text);
     if (outcome.Fault != TCalculationFault::None) return ReportCalculationFault(outcome.Fault);
     std::printf("%s\n", FormatResult(outcome.Value, decimals).c_str());
@@ -260,9 +268,7 @@ int RunCalc(int argc, char** argv) {
     std::optional<std::vector<std::string>> lines = ReadDocumentLines(args);
     if (!lines) return kExitFileError;
     if (args.options.count("--totals") != 0) return PrintRunningTotals(*lines, *decimals);
-    const std::string text = BuildCalculationText(*lines);
-    lines.reset();
-    return PrintCalculation(text, *decimals);
+    return PrintCalculation(BuildCalculationText(*lines), *decimals, &*lines);
 }
 
 int RunSimple(int argc, char** argv) {

@@ -20,17 +20,23 @@ int OpenBrackets(std::string_view text) {
     return balance.Broken() ? -1 : static_cast<int>(balance.Open());
 }
 
-// Lines 0..count-1 can still be completed to a valid calculation.
-bool CanBeCompleted(const std::vector<std::string>& lines, std::size_t count, TKelParser& parser) {
+// Nothing when lines 0..count-1 can still be completed to a valid calculation; else why the plainest
+// completion fails.
+std::optional<TInvalidReason> CompletionFailure(const std::vector<std::string>& lines, std::size_t count,
+                                                TKelParser& parser) {
     const std::vector<std::string> beginning(lines.begin(), lines.begin() + count);
     const std::string text = BuildCalculationText(beginning);
-    if (text.empty()) return true;
+    if (text.empty()) return std::nullopt;
     const int open = OpenBrackets(text);
-    if (open < 0) return false;
+    if (open < 0) return TInvalidReason::Syntax;
     const std::string closing(open, ')');
-    for (const std::string& ending : {closing, "1" + closing, "(1" + closing + ")"})
-        if (ExpressionIsValid(parser, text + ending)) return true;
-    return false;
+    std::optional<TInvalidReason> first;
+    for (const std::string& ending : {closing, "1" + closing, "(1" + closing + ")"}) {
+        const std::optional<TInvalidReason> failure = WhyInvalid(parser, text + ending);
+        if (!failure) return std::nullopt;
+        if (!first) first = failure;
+    }
+    return first;
 }
 
 // The reason a line breaks the document, with the place in the line where it can be told.
@@ -101,13 +107,21 @@ TErrorLocation LocateErrorOfInvalid(const std::vector<std::string>& lines, TKelP
     std::size_t low = 0, high = lines.size() + 1;  // low can be completed; high cannot (or is past the end)
     while (high - low > 1) {
         const std::size_t middle = low + (high - low) / 2;
-        if (middle <= lines.size() && CanBeCompleted(lines, middle, parser))
+        if (middle <= lines.size() && !CompletionFailure(lines, middle, parser))
             low = middle;
         else
             high = middle;
     }
     if (high <= lines.size()) {
         const int line = static_cast<int>(high - 1);
+        // A limit is no fault of the line where it is crossed: the reason names the limit.
+        const std::optional<TInvalidReason> failure = CompletionFailure(lines, high, parser);
+        if (failure && *failure != TInvalidReason::Syntax) {
+            TErrorLocation where;
+            where.line = line;
+            where.reason = InvalidReasonText(*failure);
+            return where;
+        }
         const std::vector<std::string> before(lines.begin(), lines.begin() + line);
         TErrorLocation where = Reason(lines[line], std::max(0, OpenBrackets(BuildCalculationText(before))));
         where.line = line;

@@ -8,6 +8,7 @@
 #include "common/CalculationFault.h"
 #include "common/ParserAccess.h"
 #include "common/TextHelpers.h"
+#include "engine/KelExceptions.h"
 #include "engine/KelParser10.h"
 
 namespace {
@@ -50,21 +51,39 @@ TCalculationOutcome NarrowToDouble(Extended value) {
 
 }  // namespace
 
-bool ExpressionIsValid(TKelParser& parser, std::string_view text) {
+std::optional<TInvalidReason> WhyInvalid(TKelParser& parser, std::string_view text) {
     ParserErrorHandlerAside aside(parser);
     try {
         parser.SetExpression(Normalise(text));
         static_cast<void>(parser.Value());
-        return true;
+        return std::nullopt;
     } catch (const EEvaluationCancelled&) {
         throw;
     } catch (const EOutOfMemory&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory(std::string(kOutOfMemoryMessage));
+    } catch (const ETooManyNestings&) {
+        return TInvalidReason::TooManyTerms;
+    } catch (const EExpressionTooComplex&) {
+        return TInvalidReason::TooLong;
+    } catch (const EOverflow&) {
+        return TInvalidReason::NumberOutOfRange;
     } catch (...) {
-        return false;
+        return TInvalidReason::Syntax;
     }
+}
+
+bool ExpressionIsValid(TKelParser& parser, std::string_view text) { return !WhyInvalid(parser, text); }
+
+std::string InvalidReasonText(TInvalidReason reason) {
+    switch (reason) {
+        case TInvalidReason::Syntax: return {};
+        case TInvalidReason::TooManyTerms: return "超过一个表达式的上限(最多2049项、2048层括号)";
+        case TInvalidReason::NumberOutOfRange: return "数值超出范围(溢出)";
+        case TInvalidReason::TooLong: return "表达式太长";
+    }
+    return {};
 }
 
 double EvaluateExpression(TKelParser& parser, std::string_view text) { return EvaluateWithFault(parser, text).Value; }

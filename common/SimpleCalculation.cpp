@@ -30,6 +30,7 @@ std::string SimpleEngineText(std::string_view echo, bool filtrateComma) {
     s = ReplaceAll(s, "\r", "");
     s = ReplaceAll(s, "\n", "");
     s = ReplaceAll(s, " ", "");
+    s = ReplaceAll(s, kNul, "");
     if (filtrateComma) s = RemoveGroupingCommas(s);
     return ReplaceConstantsAndPercent(s);
 }
@@ -81,6 +82,12 @@ TSimpleOutcome SimpleCalculate(TKelParser& parser, std::string_view typed, const
     outcome.Fault = evaluated.Fault;
     outcome.ResultText = FormatResult(value, decimals);
     outcome.HistoryLine = outcome.EchoText + (options.KeepSpace ? " = " : "=") + outcome.ResultText;
+    if (outcome.Fault != TCalculationFault::None) {
+        // A fault's 0 is no result: it goes to no history line and no clipboard, and the input stays to be
+        // corrected.
+        outcome.ResultBoxText.assign(1, '0');
+        return outcome;
+    }
     outcome.ClearInput = options.ClearInputAndResult;
     outcome.ResultBoxText = options.ClearInputAndResult ? "0" : outcome.ResultText;
     outcome.AppendHistory = options.AutoAdd;

@@ -30,8 +30,9 @@ struct TSimpleOutcome {
     std::string EngineText;   // what the parser received (empty for EmptyEcho)
     std::string ResultText;   // the formatted, reduced value (Ok only)
     std::string HistoryLine;  // echo, "=" or " = ", result (Ok only, whatever AutoAdd says)
-    // Why the value shown is no proper value (Ok only): a division by zero, a domain error, an overflow. The
-    // window shows the calculation's 0 all the same; numlet-cli reports the fault instead.
+    // Why the calculation has no proper value (Ok only): a division by zero, a domain error, an overflow. The
+    // window then names the fault and shows "0", adds no history line and copies nothing; numlet-cli reports
+    // the fault instead of a number.
     TCalculationFault Fault = TCalculationFault::None;
     // What the window does with the outcome (Ok only, from the options).
     std::string ResultBoxText;  // "0" when cleared or invalid, else the result text

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The NUL character, which the text rules read as a blank.
+inline constexpr std::string_view kNul("\0", 1);
+
 // Characters with codes 0 to 32 removed from both ends.
 std::string_view TrimControlsAndSpaces(std::string_view text);
 // Every occurrence of `from` replaced by `to`, left to right, without examining inserted text.

@@ -23,6 +23,7 @@ std::string BuildCalculationText(const std::vector<std::string>& lines) {
     s = ReplaceAll(s, "\r", "");
     s = ReplaceAll(s, "\n", "");
     s = ReplaceAll(s, " ", "");
+    s = ReplaceAll(s, kNul, "");  // a NUL is a blank wherever it stands, not the end of the text
     s = RemoveGroupingCommas(s);
     s = ReplaceAll(s, "，", "");
     s = ReplaceAll(s, "、", "/");

@@ -62,14 +62,23 @@ void TfrmMain::LoadLines(const std::vector<std::string>& lines) {
 }
 
 void TfrmMain::OpenDocument(const QString& path) {
-    const auto onOddLine = [this](std::size_t) {
-        FDialogs.messageBox(this, QMessageBox::NoIcon, QStringLiteral("Numlet"), FromUtf8(kCipherErrorMessage),
-                            QMessageBox::Ok, QMessageBox::Ok);
+    // Lines of odd length are counted and named in one message once the file is read, not one box each.
+    std::size_t firstOddLine = 0, oddLines = 0;
+    const auto onOddLine = [&](std::size_t line) {
+        if (oddLines++ == 0) firstOddLine = line;
     };
     // The whole file is read first: a load that stops at an unreadable line leaves the editor, the document
     // name and the modified state as they were, so a later Save cannot write part of a file over a document.
     const std::vector<std::string> lines =
         ReadDocumentFile(QFile::encodeName(path).toStdString(), kDocumentKey, onOddLine);
+    if (oddLines > 0) {
+        const QString which = oddLines == 1 ? QStringLiteral("第%1行").arg(firstOddLine)
+                                            : QStringLiteral("从第%1行起共%2行").arg(firstOddLine).arg(oddLines);
+        FDialogs.messageBox(
+            this, QMessageBox::NoIcon, QStringLiteral("Numlet"),
+            FromUtf8(kCipherErrorMessage) + QStringLiteral("\r文件“%1”%2无法解密，已作为空行载入。").arg(path, which),
+            QMessageBox::Ok, QMessageBox::Ok);
+    }
     LoadLines(lines);
     retText->moveCursor(QTextCursor::Start);
     UpdateCaretStatus();

@@ -55,8 +55,10 @@ void TfrmMain::SaveSettings() {
     s.ShowTotals = Command("mmiShowTotals")->isChecked();
     s.SyntaxColours = Command("mmiSyntaxColours")->isChecked();
 
-    const std::string error = WriteNumletSettings(QFile::encodeName(FSettingsPath.WritePath).toStdString(), s,
-                                                  QFile::encodeName(FSettingsPath.ReadPath).toStdString());
+    const std::string error = FSettingsPath.WritePath.isEmpty()
+                                  ? NoSettingsFolderReason().toStdString()
+                                  : WriteNumletSettings(QFile::encodeName(FSettingsPath.WritePath).toStdString(), s,
+                                                        QFile::encodeName(FSettingsPath.ReadPath).toStdString());
     if (!error.empty())
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QString::fromStdString(SettingsWriteFailedMessage(error)), QMessageBox::Ok,

@@ -1,5 +1,6 @@
 // Numlet, the document calculator: start-up sequence with the splash window.
 #include "common/FreedMemory.h"
+#include "common/HomeFolder.h"
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[]) {
     KeepFreedMemoryForReuse();
+    AdoptUserHomeFolder();  // before any thread starts, and before Qt derives folders from HOME
     TReportingApplication app(argc, argv, QStringLiteral("Numlet"));
     QApplication::setApplicationName(QStringLiteral("Numlet"));
     QApplication::setWindowIcon(ProgramIcon());

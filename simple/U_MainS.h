@@ -15,6 +15,7 @@
 
 #include "common/ExpressionRecall.h"
 #include "common/gui/SettingsLocation.h"
+#include "simple/KeptHistory.h"
 
 class QAction;
 class QCheckBox;
@@ -130,10 +131,19 @@ private:
     // KeepHistory gives false (after saying why) when the lines could not be kept.
     void RestoreKeptHistory();
     bool KeepHistory();
+    // Turning the option off offers to remove the file this run read.
+    void KeepHistoryToggled(bool keep);
     // A kept history file that could not be read at creation: it is neither overwritten nor removed.
     QString FUnreadableKeptHistory;
+    // The kept history file this run read (or last wrote); empty when none.
+    QString FKeptHistoryRead;
+    TKeptHistoryRun FKeptRun;
+    // The history's lines as they are kept and saved; the list shows each as one line.
+    QStringList FHistory;
+    // A new line of the history; expression is what recalling it puts back in the expression box.
+    void AppendHistoryLine(const QString& line, const std::string& expression, bool restored = false);
     // The history list's lines; none when it is empty.
-    QStringList HistoryLines() const;
+    QStringList HistoryLines() const { return FHistory; }
     bool RecallLineAt(const QPoint& position);
 };
 

@@ -65,13 +65,16 @@ void TfrmMain::ShowOutcome(const std::string& expression, const TSimpleOutcome& 
             return;
         case TSimpleOutcomeKind::Ok:
             edtResult->setText(QString::fromStdString(outcome.ResultBoxText));
+            if (outcome.Fault != TCalculationFault::None) {
+                Warn(QStringLiteral("计算出错: ") + QString::fromStdString(CalculationFaultText(outcome.Fault)));
+                return;
+            }
             if (outcome.ClearInput)
                 edtExpression->clear();
             else
                 edtExpression->selectAll();  // typing replaces it; an arrow key or a click keeps it
             if (outcome.AppendHistory) {
-                memHistory->appendPlainText(QString::fromStdString(outcome.HistoryLine));
-                FRecall.Add(expression);
+                AppendHistoryLine(QString::fromStdString(outcome.HistoryLine), expression);
             }
             FRecall.Reset();
             if (outcome.CopyResult) CopyToClipboard(QString::fromStdString(outcome.ResultText));

@@ -21,15 +21,13 @@ void TfrmMain::btnSaveasClick() {
                        [this](const QString& path) { return HistoryFileBytes(path, HistoryLines()); });
 }
 
-QStringList TfrmMain::HistoryLines() const {
-    const QString text = memHistory->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
 void TfrmMain::btnClearClick() {
     if (!AskYesNo(QStringLiteral("你确定要清空历次计算结果吗?"))) return;
     memHistory->clear();
     FRecall.Clear();
+    FHistory.clear();
+    FKeptRun.cleared = true;
+    FKeptRun.added.clear();
 }
 
 void TfrmMain::btnFontClick() {

@@ -201,6 +201,9 @@ void TfrmMain::BuildControls() {
     connect(btnFont, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnFontClick));
     connect(btnSaveas, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnSaveasClick));
     connect(btnClear, &QPushButton::clicked, this, Guarded(FDialogs, this, &TfrmMain::btnClearClick));
+    connect(chkKeepHistory, &QCheckBox::toggled, this, [this](bool keep) {
+        RunReportingErrors(FDialogs, this, QStringLiteral("Numlet"), [this, keep] { KeepHistoryToggled(keep); });
+    });
 }
 
 void TfrmMain::BuildMenu() {

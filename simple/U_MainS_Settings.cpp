@@ -60,7 +60,9 @@ bool TfrmMain::SaveSettings() {
     v.KeepHistory = chkKeepHistory->isChecked();
     const bool kept = KeepHistory();
     const std::string error =
-        WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
+        FSettingsPath.WritePath.isEmpty()
+            ? NoSettingsFolderReason().toStdString()
+            : WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
     if (!error.empty()) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
     return kept;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/FreedMemory.h"
+#include "common/HomeFolder.h"
 #include "common/gui/ChineseUi.h"
 #include "common/gui/DataFolder.h"
 #include "common/gui/Dialogs.h"
@@ -24,6 +25,7 @@ QString BuiltInSkin() {
 
 int main(int argc, char** argv) {
     KeepFreedMemoryForReuse();
+    AdoptUserHomeFolder();  // before any thread starts, and before Qt derives folders from HOME
     TReportingApplication app(argc, argv, QStringLiteral("NumletS"));
     QApplication::setApplicationName(QStringLiteral("NumletS"));
     QApplication::setWindowIcon(NumletSIcon());

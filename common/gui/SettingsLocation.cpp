@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "common/HomeFolder.h"
+
 namespace {
 
 // Writable in practice, not only by its permission bits: a read-only mount reports them wrongly.
@@ -26,17 +28,19 @@ TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QSt
     const QFileInfo beside(besideProgram);
     const QFileInfo ownFile(own);
 
+    const bool hasOwn = !fallbackFolder.isEmpty();
+
     TSettingsLocation location;
     // An existing file that can be rewritten stays where it is, even if new files cannot be made there.
     if ((beside.exists() && beside.isWritable()) || (!beside.exists() && canWriteIn(programFolder))) {
         location.WritePath = besideProgram;
-    } else {
+    } else if (hasOwn) {
         QDir().mkpath(fallbackFolder);
         location.WritePath = own;
     }
-    if (beside.exists() && !(ownFile.exists() && ownFile.lastModified() > beside.lastModified()))
+    if (beside.exists() && !(hasOwn && ownFile.exists() && ownFile.lastModified() > beside.lastModified()))
         location.ReadPath = besideProgram;
-    else if (ownFile.exists())
+    else if (hasOwn && ownFile.exists())
         location.ReadPath = own;
     else
         location.ReadPath = location.WritePath;
@@ -44,6 +48,13 @@ TSettingsLocation SettingsFileLocationIn(const QString& programFolder, const QSt
 }
 
 TSettingsLocation SettingsFileLocation(const QString& fileName) {
-    return SettingsFileLocationIn(QCoreApplication::applicationDirPath(),
-                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
+    // Without a home Qt would answer a folder at the root of the file system.
+    const bool hasHome = UserHomeFolder() || !qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME");
+    return SettingsFileLocationIn(
+        QCoreApplication::applicationDirPath(),
+        hasHome ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : QString(), fileName);
+}
+
+QString NoSettingsFolderReason() {
+    return QStringLiteral("没有找到用户的主文件夹，程序所在的文件夹也不能写入，本次的设置无法保存。");
 }

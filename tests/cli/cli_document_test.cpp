@@ -82,15 +82,20 @@ TEST(CliEval, CalculationFaultsExitThreeWithTheirReason) {
         // faults the engine raises leave the expression invalid, as the windows report them
         {"COT(0)", 1, "", kInvalid},
         {"ARCSIN(2)", 1, "", kInvalid},
-        {"EXP(11357)", 1, "", kInvalid},
-        {"1E5000", 1, "", kInvalid},
+        // ... with the reason when it is a value beyond the 80-bit range; calc names the line
+        {"EXP(11357)", 1, "", kInvalid + "numlet-cli: 数值超出范围(溢出)\n"},
+        {"1E5000", 1, "", kInvalid + "numlet-cli: 数值超出范围(溢出)\n"},
     };
     for (const auto& c : cases) {
         const std::string document = std::string(c.expression) + "\n";
-        for (const CliRun& run : {Cli({"eval", c.expression}), Cli({"calc", "-"}, &document)}) {
-            EXPECT_EQ(run.exitCode, c.exitCode) << c.expression;
-            EXPECT_EQ(run.out, c.out) << c.expression;
-            EXPECT_EQ(run.err, c.err) << c.expression;
+        std::string calcErr = c.err;
+        if (const std::size_t reason = calcErr.find("numlet-cli: 数值"); reason != std::string::npos)
+            calcErr.insert(reason + std::string("numlet-cli: ").size(), "第1行: ");
+        const CliRun eval = Cli({"eval", c.expression}), calc = Cli({"calc", "-"}, &document);
+        for (const CliRun* run : {&eval, &calc}) {
+            EXPECT_EQ(run->exitCode, c.exitCode) << c.expression;
+            EXPECT_EQ(run->out, c.out) << c.expression;
+            EXPECT_EQ(run->err, run == &eval ? c.err : calcErr) << c.expression;
         }
     }
     // Spread over lines, as a document holds it.
@@ -173,6 +178,36 @@ TEST(CliCalc, DocumentsFromTextQlcAndStandardInput) {
     run = Cli({"calc", folder.Path("missing.txt")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
+}
+
+// A document refused for one of the engine's limits says which, and where it is crossed; a syntax error
+// says no more than the message. A NUL reads as a blank, wherever it stands.
+TEST(CliCalc, LimitsAreNamedAndNulIsABlank) {
+    std::string ones = "1\n";
+    for (int k = 1; k < 2049; ++k) ones += "+1\n";
+    CliRun run = Cli({"calc", "-"}, &ones);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "2049.00\n");
+
+    std::string tooMany = ones + "+1\n+1\n";
+    run = Cli({"calc", "-"}, &tooMany);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kInvalid + "numlet-cli: 第2050行: 超过一个表达式的上限(最多2049项、2048层括号)\n");
+
+    std::string huge = "1\n+1E5000\n";
+    run = Cli({"calc", "-"}, &huge);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, kInvalid + "numlet-cli: 第2行: 数值超出范围(溢出)\n");
+    run = Cli({"eval", "1E5000"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, kInvalid + "numlet-cli: 数值超出范围(溢出)\n");
+
+    for (const std::string& text : {std::string("1\n+5\0\n", 5), std::string("1\n+5\0\n+6\n", 8)}) {
+        run = Cli({"calc", "-"}, &text);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, text.size() == 5 ? "6.00\n" : "12.00\n");
+    }
 }
 
 TEST(CliEncodeDecode, RoundTripAndErrors) {

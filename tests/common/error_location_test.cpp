@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDocumentCase{"full-width bracket", {"1", "+（2）", "+3"}, 1, "第2行: 全角括号，请改用半角括号", 1},
         TDocumentCase{"ends with an operator", {"1+2", "+3 '小计", "+", "' 备注"}, 2, "第3行: 运算符后缺少数字"},
         TDocumentCase{"comments are not read", {"1 'a+*b", "+2 'SINN", "+*"}, 2, "第3行: 运算符后缺少数字"},
+        TDocumentCase{"a number beyond the 80-bit range", {"1", "+1E5000", "+3"}, 1, "第2行: 数值超出范围(溢出)"},
         TDocumentCase{"invalid line in a long document",
                       {"1", "+2", "+3", "+4", "+5", "+6", "+7", "+8**", "+9", "+10"},
                       7,
@@ -86,6 +87,19 @@ int FirstLineThatCannotBeCompleted(const std::vector<std::string>& lines, TKelPa
         if (!completes) return static_cast<int>(count) - 1;
     }
     return -1;
+}
+
+// More terms than one expression holds: the line where the limit is crossed is named, with the limit as the
+// reason, not as a fault of that line.
+TEST(ErrorLocation, TheTermLimitIsNamedWhereItIsCrossed) {
+    std::vector<std::string> lines{"1"};
+    for (int k = 1; k < 2060; ++k) lines.emplace_back(k % 7 == 0 ? "+2 '小计" : "+1");
+    TKelParser parser;
+    const auto where = LocateError(lines, parser);
+    ASSERT_TRUE(where.has_value());
+    EXPECT_EQ(where->Text(), "第2050行: 超过一个表达式的上限(最多2049项、2048层括号)");
+    lines.resize(2049);
+    EXPECT_FALSE(LocateError(lines, parser).has_value());
 }
 
 TEST(ErrorLocation, TheSearchFindsTheFirstLineALinearScanFinds) {

@@ -66,7 +66,8 @@ TEST(SimpleCalculation, EmptyEchoAndInvalidAreDistinct) {
     EXPECT_EQ(SimpleCalculate(parser, "**5", {}, "2").EngineText, "*5");
 }
 
-// A value that is none shows the calculation's 0 as before, and says why.
+// A value that is none says why, and is no result: the box shows "0", and no history line, copy or clearing
+// follows, whatever the options say.
 TEST(SimpleCalculation, FaultsComeWithTheirReason) {
     TKelParser parser;
     const struct {
@@ -78,11 +79,18 @@ TEST(SimpleCalculation, FaultsComeWithTheirReason) {
         {"1E308*10", TCalculationFault::Overflow},
         {"1-1", TCalculationFault::None},
     };
+    TSimpleOptions clearing;
+    clearing.ClearInputAndResult = true;
     for (const auto& c : cases) {
-        const TSimpleOutcome o = SimpleCalculate(parser, c.typed, {}, "2");
+        const TSimpleOutcome o = SimpleCalculate(parser, c.typed, clearing, "2");
         EXPECT_EQ(o.Kind, TSimpleOutcomeKind::Ok) << c.typed;
         EXPECT_EQ(o.ResultText, "0.00") << c.typed;
         EXPECT_EQ(o.Fault, c.fault) << c.typed;
+        const bool fault = c.fault != TCalculationFault::None;
+        EXPECT_EQ(o.ResultBoxText, "0") << c.typed;
+        EXPECT_EQ(o.AppendHistory, !fault) << c.typed;
+        EXPECT_EQ(o.CopyResult, !fault) << c.typed;
+        EXPECT_EQ(o.ClearInput, !fault) << c.typed;
     }
 }
 

@@ -68,6 +68,20 @@ TEST(BuildCalculationText, DocumentRules) {
     for (const auto& c : cases) EXPECT_EQ(BuildCalculationText(c.lines), c.expected) << c.name;
 }
 
+// A NUL (from a file) reads as a blank wherever it stands: at a line's end, inside a line, or before the
+// next line; it never ends the text early.
+TEST(BuildCalculationText, NulIsABlankWhereverItStands) {
+    using namespace std::string_literals;
+    EXPECT_EQ(BuildCalculationText({"1", "+5\0"s}), "1+5");
+    EXPECT_EQ(BuildCalculationText({"1", "+5\0"s, "+6"}), "1+5+6");
+    EXPECT_EQ(BuildCalculationText({"1\0"s
+                                    "2",
+                                    "+\0"s
+                                    "3"}),
+              "12+3");
+    EXPECT_EQ(BuildCalculationText({"\0"s, "-1"}), "-1");  // a leading NUL hides the sign, as a blank does
+}
+
 TEST(RemoveGroupingCommas, KeepsOnlyArgumentSeparators) {
     struct Case {
         const char* text;

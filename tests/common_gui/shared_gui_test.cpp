@@ -49,6 +49,31 @@ private slots:
         QVERIFY(QDir(fallback).exists());
     }
 
+    // A user without a home (no HOME, no entry in the password database) has no configuration folder: with the
+    // program's folder not writable either, nothing is written anywhere (not at the root, not in the current
+    // folder), and a settings file beside the program is still read.
+    void withoutAHomeSettingsAreNotWrittenAnywhere() {
+        QTemporaryDir scratch;
+        QFile blocker(scratch.filePath("program"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const TSettingsLocation location = SettingsFileLocationIn(scratch.filePath("program"), QString(), "Numlet.ini");
+        QCOMPARE(location.WritePath, QString());
+        QCOMPARE(location.ReadPath, QString());
+        QVERIFY(!NoSettingsFolderReason().isEmpty());
+
+        QTemporaryDir program;
+        QFile beside(QDir(program.path()).filePath("Numlet.ini"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.close();
+        ScratchMount mounts;
+        const std::string folder = program.path().toStdString();
+        if (!mounts.Bind(folder, folder, true)) QSKIP("cannot bind-mount here (needs root)");
+        const TSettingsLocation readOnly = SettingsFileLocationIn(program.path(), QString(), "Numlet.ini");
+        QCOMPARE(readOnly.ReadPath, beside.fileName());
+        QCOMPARE(readOnly.WritePath, QString());
+    }
+
     // A settings file beside a program in a read-only folder is read until the user has a newer one of his
     // own; writing always goes to the user's file.
     void settingsBesideAReadOnlyProgramAreStillRead_data() {

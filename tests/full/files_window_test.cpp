@@ -357,13 +357,25 @@ private slots:
         QCOMPARE(retText(w)->toPlainText().count(QLatin1Char('\n')), 11);
     }
 
+    // Lines of odd length are named in one message, however many there are, and loading goes on.
+    void oddLinesAreReportedAndLoadingGoesOn_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("which");
+        QTest::newRow("one") << QByteArray("3132\r\n345\r\n") << QStringLiteral("第2行");
+        QTest::newRow("two") << QByteArray("1+2\r\n\r\n345\r\n") << QStringLiteral("从第1行起共2行");
+        QTest::newRow("a thousand") << QByteArray("\r\n").append(QByteArray("123\r\n").repeated(1000))
+                                    << QStringLiteral("从第2行起共1000行");
+    }
     void oddLinesAreReportedAndLoadingGoesOn() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, which);
         TMainWindowFixture f;
         numlet::TfrmMain& w = f.Open();
         const QString path = f.PathOf(QStringLiteral("plain.qlc"));
-        writeFile(path, "1+2\r\n\r\n345\r\n");
+        writeFile(path, bytes);
         w.OpenDocument(path);
-        QCOMPARE(f.dialogs.messages(), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
+        QCOMPARE(f.dialogs.messages(),
+                 QStringList{QStringLiteral("密文错误！\r文件“%1”%2无法解密，已作为空行载入。").arg(path, which)});
         QCOMPARE(f.dialogs.asked.front().icon, QMessageBox::NoIcon);
         QCOMPARE(w.DocumentFile(), path);
         QVERIFY(!w.Command("mmiSave")->isEnabled());
@@ -414,8 +426,7 @@ private slots:
         f.dialogs.fileAnswers.push_back(plain);
         w.Command("mmiOpen")->trigger();
         const QStringList messages = f.dialogs.messages();
-        QCOMPARE(messages.size(), 3);
-        QCOMPARE(messages.mid(0, 2), (QStringList{QStringLiteral("密文错误！"), QStringLiteral("密文错误！")}));
+        QCOMPARE(messages.size(), 1);  // the failure only: the odd lines of a file not opened are not worth a word
         QCOMPARE(f.dialogs.asked.back().icon, QMessageBox::Critical);
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1390 'CPU\n+1090 '主板"));
         QCOMPARE(w.DocumentFile(), saved);

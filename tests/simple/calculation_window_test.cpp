@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(asked.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    // A fault's 0 is no result: the box shows "0", the fault is named, and the history, the clipboard and the
+    // input stay as they were, also with the clearing option.
+    void calculationFault_isNamedAndRecordsNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("division by zero") << "1/0"
+                                          << "除数为零";
+        QTest::newRow("domain") << "SQRT(-1)"
+                                << "定义域错误";
+        QTest::newRow("overflow") << "1E308*10"
+                                  << "溢出";
+    }
+    void calculationFault_isNamedAndRecordsNothing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        Calculate(QStringLiteral("1+2"));
+        chkClearInputAndResult(*w)->setChecked(true);
+        Calculate(typed);
+        QCOMPARE(edtResult(*w)->text(), QStringLiteral("0"));
+        QCOMPARE(edtExpression(*w)->text(), typed);
+        QCOMPARE(memHistory(*w)->toPlainText(), QStringLiteral("1+2=3.00"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.00"));
+        QCOMPARE(f->dialogs.asked.size(), size_t(1));
+        QCOMPARE(f->dialogs.asked.front().text, QStringLiteral("计算出错: ") + reason);
+        QCOMPARE(f->dialogs.asked.front().icon, QMessageBox::Warning);
+    }
+
     void emptyEcho_changesNothingSilently_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("equals sign") << "=";

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "common/Gb18030.h"
 #include "simple/HistoryFile.h"
 #include "tests/simple/WindowFixture.h"
 #include "tests/support/ScratchMount.h"
@@ -135,8 +136,7 @@ private slots:
         if (!mounts.Tmpfs(disk.toStdString(), "64k")) QSKIP("cannot mount a tmpfs here (needs root)");
         const QString path = disk + QStringLiteral("/history.txt");
         WriteBytes(path, "old content");
-        for (int i = 0; i < 2000; ++i)
-            memHistory(*w)->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+        for (int i = 0; i < 2000; ++i) Calculate(QString(50, QLatin1Char('1')));
         f->dialogs.fileAnswers.push_back(path);
         f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         w->btnSaveasClick();
@@ -267,11 +267,86 @@ private slots:
         QTest::keyClick(edtExpression(*w), Qt::Key_Up);
         QCOMPARE(edtExpression(*w)->text(), QStringLiteral("1+2"));
 
+        // Turning the option off offers to remove the file that was read; Yes removes it.
+        f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
         chkKeepHistory(*w)->setChecked(false);
+        QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Question);
+        QVERIFY(f->dialogs.asked.back().text.contains(kept));
+        QVERIFY(!QFile::exists(kept));
         w->close();
         QVERIFY(!QFile::exists(kept));
         w = &f->Open();
         QCOMPARE(memHistory(*w)->toPlainText(), QString());
+    }
+
+    // A kept history is removed only by the user's own answer: not by a run that did not read it (the option
+    // off, as without NumletS.ini), and not when the answer to the question is No.
+    void aKeptHistoryIsNeverRemovedWithoutAsking_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<bool>("untick");
+        QTest::newRow("no settings file") << QStringList{} << false;
+        QTest::newRow("option off") << QStringList{"[NumletS]", "KeepHistory=0"} << false;
+        QTest::newRow("unreadable option value") << QStringList{"[NumletS]", "KeepHistory=yes"} << false;
+        QTest::newRow("unticked, answered No") << QStringList{"[NumletS]", "KeepHistory=1"} << true;
+    }
+    void aKeptHistoryIsNeverRemovedWithoutAsking() {
+        QFETCH(QStringList, settings);
+        QFETCH(bool, untick);
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        WriteBytes(kept, "1+2=3.00\r\n");
+        if (!settings.isEmpty()) f->WriteSettings(settings);
+        w = &f->Open();
+        if (untick) {
+            chkKeepHistory(*w)->setChecked(false);  // the scripted answer is No
+            QCOMPARE(f->dialogs.asked.back().icon, QMessageBox::Question);
+        }
+        Calculate(QStringLiteral("2*3"));
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), QByteArray("1+2=3.00\r\n"));
+    }
+
+    // Two runs keep the same file: the one that closes last appends its own lines to what the other wrote,
+    // instead of writing over them. A clearing drops this run's restored lines, not the other run's.
+    void twoRunsKeepEachOthersLines_data() {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("both add") << false << QByteArray("0=0.00\r\n1=1.00\r\n2=2.00\r\n");
+        QTest::newRow("the last one cleared") << true << QByteArray("1=1.00\r\n2=2.00\r\n");
+    }
+    void twoRunsKeepEachOthersLines() {
+        QFETCH(bool, clearFirst);
+        QFETCH(QByteArray, expected);
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        WriteBytes(kept, "0=0.00\r\n");
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepSpace=0"), QStringLiteral("KeepHistory=1")});
+        w = &f->Open();
+        numlets::TfrmMain other(f->dialogs, f->shell, f->SettingsPath(), f->folder.path());
+        edtExpression(other)->setText(QStringLiteral("1"));
+        other.btnCalcClick();
+        Calculate(QStringLiteral("2"));
+        if (clearFirst) {
+            f->dialogs.buttonAnswers.push_back(QMessageBox::Yes);
+            w->btnClearClick();
+            Calculate(QStringLiteral("2"));
+        }
+        QVERIFY(other.close());
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), expected);
+    }
+
+    // A lone CR (or a line separator) inside a kept line stays inside it: the list shows one line per entry,
+    // and the file is written back with the line whole. Lines ended by a bare LF, as other programs write
+    // them, are lines of their own.
+    void oddCharactersKeepTheirLinesWhole() {
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        const QByteArray lines =
+            QByteArray::fromStdString(*Utf8ToGb18030(QStringLiteral("1\r+1=2.00\r\n3\u2028=3.00\r\n").toStdString()));
+        WriteBytes(kept, lines + "4=4.00\n5=5.00");
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepHistory=1")});
+        w = &f->Open();
+        QCOMPARE(memHistory(*w)->document()->blockCount(), 4);
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), lines + "4=4.00\r\n5=5.00\r\n");
     }
 
     // A bad key before KeepHistory costs only its own setting: the kept lines come back, and closing keeps
@@ -340,8 +415,7 @@ private slots:
         WriteBytes(kept, "1+2=3.00\r\n");
         WriteBytes(disk + QStringLiteral("/NumletS.ini"), "[NumletS]\r\nKeepHistory=1\r\n");
         w = &f->Open(disk + QStringLiteral("/NumletS.ini"));
-        for (int i = 0; i < 2000; ++i)
-            memHistory(*w)->appendPlainText(QString(50, QLatin1Char('1')) + QStringLiteral("=1.00"));
+        for (int i = 0; i < 2000; ++i) Calculate(QString(50, QLatin1Char('1')));
         const QString lines = memHistory(*w)->toPlainText();
         w->show();
         QVERIFY(!w->close());
