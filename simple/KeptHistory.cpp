@@ -13,15 +13,6 @@ QStringList KeptHistoryLines(const QString& text) {
     return lines;
 }
 
-QStringList MergeKeptHistory(const QStringList& onDisk, const TKeptHistoryRun& run) {
-    QStringList merged = onDisk;
-    const bool stillStartsWithRestored =
-        onDisk.size() >= run.restored.size() && onDisk.mid(0, run.restored.size()) == run.restored;
-    if (run.cleared && stillStartsWithRestored) merged.remove(0, run.restored.size());
-    merged << run.added;
-    return merged;
-}
-
 QString ShownHistoryLine(QString line) {
     line.replace(QLatin1Char('\r'), QChar(0x240D));
     line.replace(QLatin1Char('\n'), QChar(0x240A));

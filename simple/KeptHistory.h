@@ -1,5 +1,5 @@
-// The history kept across runs in NumletS.history.txt: its lines, and what a run writes back when another
-// run may have written the same file meanwhile.
+// The history kept across runs in NumletS.history.txt: its lines, how many of them the list shows, and what a run
+// did to them.
 #pragma once
 
 #include <QString>
@@ -9,16 +9,15 @@
 // CR is part of its line. A final line without an end still counts.
 QStringList KeptHistoryLines(const QString& text);
 
-// What one run did to the history it shows.
+// The list shows at most this many of the newest lines; older ones stay in the file, untouched.
+inline constexpr int kShownHistoryLines = 10000;
+
+// What one run did to the history it shows. Closing appends the added lines to the file (after what other runs
+// appended meanwhile); after a clearing the lines the run had read go from the file.
 struct TKeptHistoryRun {
-    QStringList restored;  // the lines read from the file at the start (none when it was not read)
     bool cleared = false;  // the user emptied the history during the run
     QStringList added;     // the lines calculated since the start, or since the last clearing
 };
-
-// The lines to write at closing, given what the file holds now: another run's lines stay, and this run's are
-// appended. After a clearing this run's restored lines go, but not those that another run appended since.
-QStringList MergeKeptHistory(const QStringList& onDisk, const TKeptHistoryRun& run);
 
 // A history line as the one-line-per-entry list shows it: line and paragraph breaks inside it are drawn as
 // their control pictures, so that the entry stays one line on the screen.

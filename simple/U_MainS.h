@@ -141,7 +141,12 @@ private:
     // The history's lines as they are kept and saved; the list shows each as one line.
     QStringList FHistory;
     // A new line of the history; expression is what recalling it puts back in the expression box.
-    void AppendHistoryLine(const QString& line, const std::string& expression, bool restored = false);
+    void AppendHistoryLine(const QString& line, const std::string& expression);
+    void ShowRestoredHistory(const QStringList& lines);
+    // Closing with the option ticked: this run's lines added to the file, or after a clearing the file rewritten.
+    QString AppendKeptHistory(const QString& path);
+    QString RewriteKeptHistory(const QString& path);
+    qint64 FKeptSize = 0;  // the kept file's size when this run read (or last wrote) it
     // The history list's lines; none when it is empty.
     QStringList HistoryLines() const { return FHistory; }
     bool RecallLineAt(const QPoint& position);

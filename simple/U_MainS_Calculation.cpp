@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <optional>
 
 #include "common/DocumentCalculation.h"
@@ -119,8 +120,11 @@ bool TfrmMain::RecallKey(int key) {
 }
 
 bool TfrmMain::RecallLineAt(const QPoint& position) {
+    // The list keeps only the newest lines: its first line is not the first one recalled.
+    const std::size_t dropped =
+        FRecall.Count() - std::min(FRecall.Count(), static_cast<std::size_t>(memHistory->blockCount()));
     const int line = memHistory->cursorForPosition(position).blockNumber();
-    const std::optional<std::string> expression = FRecall.At(static_cast<std::size_t>(line));
+    const std::optional<std::string> expression = FRecall.At(dropped + static_cast<std::size_t>(line));
     if (!expression) return false;
     edtExpression->setText(QString::fromStdString(*expression));
     FRecall.Reset();

@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "common/FileBytes.h"
+#include "common/FileTail.h"
 #include "common/Gb18030.h"
 #include "common/gui/ErrorReport.h"
+#include "common/gui/FileExport.h"
 #include "common/gui/SettingsLocation.h"
 #include "simple/HistoryFile.h"
 
@@ -39,49 +42,66 @@ bool SameFile(const QString& a, const QString& b) {
            (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
 }
 
-enum class TKeptRead { Missing, Read, Failed };
+// The kept file's end that the list shows: the newest lines, so that a history of any size opens at once.
+constexpr std::size_t kShownBytes = 4u << 20;
 
-// Only a regular file is read: a FIFO is refused at once instead of holding up the start or the closing.
-TKeptRead ReadKeptHistory(const QString& path, QStringList& lines, std::string& error) {
-    std::string bytes;
-    switch (ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
-        case TReadOutcome::Missing: return TKeptRead::Missing;
-        case TReadOutcome::Failed: return TKeptRead::Failed;
-        case TReadOutcome::Read: break;
-    }
-    const std::optional<std::string> text = Gb18030ToUtf8(bytes);
-    if (!text) {
-        error = QStringLiteral("“%1”不是GB18030文本。").arg(path).toStdString();
-        return TKeptRead::Failed;
-    }
-    lines = KeptHistoryLines(QString::fromStdString(*text));
-    return TKeptRead::Read;
+std::string LocalName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The bytes to append to a file whose last byte is `last`: a line end first when its last line has none.
+QByteArray AfterLast(const std::string& last, const QByteArray& lines) {
+    return !last.empty() && last.back() != '\n' ? QByteArrayLiteral("\r\n") + lines : lines;
+}
+
+// The file's last byte, or nothing for an empty or missing file.
+std::string LastByteOf(const QString& path) {
+    const qint64 size = QFileInfo(path).size();
+    std::string last, error;
+    if (size > 0) ReadFileFrom(LocalName(path), static_cast<std::uint64_t>(size - 1), last, error);
+    return last;
 }
 
 }  // namespace
 
-void TfrmMain::AppendHistoryLine(const QString& line, const std::string& expression, bool restored) {
+void TfrmMain::AppendHistoryLine(const QString& line, const std::string& expression) {
     FHistory << line;
-    (restored ? FKeptRun.restored : FKeptRun.added) << line;
+    FKeptRun.added << line;
     memHistory->appendPlainText(ShownHistoryLine(line));
     FRecall.Add(expression);
 }
 
 void TfrmMain::RestoreKeptHistory() {
     const QString path = KeptHistoryPath(FSettingsPath.ReadPath);
-    QStringList lines;
+    TFileTail tail;
     std::string error;
-    switch (ReadKeptHistory(path, lines, error)) {
-        case TKeptRead::Missing: return;  // none kept yet
-        case TKeptRead::Read:
-            FKeptHistoryRead = path;
-            for (const QString& line : lines) AppendHistoryLine(line, ExpressionOf(line), true);
-            return;
-        case TKeptRead::Failed: break;
+    switch (ReadFileTail(LocalName(path), kShownHistoryLines, kShownBytes, tail, error)) {
+        case TReadOutcome::Missing: return;  // none kept yet
+        case TReadOutcome::Failed: break;
+        case TReadOutcome::Read:
+            // The tail begins at a line's start, where a GB18030 character begins too (LF is never part of one).
+            if (const std::optional<std::string> text = Gb18030ToUtf8(tail.bytes)) {
+                FKeptHistoryRead = path;
+                FKeptSize = static_cast<qint64>(tail.size);
+                ShowRestoredHistory(KeptHistoryLines(QString::fromStdString(*text)));
+                return;
+            }
+            error = QStringLiteral("“%1”不是GB18030文本。").arg(path).toStdString();
+            break;
     }
     // What could not be read is never overwritten or removed: closing leaves it for the user to look at.
     FUnreadableKeptHistory = path;
     Warn(QStringLiteral("历史记录文件无法读取，程序不会修改或删除它.\r详细信息为:") + QString::fromStdString(error));
+}
+
+void TfrmMain::ShowRestoredHistory(const QStringList& lines) {
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString& line : lines) {
+        shown << ShownHistoryLine(line);
+        FRecall.Add(ExpressionOf(line));
+    }
+    FHistory = lines;
+    memHistory->setPlainText(shown.join(QLatin1Char('\n')));
+    memHistory->moveCursor(QTextCursor::End);
 }
 
 void TfrmMain::KeepHistoryToggled(bool keep) {
@@ -93,7 +113,7 @@ void TfrmMain::KeepHistoryToggled(bool keep) {
     }
     // What the window shows is now this run's own: ticked again, it is kept as new lines.
     FKeptHistoryRead.clear();
-    FKeptRun = {{}, false, FHistory};
+    FKeptRun = {false, FHistory};
 }
 
 bool TfrmMain::KeepHistory() {
@@ -107,31 +127,63 @@ bool TfrmMain::KeepHistory() {
         return false;
     }
     const QString path = KeptHistoryPath(FSettingsPath.WritePath);
-    // What the file holds now: the one written to, or, before it exists, the one read at the start.
-    const QString current = QFileInfo::exists(path) || FKeptHistoryRead.isEmpty() ? path : FKeptHistoryRead;
-    QStringList onDisk;
-    std::string error;
-    const bool unreadable = (!FUnreadableKeptHistory.isEmpty() && SameFile(current, FUnreadableKeptHistory)) ||
-                            ReadKeptHistory(current, onDisk, error) == TKeptRead::Failed;
-    if (unreadable) {
+    if (!FUnreadableKeptHistory.isEmpty() && SameFile(path, FUnreadableKeptHistory)) {
         if (FKeptRun.added.isEmpty()) return true;
         ReportError(FDialogs, this, QStringLiteral("Numlet"),
                     QStringLiteral("历史记录文件“%1”无法读取，没有覆盖它，本次的历史记录还没有保留。"
                                    "请先用“保存”另存历史记录，或取消“退出时保留历史记录”后再退出。")
-                        .arg(current));
+                        .arg(path));
         return false;
     }
-    const QStringList merged = MergeKeptHistory(onDisk, FKeptRun);
-    const QString failure = WriteHistoryFile(path, merged);
+    if (!FKeptRun.cleared && FKeptRun.added.isEmpty()) return true;  // nothing new: the file stays as it is
+    const QString failure = FKeptRun.cleared ? RewriteKeptHistory(path) : AppendKeptHistory(path);
     if (failure.isEmpty()) {
-        // Written: a second closing (one refused later) must not append the same lines again.
-        FKeptRun = {merged, false, {}};
+        // Written: a second closing (one refused later) must not add the same lines again.
+        FKeptRun = {};
         FKeptHistoryRead = path;
+        FKeptSize = QFileInfo(path).size();
         return true;
     }
     ReportError(FDialogs, this, QStringLiteral("Numlet"),
                 failure + QStringLiteral("\r程序没有退出，历史记录仍在窗口中。"));
     return false;
+}
+
+// This run's lines go after whatever the file holds now, also what another run added meanwhile; older lines are
+// not rewritten, so a history of any size is kept at the cost of the new lines only.
+QString TfrmMain::AppendKeptHistory(const QString& path) {
+    try {
+        const QByteArray lines = HistoryFileBytes(path, FKeptRun.added);
+        if (QFileInfo(path).isFile())
+            return QString::fromStdString(
+                AppendToFile(LocalName(path), AfterLast(LastByteOf(path), lines).toStdString()));
+        // No file yet where the settings are written: the one read at the start (beside a read-only program)
+        // is carried over whole.
+        std::string old, error;
+        if (!FKeptHistoryRead.isEmpty() && FKeptHistoryRead != path &&
+            ReadFileBytes(LocalName(FKeptHistoryRead), old, error) == TReadOutcome::Read)
+            return SaveFileAtomically(path, AfterLast(old, lines).prepend(QByteArray::fromStdString(old)));
+        return SaveFileAtomically(path, lines);
+    } catch (const EHistoryEncodingError& e) {
+        return QString::fromStdString(e.Message());
+    }
+}
+
+// After a clearing: the lines this run had read go; what other runs appended since it read the file stays,
+// followed by this run's new lines.
+QString TfrmMain::RewriteKeptHistory(const QString& path) {
+    try {
+        const QByteArray lines = HistoryFileBytes(path, FKeptRun.added);
+        const qint64 size = QFileInfo(path).size();
+        const qint64 from = FKeptHistoryRead == path && size >= FKeptSize ? FKeptSize : 0;
+        std::string others, error;
+        if (QFileInfo::exists(path) &&
+            ReadFileFrom(LocalName(path), static_cast<std::uint64_t>(from), others, error) != TReadOutcome::Read)
+            return QString::fromStdString(error);
+        return SaveFileAtomically(path, AfterLast(others, lines).prepend(QByteArray::fromStdString(others)));
+    } catch (const EHistoryEncodingError& e) {
+        return QString::fromStdString(e.Message());
+    }
 }
 
 }  // namespace numlets

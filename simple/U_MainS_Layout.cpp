@@ -185,6 +185,7 @@ void TfrmMain::BuildControls() {
     memHistory = new QPlainTextEdit(historyArea);
     memHistory->setObjectName(QStringLiteral("memHistory"));
     memHistory->setReadOnly(true);
+    memHistory->setMaximumBlockCount(kShownHistoryLines);  // the oldest lines leave the list, not the file
     memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
     memHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

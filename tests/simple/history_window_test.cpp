@@ -334,19 +334,48 @@ private slots:
         QCOMPARE(ReadBytes(kept), expected);
     }
 
-    // A lone CR (or a line separator) inside a kept line stays inside it: the list shows one line per entry,
-    // and the file is written back with the line whole. Lines ended by a bare LF, as other programs write
-    // them, are lines of their own.
+    // A lone CR (or a line separator) inside a kept line stays inside it: the list shows one line per entry.
+    // Lines ended by a bare LF, as other programs write them, are lines of their own. The file's lines are never
+    // rewritten: new ones follow, after a line end where the last line had none.
     void oddCharactersKeepTheirLinesWhole() {
         const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
         const QByteArray lines =
             QByteArray::fromStdString(*Utf8ToGb18030(QStringLiteral("1\r+1=2.00\r\n3\u2028=3.00\r\n").toStdString()));
         WriteBytes(kept, lines + "4=4.00\n5=5.00");
-        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepHistory=1")});
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepSpace=0"), QStringLiteral("KeepHistory=1")});
         w = &f->Open();
         QCOMPARE(memHistory(*w)->document()->blockCount(), 4);
         QVERIFY(w->close());
-        QCOMPARE(ReadBytes(kept), lines + "4=4.00\r\n5=5.00\r\n");
+        QCOMPARE(ReadBytes(kept), lines + "4=4.00\n5=5.00");
+        w = &f->Open();
+        Calculate(QStringLiteral("6"));
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), lines + "4=4.00\n5=5.00\r\n6=6.00\r\n");
+    }
+
+    // A long kept history: the list shows the newest lines only, recalls them by their own expressions, and
+    // closing adds this run's line to the file without touching the older ones.
+    void aLongKeptHistoryShowsItsNewestLines() {
+        const QString kept = f->folder.filePath(QStringLiteral("NumletS.history.txt"));
+        QByteArray bytes;
+        for (int k = 1; k <= 30000; ++k) bytes += QByteArray::number(k) + "=" + QByteArray::number(k) + ".00\r\n";
+        WriteBytes(kept, bytes);
+        f->WriteSettings({QStringLiteral("[NumletS]"), QStringLiteral("KeepSpace=0"), QStringLiteral("KeepHistory=1")});
+        w = &f->Open();
+        QCOMPARE(memHistory(*w)->document()->blockCount(), 10000);
+        QCOMPARE(memHistory(*w)->document()->firstBlock().text(), QStringLiteral("20001=20001.00"));
+        Calculate(QStringLiteral("7*6"));
+        QCOMPARE(memHistory(*w)->document()->blockCount(), 10000);
+        QCOMPARE(memHistory(*w)->document()->firstBlock().text(), QStringLiteral("20002=20002.00"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QPlainTextEdit* list = memHistory(*w);
+        list->moveCursor(QTextCursor::End);
+        const QPoint inLastLine = list->cursorRect(QTextCursor(list->document()->lastBlock())).center();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, inLastLine);
+        QCOMPARE(edtExpression(*w)->text(), QStringLiteral("7*6"));
+        QVERIFY(w->close());
+        QCOMPARE(ReadBytes(kept), bytes + "7*6=42.00\r\n");
     }
 
     // A bad key before KeepHistory costs only its own setting: the kept lines come back, and closing keeps
