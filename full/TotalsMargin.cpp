@@ -13,7 +13,9 @@
 #include "common/gui/BackgroundResult.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
+#include "common/gui/SettingsApply.h"
 #include "full/DocumentHighlighter.h"
+#include "full/core/DocumentColours.h"
 #include "full/ShownBlocks.h"
 
 namespace {
@@ -22,11 +24,13 @@ namespace {
 constexpr int kLinesAround = 200;
 constexpr int kPadding = 6;
 
-QColor Muted(const QPalette& palette) {
-    return BlendColours(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.4);
-}
-
 }  // namespace
+
+QColor TTotalsMargin::TotalColour(const QPalette& palette) {
+    return ToQColor(TDocumentColours::For(ToRgb(palette.color(QPalette::Text)), ToRgb(palette.color(QPalette::Base)),
+                                          ToRgb(palette.color(QPalette::Highlight)))
+                        .Total);
+}
 
 TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope)
     : QWidget(&editor),
@@ -140,7 +144,7 @@ void TTotalsMargin::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FEditor.palette().color(QPalette::Base));
     painter.setFont(FEditor.font());
-    painter.setPen(Muted(FEditor.palette()));
+    painter.setPen(TotalColour(FEditor.palette()));
     if (!FError.isEmpty()) {
         const int lineHeight = FEditor.fontMetrics().height();
         painter.drawText(QRect(0, 0, width() - kPadding, lineHeight), Qt::AlignRight | Qt::AlignVCenter, FError);

@@ -36,6 +36,7 @@ class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
 class TDocumentHighlighter;
+class TDocumentLook;
 class TTotalsMargin;
 class TFindReplace;
 class TInputRevision;
@@ -225,6 +226,7 @@ private:
     TFindReplace* FFindReplace = nullptr;          // the find and replace dialogs (FindReplace.cpp)
     TTotalsMargin* FTotals = nullptr;              // the running totals beside the lines (TotalsMargin.cpp)
     TDocumentHighlighter* FHighlighter = nullptr;  // the syntax colours (DocumentHighlighter.cpp)
+    std::unique_ptr<TDocumentLook> FDocumentLook;  // the document's own, skin and design colours
     QWidget* FLastEditBox = nullptr;               // retText or edtResult, whichever had the focus last
     // The receiver of the Edit menu's notifications; it goes with the window's fields, before the controls, so
     // no notification of the window's teardown reaches them.

@@ -66,7 +66,7 @@ private slots:
     void coloursFollowTheEditorsColours() {
         QFETCH(QColor, text);
         QFETCH(QColor, background);
-        const TSyntaxColours c = TSyntaxColours::For(text, background);
+        const TSyntaxColours c = TSyntaxColours::For(text, background, QPalette().color(QPalette::Highlight));
         QCOMPARE(c.Number, text);
         for (const QColor& colour : {c.Number, c.Operator, c.Name, c.Constant})
             QVERIFY2(std::abs(colour.lightness() - background.lightness()) >= 60, qPrintable(colour.name()));
@@ -266,7 +266,8 @@ private slots:
         palette.setColor(QPalette::Text, QColor(230, 230, 230));
         palette.setColor(QPalette::Base, QColor(30, 30, 30));
         editor.setPalette(palette);
-        const QColor expected = TSyntaxColours::For(QColor(230, 230, 230), QColor(30, 30, 30)).Comment;
+        const QColor expected = TSyntaxColours::For(editor.palette()).Comment;
+        QVERIFY(TSyntaxColours::For(QPalette()).Comment != expected);  // the light palette's differs
         bool found = false;
         for (const QTextLayout::FormatRange& range : Formats(editor))
             if (range.start == 2) found = range.format.foreground().color() == expected;

@@ -1,8 +1,11 @@
 // Checks a screenshot of Numlet's main window for what a user must see: running totals at the editor's right edge,
 // in the muted colour, on at least the given number of lines, and the document in more than one text colour.
-// Usage: screenshot_check SHOT.png MIN_TOTALS
+// Usage: screenshot_check SHOT.png MIN_TOTALS [dark]
+// With "dark", the editor's background must also be dark and its text readable on it (a dark skin's document).
 // It compares no stored picture: it finds the editor as the largest area of one colour (the document's
 // background, which the totals margin shares) and reads the ink inside it.
+#include "common/Contrast.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -27,6 +30,7 @@ constexpr double kMutedLow = 0.45, kMutedHigh = 0.75;
 // Syntax colours: ink this strong is a glyph's core, whose hue is the colour it was drawn in.
 constexpr double kStrongInk = 0.7;
 constexpr int kHueBin = 10, kHueApart = 40, kHuePixels = 30;
+constexpr int kReadablePixels = 500;
 
 struct TFailure {
     std::string text;
@@ -154,11 +158,32 @@ std::pair<int, int> TextHues(const TInk& ink, const QRect& editor) {
     return {first * kHueBin, second * kHueBin};
 }
 
+// The editor of a dark skin: a dark background, and text that reaches the readable contrast on it.
+void CheckDarkAndReadable(const QImage& image, const QRect& editor, QRgb background) {
+    const TRgbColor base{static_cast<std::uint8_t>(qRed(background)), static_cast<std::uint8_t>(qGreen(background)),
+                         static_cast<std::uint8_t>(qBlue(background))};
+    if (!IsDarkBackground(base) || RelativeLuminance(base) > 0.05)
+        throw TFailure{"the editor's background " + QColor(background).name().toStdString() + " is not dark"};
+    int readable = 0;
+    for (int y = editor.top(); y <= editor.bottom(); ++y)
+        for (int x = editor.left(); x <= editor.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const TRgbColor ink{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+                                static_cast<std::uint8_t>(qBlue(p))};
+            if (ContrastRatio(ink, base) >= kMinTextContrast) ++readable;
+        }
+    // The glyphs' cores: a document of a dozen lines has thousands of them; unreadable text has none.
+    if (readable < kReadablePixels)
+        throw TFailure{"only " + std::to_string(readable) + " pixels of the text reach " +
+                       std::to_string(kMinTextContrast) + ":1 on the background"};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS\n");
+    const bool dark = argc == 4 && std::string(argv[3]) == "dark";
+    if (argc != 3 && !dark) {
+        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS [dark]\n");
         return 64;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
@@ -171,6 +196,7 @@ int main(int argc, char* argv[]) {
         TInk ink{image, MostCommonColour(image)};
         const QRect editor = LargestArea(image, ink.background);
         if (editor.width() < 200 || editor.height() < 100) throw TFailure{"no editor area found"};
+        if (dark) CheckDarkAndReadable(image, editor, ink.background);
         double strongest = 0;
         for (int y = editor.top(); y <= editor.bottom(); ++y)
             for (int x = editor.left(); x <= editor.right(); ++x)
