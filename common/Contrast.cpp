@@ -68,7 +68,8 @@ TRgbColor FromHsl(THsl hsl) {
     const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
     const double p = 2 * l - q;
     const double h = std::fmod(hsl.Hue, 360.0) / 360 + (hsl.Hue < 0 ? 1 : 0);
-    return {Channel(HueChannel(p, q, h + 1.0 / 3)), Channel(HueChannel(p, q, h)), Channel(HueChannel(p, q, h - 1.0 / 3))};
+    return {Channel(HueChannel(p, q, h + 1.0 / 3)), Channel(HueChannel(p, q, h)),
+            Channel(HueChannel(p, q, h - 1.0 / 3))};
 }
 
 TRgbColor ReadableOn(TRgbColor color, std::initializer_list<TRgbColor> backgrounds, double ratio) {

@@ -12,9 +12,9 @@
 
 #include "common/ExpressionTokens.h"
 #include "common/gui/SettingsApply.h"
-#include "full/core/DocumentColours.h"
 #include "full/LongLine.h"
 #include "full/ShownBlocks.h"
+#include "full/core/DocumentColours.h"
 
 namespace {
 

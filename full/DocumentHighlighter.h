@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <QObject>
+#include <QPalette>
 #include <QTextCharFormat>
 
 #include <optional>

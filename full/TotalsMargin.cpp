@@ -11,12 +11,12 @@
 #include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
 #include "common/gui/BackgroundResult.h"
+#include "common/gui/SettingsApply.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
-#include "common/gui/SettingsApply.h"
 #include "full/DocumentHighlighter.h"
-#include "full/core/DocumentColours.h"
 #include "full/ShownBlocks.h"
+#include "full/core/DocumentColours.h"
 
 namespace {
 

@@ -16,11 +16,11 @@ TEST(Contrast, LuminanceAndRatioAsTheGuidelinesDefineThem) {
     } rows[] = {
         {kBlack, kWhite, 21.0},
         {kWhite, kWhite, 1.0},
-        {kWhite, kNavy, 16.0},                    // the design's navy on white
-        {{0x77, 0x77, 0x77}, kWhite, 4.48},       // the grey just short of 4.5 on white
-        {{0x76, 0x76, 0x76}, kWhite, 4.54},       // and the one just past it
-        {{0x73, 0x73, 0xB9}, kWhite, 4.30},       // the old comment colour
-        {kNavy, {0x1E, 0x22, 0x28}, 1.00},        // navy on a dark background: unreadable
+        {kWhite, kNavy, 16.0},               // the design's navy on white
+        {{0x77, 0x77, 0x77}, kWhite, 4.48},  // the grey just short of 4.5 on white
+        {{0x76, 0x76, 0x76}, kWhite, 4.54},  // and the one just past it
+        {{0x73, 0x73, 0xB9}, kWhite, 4.30},  // the old comment colour
+        {kNavy, {0x1E, 0x22, 0x28}, 1.00},   // navy on a dark background: unreadable
     };
     for (const auto& row : rows) {
         EXPECT_NEAR(ContrastRatio(row.a, row.b), row.ratio, 0.01);
@@ -41,7 +41,8 @@ TEST(Contrast, DarkBackgroundsAreThoseWhereWhiteReadsBetter) {
 }
 
 TEST(Contrast, HslRoundTrips) {
-    const TRgbColor colours[] = {kBlack, kWhite, kNavy, {0xBB, 0, 0}, {0x12, 0x34, 0x56}, {0xE6, 0xE9, 0xEF}, {1, 254, 7}};
+    const TRgbColor colours[] = {kBlack,     kWhite, kNavy, {0xBB, 0, 0}, {0x12, 0x34, 0x56}, {0xE6, 0xE9, 0xEF},
+                                 {1, 254, 7}};
     for (const TRgbColor c : colours) EXPECT_EQ(FromHsl(ToHsl(c)), c);
     const THsl navy = ToHsl(kNavy);
     EXPECT_DOUBLE_EQ(navy.Hue, 240);

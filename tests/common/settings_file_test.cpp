@@ -72,9 +72,14 @@ TEST_F(SettingsFileTest, OwnColoursRoundTripAndUnknownForOtherTexts) {
         const char* text;
         TOwnColours own;
     } rows[] = {
-        {"", {true, false, false}},   {"1", {true, true, false}},  {"2", {true, false, true}},
-        {"12", {true, true, true}},   {"21", {true, true, true}},  {"3", {}},
-        {"yes", {}},                  {"1 2", {}},
+        {"", {true, false, false}},
+        {"1", {true, true, false}},
+        {"2", {true, false, true}},
+        {"12", {true, true, true}},
+        {"21", {true, true, true}},
+        {"3", {}},
+        {"yes", {}},
+        {"1 2", {}},
     };
     for (const auto& row : rows) {
         folder.Write("Numlet.ini", std::string("[Numlet]\r\nOwnColours=") + row.text + "\r\n");

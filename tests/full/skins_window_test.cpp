@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMainWindow>
-#include <QRadioButton>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -408,6 +408,7 @@ private slots:
         QCOMPARE(f.SettingValue("OwnColours"), QString());
 
         // The font dialog's colour becomes the user's own; the skin's background stays, the text is made readable.
+        w.show();
         f.dialogs.fontAnswers.push_back(retText(w)->font());
         f.dialogs.fontColorAnswers.push_back(QColor(0, 0, 0x80));
         w.Command("mmiFont")->trigger();

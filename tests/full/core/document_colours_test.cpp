@@ -32,8 +32,10 @@ struct TSkin {
 // The skins the program ships, and "none" (the standard look).
 std::vector<TSkin> ShippedSkins() {
     std::vector<TSkin> skins{{"none", ""}};
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NUMLET_SOURCE_DIR) / "assets/skins"))
-        if (entry.path().extension() == ".skn") skins.push_back({entry.path().filename().string(), ReadFile(entry.path())});
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(NUMLET_SOURCE_DIR) / "assets/skins"))
+        if (entry.path().extension() == ".skn")
+            skins.push_back({entry.path().filename().string(), ReadFile(entry.path())});
     return skins;
 }
 
@@ -93,20 +95,23 @@ TEST(DocumentColours, EveryDrawnPairIsReadableInEverySkinAndOnEveryDesktop) {
                 SCOPED_TRACE(skin.name + " / " + desktop.name + " / " + user.name);
                 const TRgbColor background = user.fromDesign ? desktop.base : user.background;
                 const TRgbColor text = user.fromDesign && !user.own.Text ? designText : user.text;
-                const TShownColours shown =
-                    ShownDocumentColours(background, text, OwnOf({user.name, false, background, text, user.own},
-                                                                 desktop.base, designText),
-                                         skinColours, desktop.highlight, desktop.highlightedText);
+                const TShownColours shown = ShownDocumentColours(
+                    background, text, OwnOf({user.name, false, background, text, user.own}, desktop.base, designText),
+                    skinColours, desktop.highlight, desktop.highlightedText);
                 const TDocumentColours c = TDocumentColours::For(shown.Text, shown.Background, shown.Selection);
                 EXPECT_EQ(c.Background, shown.Background);
                 const struct {
                     const char* what;
                     TRgbColor colour;
-                } texts[] = {{"text", c.Text},       {"operator", c.Operator}, {"name", c.Name},
-                             {"constant", c.Constant}, {"comment", c.Comment}};
+                } texts[] = {{"text", c.Text},
+                             {"operator", c.Operator},
+                             {"name", c.Name},
+                             {"constant", c.Constant},
+                             {"comment", c.Comment}};
                 for (const auto& t : texts) {
                     EXPECT_GE(ContrastRatio(t.colour, c.Background), kMinTextContrast) << t.what;
-                    EXPECT_GE(ContrastRatio(t.colour, c.MatchBackground), kMinTextContrast) << t.what << " on found text";
+                    EXPECT_GE(ContrastRatio(t.colour, c.MatchBackground), kMinTextContrast)
+                        << t.what << " on found text";
                 }
                 EXPECT_GE(ContrastRatio(c.Total, c.Background), kMinTextContrast) << "totals";
                 EXPECT_GE(ContrastRatio(shown.SelectedText, shown.Selection), kMinTextContrast) << "selection";
@@ -144,7 +149,9 @@ TEST(DocumentColours, TheSkinFillsInWhatTheUserDidNotChoose) {
         {"both chosen: the user's", {true, true, true}, userBackground, userText},
         // The skin's light text on the user's light background would not read: it is darkened, its hue kept.
         {"background chosen", {true, true, false}, userBackground, ReadableOn(*dark.Text, userBackground)},
-        {"text chosen: lightened on the skin's background", {true, false, true}, *dark.Background,
+        {"text chosen: lightened on the skin's background",
+         {true, false, true},
+         *dark.Background,
          ReadableOn(userText, *dark.Background)},
     };
     for (const auto& row : rows) {
