@@ -60,6 +60,11 @@ TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background,
     return c;
 }
 
+TDocumentColours DocumentColoursOf(const QPalette& palette) {
+    return TDocumentColours::For(ToRgb(palette.color(QPalette::Text)), ToRgb(palette.color(QPalette::Base)),
+                                 ToRgb(palette.color(QPalette::Highlight)));
+}
+
 TSyntaxColours TSyntaxColours::For(const QPalette& palette) {
     return For(palette.color(QPalette::Text), palette.color(QPalette::Base), palette.color(QPalette::Highlight));
 }

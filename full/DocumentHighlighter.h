@@ -10,9 +10,14 @@
 
 #include <optional>
 
+#include "full/core/DocumentColours.h"
+
 class QPlainTextEdit;
 class QTextBlock;
 class QTextDocument;
+
+// Every colour the document is drawn in, from the editor's palette: Text, Base and Highlight.
+TDocumentColours DocumentColoursOf(const QPalette& palette);
 
 // The kinds of text the colours tell apart.
 enum class TSyntaxKind { Number, Operator, Name, Constant, Percent, Bracket, Comment, UnknownName };

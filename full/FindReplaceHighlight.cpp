@@ -5,7 +5,7 @@
 #include "common/gui/BackgroundResult.h"
 #include "common/gui/QtText.h"
 #include "common/gui/SettingsApply.h"
-#include "full/core/DocumentColours.h"
+#include "full/DocumentHighlighter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,9 +64,7 @@ void TFindReplaceHighlight::Schedule() { FResult->Schedule(); }
 bool TFindReplaceHighlight::Pending() const { return FResult->Pending(); }
 
 QColor TFindReplaceHighlight::MatchColor(const QPalette& palette) {
-    return ToQColor(TDocumentColours::For(ToRgb(palette.color(QPalette::Text)), ToRgb(palette.color(QPalette::Base)),
-                                          ToRgb(palette.color(QPalette::Highlight)))
-                        .MatchBackground);
+    return ToQColor(DocumentColoursOf(palette).MatchBackground);
 }
 
 void TFindReplaceHighlight::Compute() {

@@ -16,7 +16,6 @@
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
 #include "full/ShownBlocks.h"
-#include "full/core/DocumentColours.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ constexpr int kPadding = 6;
 
 }  // namespace
 
-QColor TTotalsMargin::TotalColour(const QPalette& palette) {
-    return ToQColor(TDocumentColours::For(ToRgb(palette.color(QPalette::Text)), ToRgb(palette.color(QPalette::Base)),
-                                          ToRgb(palette.color(QPalette::Highlight)))
-                        .Total);
-}
+QColor TTotalsMargin::TotalColour(const QPalette& palette) { return ToQColor(DocumentColoursOf(palette).Total); }
 
 TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope)
     : QWidget(&editor),
