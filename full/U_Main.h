@@ -3,7 +3,7 @@
 // table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate
 // and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu)
 // and U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are
-// classes of their own: TLiveResult, TSkinMenu, TFindReplace.
+// classes of their own: TLiveResult, TSkinMenu, TFindReplace, TDocumentLook.
 #pragma once
 
 #include <QMainWindow>

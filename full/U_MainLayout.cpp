@@ -51,8 +51,8 @@ QFont pixelFont(int pixels, bool bold = false) {
     return font;
 }
 
-// The design colour, or a light one of the same hue when the desktop's palette is dark (settings that hold
-// colours of their own are applied later and win).
+// The design colour, or the nearest of its hue that reads on the palette's background when the desktop's palette
+// is dark (the document's colours are TDocumentLook's from here on).
 void setTextColor(QWidget* widget, const QColor& color, QPalette::ColorRole background = QPalette::Base) {
     QPalette palette = widget->palette();
     const QColor readable = ReadableTextColor(palette, color, background);
