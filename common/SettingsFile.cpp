@@ -159,6 +159,20 @@ constexpr TSettingRow<TSettingsOf<Field>> OptionRow(TSettingKey key, std::string
             [](const S& s) { return std::string(s.*Field ? "1" : "0"); }};
 }
 
+// "1" the background, "2" the font colour; the text "-" (a file without the key) or anything else that is not
+// those digits leaves the choice unknown.
+constexpr TSettingRow<TNumletSettings> OwnColoursRow() {
+    return {TSettingKey::OwnColours, "-",
+            [](TNumletSettings& s, const std::string& t) {
+                s.OwnColours = {};
+                if (t.find_first_not_of("12") != std::string::npos) return;
+                s.OwnColours = {true, t.find('1') != std::string::npos, t.find('2') != std::string::npos};
+            },
+            [](const TNumletSettings& s) {
+                return std::string(s.OwnColours.Background ? "1" : "") + (s.OwnColours.Text ? "2" : "");
+            }};
+}
+
 using K = TSettingKey;
 using N = TNumletSettings;
 using NS = TNumletSSettings;
@@ -179,6 +193,7 @@ constexpr TSettingRow<N> kNumletTable[] = {
     OptionRow<&N::AutoCopy>(K::AutoCopy, "1"),
     OptionRow<&N::ShowTotals>(K::ShowTotals, "1"),
     OptionRow<&N::SyntaxColours>(K::SyntaxColours, "1"),
+    OwnColoursRow(),
 };
 
 constexpr TSettingRow<NS> kNumletSTable[] = {
@@ -225,6 +240,7 @@ std::string_view SettingKeyName(TSettingKey key) {
         case K::KeepHistory: return "KeepHistory";
         case K::ShowTotals: return "ShowTotals";
         case K::SyntaxColours: return "SyntaxColours";
+        case K::OwnColours: return "OwnColours";
     }
     return {};
 }

@@ -9,6 +9,15 @@
 
 #include "common/SettingsConversions.h"
 
+// Which of the document's colours the user chose: those the window keeps whatever the skin. Unknown for a file
+// written before the key existed; the window then takes a stored colour other than the design's for a choice.
+struct TOwnColours {
+    bool Known = false;
+    bool Background = false;
+    bool Text = false;
+    friend bool operator==(const TOwnColours&, const TOwnColours&) = default;
+};
+
 // Design values are those of the windows; a window applies only the keys that a read reports as applied.
 struct TNumletSettings {
     bool Maximized = false;
@@ -26,6 +35,7 @@ struct TNumletSettings {
     bool AutoCopy = true;
     bool ShowTotals = true;     // the running totals beside the lines
     bool SyntaxColours = true;  // the document's syntax colours
+    TOwnColours OwnColours;     // "1" the background, "2" the font colour is the user's own
 };
 
 struct TNumletSSettings {
@@ -69,9 +79,11 @@ enum class TSettingKey {
     FiltrateComma,
     KeepSpace,
     KeepHistory,
-    // Numlet's own additions, written after the keys above; a file without them reads as on.
+    // Numlet's own additions, written after the keys above; a file without them reads as on (OwnColours: as
+    // unknown).
     ShowTotals,
-    SyntaxColours
+    SyntaxColours,
+    OwnColours
 };
 
 // The key's text in the file, "MainFormWindowState".

@@ -10,6 +10,8 @@
 
 #include "common/BracketMatch.h"
 #include "common/ExpressionTokens.h"
+#include "common/gui/SettingsApply.h"
+#include "full/DocumentHighlighter.h"
 
 namespace {
 
@@ -63,8 +65,8 @@ void TBracketMarks::Update() {
         int bracket = caret.position() - 1, partner = bracket >= 0 ? Partner(document, bracket) : -1;
         if (partner < 0) partner = Partner(document, bracket = caret.position());
         if (partner >= 0) {
-            QColor shade = FEditor.palette().color(QPalette::Highlight);
-            shade.setAlpha(70);  // over the editor's own background, readable in every skin
+            // The found-text highlight's colour, on which every colour of the document keeps its contrast.
+            const QColor shade = ToQColor(DocumentColoursOf(FEditor.palette()).MatchBackground);
             for (int at : {bracket, partner}) {
                 QTextEdit::ExtraSelection mark;
                 mark.cursor = QTextCursor(FEditor.document());

@@ -11,18 +11,12 @@
 #include <string_view>
 
 #include "common/ExpressionTokens.h"
+#include "common/gui/SettingsApply.h"
 #include "full/LongLine.h"
 #include "full/ShownBlocks.h"
+#include "full/core/DocumentColours.h"
 
 namespace {
-
-// A colour of the given hue with the lightness of `like`: readable wherever `like` is.
-QColor HueOf(const QColor& like, int hue) {
-    const int lightness = like.lightness();
-    // Very dark or very light font colours have little room for a hue: keep them near their lightness.
-    const int saturation = lightness < 40 || lightness > 215 ? 140 : 170;
-    return QColor::fromHsl(hue, saturation, std::clamp(lightness, 60, 200));
-}
 
 TSyntaxKind KindOf(TTokenKind kind) {
     switch (kind) {
@@ -54,15 +48,25 @@ constexpr int kBlocksAround = 100;
 
 }  // namespace
 
-TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background) {
+TSyntaxColours TSyntaxColours::For(const QColor& text, const QColor& background, const QColor& selection) {
+    const TDocumentColours d = TDocumentColours::For(ToRgb(text), ToRgb(background), ToRgb(selection));
     TSyntaxColours c;
-    c.Number = text;
-    c.Operator = HueOf(text, 160);  // green-blue, apart from the amber of found text
-    c.Name = HueOf(text, 210);      // blue
-    c.Constant = HueOf(text, 280);  // violet
-    c.Comment = BlendColours(text, background, 0.45);
+    c.Number = ToQColor(d.Text);
+    c.Operator = ToQColor(d.Operator);
+    c.Name = ToQColor(d.Name);
+    c.Constant = ToQColor(d.Constant);
+    c.Comment = ToQColor(d.Comment);
     c.Underline = QColor(220, 30, 30);
     return c;
+}
+
+TDocumentColours DocumentColoursOf(const QPalette& palette) {
+    return TDocumentColours::For(ToRgb(palette.color(QPalette::Text)), ToRgb(palette.color(QPalette::Base)),
+                                 ToRgb(palette.color(QPalette::Highlight)));
+}
+
+TSyntaxColours TSyntaxColours::For(const QPalette& palette) {
+    return For(palette.color(QPalette::Text), palette.color(QPalette::Base), palette.color(QPalette::Highlight));
 }
 
 TDocumentHighlighter::TDocumentHighlighter(QPlainTextEdit& editor)
@@ -85,9 +89,9 @@ void TDocumentHighlighter::Recolour() {
 }
 
 void TDocumentHighlighter::UpdateColours() {
-    const QPalette palette = FEditor.palette();
-    const TSyntaxColours colours = TSyntaxColours::For(palette.color(QPalette::Text), palette.color(QPalette::Base));
-    if (colours.Number == FColours.Number && colours.Comment == FColours.Comment && colours.Name == FColours.Name)
+    const TSyntaxColours colours = TSyntaxColours::For(FEditor.palette());
+    if (colours.Number == FColours.Number && colours.Comment == FColours.Comment && colours.Name == FColours.Name &&
+        colours.Operator == FColours.Operator && colours.Constant == FColours.Constant)
         return;
     FColours = colours;
     if (FEnabled) Recolour();
@@ -169,10 +173,4 @@ std::optional<TSyntaxKind> TDocumentHighlighter::KindAt(const QString& line, int
         if (position >= static_cast<int>(token.start) && position < static_cast<int>(token.start + token.length))
             return KindOf(token.kind);
     return std::nullopt;
-}
-
-QColor BlendColours(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(static_cast<float>(from.redF() * (1 - share) + to.redF() * share),
-                            static_cast<float>(from.greenF() * (1 - share) + to.greenF() * share),
-                            static_cast<float>(from.blueF() * (1 - share) + to.blueF() * share));
 }

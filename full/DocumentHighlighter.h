@@ -5,27 +5,32 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QTextCharFormat>
 
 #include <optional>
+
+#include "full/core/DocumentColours.h"
 
 class QPlainTextEdit;
 class QTextBlock;
 class QTextDocument;
 
+// Every colour the document is drawn in, from the editor's palette: Text, Base and Highlight.
+TDocumentColours DocumentColoursOf(const QPalette& palette);
+
 // The kinds of text the colours tell apart.
 enum class TSyntaxKind { Number, Operator, Name, Constant, Percent, Bracket, Comment, UnknownName };
 
-// The colours of the kinds, worked out from the editor's font and background colours, so that every skin and a
-// dark palette stay readable: hues keep the font colour's lightness, the comment lies between font and
-// background.
+// The colours of the kinds, worked out from the editor's font, background and selection colours
+// (TDocumentColours), so that every skin, a dark palette and the user's own colours stay readable, also under
+// the found-text highlight: hues keep the font colour's lightness, the comment lies between font and background.
 struct TSyntaxColours {
     QColor Number, Operator, Name, Constant, Comment, Underline;
-    static TSyntaxColours For(const QColor& text, const QColor& background);
+    static TSyntaxColours For(const QColor& text, const QColor& background, const QColor& selection);
+    // With the editor's palette: Text, Base and Highlight.
+    static TSyntaxColours For(const QPalette& palette);
 };
-
-// `from` moved `share` of the way towards `to`: a muted colour between a font and its background.
-QColor BlendColours(const QColor& from, const QColor& to, double share);
 
 // The colours are the lines' layout formats, set block by block as the text changes and as blocks come into
 // view; a line longer than kLongLine stays plain.

@@ -4,6 +4,8 @@
 
 #include "common/gui/BackgroundResult.h"
 #include "common/gui/QtText.h"
+#include "common/gui/SettingsApply.h"
+#include "full/DocumentHighlighter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,7 +63,9 @@ void TFindReplaceHighlight::Schedule() { FResult->Schedule(); }
 
 bool TFindReplaceHighlight::Pending() const { return FResult->Pending(); }
 
-QColor TFindReplaceHighlight::MatchColor() { return QColor(255, 200, 0, 110); }
+QColor TFindReplaceHighlight::MatchColor(const QPalette& palette) {
+    return ToQColor(DocumentColoursOf(palette).MatchBackground);
+}
 
 void TFindReplaceHighlight::Compute() {
     if (!FActive) return;
@@ -91,7 +95,7 @@ bool TFindReplaceHighlight::eventFilter(QObject* watched, QEvent* event) {
 void TFindReplaceHighlight::Paint(const QRect& area) {
     QPainter painter(FDocument.viewport());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(MatchColor());
+    painter.setBrush(MatchColor(FDocument.palette()));
     QTextCursor at(FDocument.document());
     const auto rectAt = [&](int position) {
         at.setPosition(position);

@@ -4,7 +4,9 @@
 // for it), and only those in view are painted.
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include "full/core/TextSearch.h"
@@ -37,8 +39,9 @@ public:
     // The occurrences as [start, end) in the document's positions (UTF-16 units), ascending.
     const std::vector<std::pair<int, int>>& Matches() const { return FMatches; }
 
-    // The background under an occurrence: light over a light base, and still readable over a dark one.
-    static QColor MatchColor();
+    // The background under an occurrence: the palette's selection colour blended into its base, so that the
+    // document's colours keep their contrast on it (TDocumentColours).
+    static QColor MatchColor(const QPalette& palette);
 
 signals:
     // The number of occurrences, after each working-out.

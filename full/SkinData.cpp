@@ -2,6 +2,7 @@
 #include "full/SkinData.h"
 
 #include "common/FileBytes.h"
+#include "common/TextHelpers.h"
 #include "full/core/StyleSheetCheck.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -27,6 +29,16 @@ std::string FolderOf(const std::string& path) {
 std::string RealPath(const std::string& path) {
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// The name's ending (".svg"), by which the library picks the reader of a picture; letters and digits only, so the
+// copy's name needs no quoting in the sheet.
+QString PictureEnding(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.size() - dot > 6) return {};
+    for (std::size_t i = dot + 1; i < path.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(path[i]))) return {};
+    return QString::fromStdString(AsciiLower(path.substr(dot)));
 }
 
 [[noreturn]] void Refuse(const QString& shownPath, const TStyleSheetUrl& url, const std::string& reason) {
@@ -61,7 +73,7 @@ std::string WithPrivateImages(const std::string& sheet, const std::vector<TStyle
             if (ReadFileBytes(real, bytes, error, kMaxSkinImageBytes) != TReadOutcome::Read)
                 Refuse(shownPath, url, error);
             if (QImage::fromData(QByteArray::fromStdString(bytes)).isNull()) Refuse(shownPath, url, "不是图片");
-            const QString copyPath = images.filePath(QString::number(copies.size()));
+            const QString copyPath = images.filePath(QString::number(copies.size()) + PictureEnding(real));
             QFile file(copyPath);
             if (!file.open(QIODevice::WriteOnly) ||
                 file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
@@ -101,6 +113,7 @@ void TSkinData::SetSkinFile(const QByteArray& localPath, const QByteArray& skinF
         bytes = WithPrivateImages(bytes, urls, FolderOf(path), folder, shownPath, *images);
     }
     FSkinFile = shownPath;
+    FDocumentColours = SkinDocumentColours(bytes);
     FStyleSheet = QString::fromUtf8(bytes);
     FImages = std::move(images);  // the copies of the sheet applied before are no longer named
     if (FActive) Apply();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/Exception.h"
+#include "full/core/SkinDocumentColours.h"
 
 class QTemporaryDir;
 
@@ -35,6 +36,9 @@ public:
     void SetSkinFile(const QByteArray& localPath, const QByteArray& skinFolder = {});
     void SetSkinFile(const QString& path);
 
+    // The document colours the skin file brings (none for a sheet without them).
+    const TSkinDocumentColours& DocumentColours() const { return FDocumentColours; }
+
     bool Active() const { return FActive; }
     // True: the windows take the skin file's look; false: the standard look.
     void SetActive(bool active);
@@ -44,6 +48,7 @@ private:
 
     QString FSkinFile;
     QString FStyleSheet;
+    TSkinDocumentColours FDocumentColours;
     std::unique_ptr<QTemporaryDir> FImages;  // the copies of the images the applied sheet names
     bool FActive = false;
 };

@@ -66,6 +66,7 @@ void TSkinMenu::SkinMenuItemClick(QAction* item) {
         if (other->text().left(2) != name.left(2)) other->setChecked(false);
     item->setChecked(true);
     FCurrentSkin = item->text().left(2).trimmed();
+    emit skinApplied();
 }
 
 void TSkinMenu::ClickItemsWithKey(const QString& key) {

@@ -34,6 +34,12 @@ public:
 
     // The key of the skin in force ("深色"): the stored key at start-up, then that of each skin chosen.
     const QString& CurrentSkin() const { return FCurrentSkin; }
+    // The document colours of the skin in force; none before a skin is applied.
+    const TSkinDocumentColours& DocumentColours() const { return FSkinData.DocumentColours(); }
+
+signals:
+    // A skin was applied: its document colours are there to be taken.
+    void skinApplied();
 
 private:
     QMenu& FMenu;

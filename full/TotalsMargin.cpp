@@ -11,6 +11,7 @@
 #include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
 #include "common/gui/BackgroundResult.h"
+#include "common/gui/SettingsApply.h"
 #include "engine/KelParser10.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
@@ -22,11 +23,9 @@ namespace {
 constexpr int kLinesAround = 200;
 constexpr int kPadding = 6;
 
-QColor Muted(const QPalette& palette) {
-    return BlendColours(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.4);
-}
-
 }  // namespace
+
+QColor TTotalsMargin::TotalColour(const QPalette& palette) { return ToQColor(DocumentColoursOf(palette).Total); }
 
 TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeReader scope)
     : QWidget(&editor),
@@ -140,7 +139,7 @@ void TTotalsMargin::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FEditor.palette().color(QPalette::Base));
     painter.setFont(FEditor.font());
-    painter.setPen(Muted(FEditor.palette()));
+    painter.setPen(TotalColour(FEditor.palette()));
     if (!FError.isEmpty()) {
         const int lineHeight = FEditor.fontMetrics().height();
         painter.drawText(QRect(0, 0, width() - kPadding, lineHeight), Qt::AlignRight | Qt::AlignVCenter, FError);

@@ -55,6 +55,9 @@ public:
     // of the totals; "" when they are in.
     const QString& Error() const { return FError; }
 
+    // The totals' colour on the editor's palette: a hue of their own, readable on the background.
+    static QColor TotalColour(const QPalette& palette);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,7 @@
 // table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate
 // and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu)
 // and U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are
-// classes of their own: TLiveResult, TSkinMenu, TFindReplace.
+// classes of their own: TLiveResult, TSkinMenu, TFindReplace, TDocumentLook.
 #pragma once
 
 #include <QMainWindow>
@@ -36,6 +36,7 @@ class TClickLabel;
 class TDialogs;
 class TDocumentEdit;
 class TDocumentHighlighter;
+class TDocumentLook;
 class TTotalsMargin;
 class TFindReplace;
 class TInputRevision;
@@ -225,6 +226,7 @@ private:
     TFindReplace* FFindReplace = nullptr;          // the find and replace dialogs (FindReplace.cpp)
     TTotalsMargin* FTotals = nullptr;              // the running totals beside the lines (TotalsMargin.cpp)
     TDocumentHighlighter* FHighlighter = nullptr;  // the syntax colours (DocumentHighlighter.cpp)
+    std::unique_ptr<TDocumentLook> FDocumentLook;  // the document's own, skin and design colours
     QWidget* FLastEditBox = nullptr;               // retText or edtResult, whichever had the focus last
     // The receiver of the Edit menu's notifications; it goes with the window's fields, before the controls, so
     // no notification of the window's teardown reaches them.

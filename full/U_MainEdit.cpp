@@ -7,6 +7,7 @@
 #include "common/gui/Clipboard.h"
 #include "common/gui/Dialogs.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentLook.h"
 #include "full/FindReplace.h"
 
 #include <QApplication>
@@ -147,23 +148,22 @@ void TfrmMain::mmiPasteClick() {
     if (target == edtResult) edtResult->insert(ReadClipboard());
 }
 
-// The document's font with its colour: name, size, style and colour.
+// The document's font with its colour: name, size, style and colour. The dialogs open with the colours shown; a
+// colour changed there becomes the user's own, which no skin replaces.
 void TfrmMain::mmiFontClick() {
     QFont font = retText->font();
-    QPalette palette = retText->palette();
-    QColor color = palette.color(QPalette::Text);
+    const QColor shown = FDocumentLook->ShownText();
+    QColor color = shown;
     if (!FDialogs.chooseFontAndColor(this, font, color)) return;
     retText->setFont(font);
-    palette.setColor(QPalette::Text, color);
-    retText->setPalette(palette);
+    if (color != shown) FDocumentLook->SetOwnText(color);
 }
 
 void TfrmMain::mmiBgColorClick() {
-    QPalette palette = retText->palette();
-    QColor color = palette.color(QPalette::Base);
+    const QColor shown = FDocumentLook->ShownBackground();
+    QColor color = shown;
     if (!FDialogs.chooseColor(this, color)) return;
-    palette.setColor(QPalette::Base, color);
-    retText->setPalette(palette);
+    if (color != shown) FDocumentLook->SetOwnBackground(color);
 }
 
 void TfrmMain::mmiFindClick() { FFindReplace->OpenFind(); }

@@ -13,6 +13,7 @@
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentHighlighter.h"
+#include "full/DocumentLook.h"
 #include "full/DocumentScope.h"
 #include "full/FindReplace.h"
 #include "full/LiveResult.h"
@@ -50,11 +51,11 @@ QFont pixelFont(int pixels, bool bold = false) {
     return font;
 }
 
-// The design colour, or a light one of the same hue when the desktop's palette is dark (settings that hold
-// colours of their own are applied later and win).
-void setTextColor(QWidget* widget, const QColor& color) {
+// The design colour, or the nearest of its hue that reads on the palette's background when the desktop's palette
+// is dark (the document's colours are TDocumentLook's from here on).
+void setTextColor(QWidget* widget, const QColor& color, QPalette::ColorRole background = QPalette::Base) {
     QPalette palette = widget->palette();
-    const QColor readable = ReadableTextColor(palette, color);
+    const QColor readable = ReadableTextColor(palette, color, background);
     palette.setColor(QPalette::WindowText, readable);
     palette.setColor(QPalette::Text, readable);
     widget->setPalette(palette);
@@ -100,6 +101,7 @@ void TfrmMain::FormCreate() {
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
     SetUpEditCommands();
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
+    connect(FSkinMenu, &TSkinMenu::skinApplied, this, [this] { FDocumentLook->SetSkin(FSkinMenu->DocumentColours()); });
     FSkinMenu->BuildSkinMenu(FProgramFolder);
     // A failing step (a command-line document that cannot be read) is reported and ends the creation
     // steps there: the window still opens, without the later steps.
@@ -234,6 +236,7 @@ void TfrmMain::BuildControls() {
     editorFont.setBold(true);
     retText->setFont(editorFont);
     setTextColor(retText, QColor(0, 0, 128));
+    FDocumentLook = std::make_unique<TDocumentLook>(*retText);
     clientLayout->addWidget(retText, 1);
 
     pnlBottom = new QWidget(client);
@@ -250,10 +253,10 @@ void TfrmMain::BuildControls() {
     leftLayout->setContentsMargins(8, 4, 4, 4);
     pnlCalcTypeLabel = new QLabel(QStringLiteral("[全文]"), leftArea);
     pnlCalcTypeLabel->setObjectName(QStringLiteral("pnlCalcTypeLabel"));
-    setTextColor(pnlCalcTypeLabel, QColor(187, 0, 0));
+    setTextColor(pnlCalcTypeLabel, QColor(187, 0, 0), QPalette::Window);
     pnlRowColumnLabel = new QLabel(QStringLiteral("行:1  列:1"), leftArea);
     pnlRowColumnLabel->setObjectName(QStringLiteral("pnlRowColumnLabel"));
-    setTextColor(pnlRowColumnLabel, Qt::black);
+    setTextColor(pnlRowColumnLabel, Qt::black, QPalette::Window);
     leftLayout->addWidget(pnlCalcTypeLabel);
     leftLayout->addWidget(pnlRowColumnLabel);
     bottomLayout->addWidget(leftArea);

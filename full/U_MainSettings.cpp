@@ -5,6 +5,7 @@
 #include "common/gui/Dialogs.h"
 #include "common/gui/SettingsApply.h"
 #include "full/DocumentEdit.h"
+#include "full/DocumentLook.h"
 #include "full/SkinMenu.h"
 
 #include <QCheckBox>
@@ -23,10 +24,11 @@ void TfrmMain::LoadSettings() {
 
     ApplyStoredPlacement(*this, read);
 
-    QPalette palette = retText->palette();
-    if (read.Applied(TSettingKey::BgColor)) palette.setColor(QPalette::Base, ToQColor(s.BgColor));
-    if (read.Applied(TSettingKey::FontColor)) palette.setColor(QPalette::Text, ToQColor(s.FontColor));
-    retText->setPalette(palette);
+    // Which colours are the user's is the last key; a read that stops before it leaves that unknown.
+    FDocumentLook->SetStored(
+        read.Applied(TSettingKey::BgColor) ? ToQColor(s.BgColor) : FDocumentLook->StoredBackground(),
+        read.Applied(TSettingKey::FontColor) ? ToQColor(s.FontColor) : FDocumentLook->StoredText(),
+        read.Applied(TSettingKey::OwnColours) ? s.OwnColours : TOwnColours{});
 
     retText->setFont(ApplyStoredFont(retText->font(), read));
 
@@ -44,8 +46,9 @@ void TfrmMain::LoadSettings() {
 
 void TfrmMain::SaveSettings() {
     TNumletSettings s;
-    CollectCommonSettings(s, *this, retText->palette().color(QPalette::Base), retText->palette().color(QPalette::Text),
-                          retText->font());
+    // The colours as the user (or the design) left them: a skin's and the readable adjustment are not stored.
+    CollectCommonSettings(s, *this, FDocumentLook->StoredBackground(), FDocumentLook->StoredText(), retText->font());
+    s.OwnColours = FDocumentLook->Own();
     const QRect normal = s.Maximized ? normalGeometry() : geometry();
     s.Width = WidthToStore(normal.width());
     s.Height = HeightToStore(normal.height());

@@ -2,6 +2,8 @@
 // format, the way a one-line edit can colour part of its text.
 #include "simple/ExpressionAssist.h"
 
+#include "common/gui/DarkPalette.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -108,8 +110,9 @@ void TExpressionAssist::MarkBrackets() {
     QList<QInputMethodEvent::Attribute> marks;
     if (partner >= 0) {
         QTextCharFormat format;
-        format.setBackground(FField.palette().color(QPalette::Highlight).lighter(170));
-        format.setForeground(FField.palette().color(QPalette::Text));
+        const QColor shade = FField.palette().color(QPalette::Highlight).lighter(170);
+        format.setBackground(shade);
+        format.setForeground(ReadableText(FField.palette().color(QPalette::Text), shade));
         for (int at : {bracket, partner})
             marks << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, at - caret, 1, format);
     }

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "common/gui/DarkPalette.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -234,7 +236,8 @@ QAction* TfrmMain::Command(std::string_view name) const {
 void TfrmMain::SetHistoryColors(const QColor& background, const QColor& text) {
     FHistoryBgColor = background;
     FHistoryFontColor = text;
-    SetTextColor(memHistory, text, background);
+    // The colours are kept as chosen; the history is drawn in a font colour that reads on its background.
+    SetTextColor(memHistory, ReadableText(text, background), background);
 }
 
 }  // namespace numlets

@@ -1,13 +1,15 @@
 // PaletteIsDark and ReadableTextColor.
 #include "common/gui/DarkPalette.h"
 
-#include <algorithm>
+#include "common/Contrast.h"
+#include "common/gui/SettingsApply.h"
 
-bool PaletteIsDark(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+bool PaletteIsDark(const QPalette& palette) { return IsDarkBackground(ToRgb(palette.color(QPalette::Base))); }
 
-QColor ReadableTextColor(const QPalette& palette, const QColor& designColor) {
-    if (!PaletteIsDark(palette)) return designColor;
-    // Keep the hue (navy stays blue, dark red stays red) and lift it well above a dark background.
-    const QColor hsl = designColor.toHsl();
-    return QColor::fromHsl(hsl.hslHue(), std::min(hsl.hslSaturation(), 200), 190);
+QColor ReadableTextColor(const QPalette& palette, const QColor& designColor, QPalette::ColorRole background) {
+    return ReadableText(designColor, palette.color(background));
+}
+
+QColor ReadableText(const QColor& text, const QColor& background) {
+    return ToQColor(ReadableOn(ToRgb(text), ToRgb(background)));
 }

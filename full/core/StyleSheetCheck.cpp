@@ -58,7 +58,8 @@ bool IsPropertyChar(char c) {
 
 class TScanner {
 public:
-    explicit TScanner(std::string_view text) : FText(text) {}
+    explicit TScanner(std::string_view text, std::vector<TStyleSheetRule>* rules = nullptr)
+        : FText(text), FRules(rules) {}
 
     std::optional<TStyleSheetError> Run() {
         while (true) {
@@ -149,6 +150,7 @@ private:
             return false;
         }
         if (!SelectorListOk(selector, selectorLine)) return false;
+        if (FRules) FRules->push_back({std::string(TrimControlsAndSpaces(selector)), {}});
         const int openLine = FLine;
         ++FPos;  // "{"
         while (true) {
@@ -210,11 +212,15 @@ private:
         ++FPos;
         int depth = 0;
         bool hasValue = false;
+        std::string value;
+        std::size_t from = FPos;  // the value's text since the last comment
         while (!AtEnd()) {
             const char c = Peek();
             if ((c == ';' || c == '}') && depth == 0) break;
             if (AtComment()) {
+                value.append(FText.substr(from, FPos - from)).append(" ");
                 if (!SkipComment()) return false;
+                from = FPos;
                 continue;
             }
             if (c == '{') {
@@ -253,10 +259,15 @@ private:
             Fault("属性 " + name + " 没有值");
             return false;
         }
+        if (FRules) {
+            value.append(FText.substr(from, FPos - from));
+            FRules->back().Declarations.emplace_back(AsciiLower(name), std::string(TrimControlsAndSpaces(value)));
+        }
         return true;
     }
 
     std::string_view FText;
+    std::vector<TStyleSheetRule>* FRules;
     std::size_t FPos = 0;
     int FLine = 1;
     std::optional<TStyleSheetError> FFault;
@@ -271,6 +282,13 @@ std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text) {
     std::string reason;
     if (const int line = FirstStrayByteLine(text, reason)) return TStyleSheetError{line, reason};
     return TScanner(text).Run();
+}
+
+std::vector<TStyleSheetRule> StyleSheetRules(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<TStyleSheetRule> rules;
+    if (TScanner(text, &rules).Run()) rules.clear();
+    return rules;
 }
 
 namespace {

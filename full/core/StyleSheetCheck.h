@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TStyleSheetError {
@@ -18,6 +19,16 @@ struct TStyleSheetError {
 
 // nullopt when `text` is a well-formed style sheet (an empty one included).
 std::optional<TStyleSheetError> CheckStyleSheet(std::string_view text);
+
+// One rule of a style sheet: its selector text and its declarations (property in lower case, value), both with
+// comments taken out and blanks trimmed.
+struct TStyleSheetRule {
+    std::string Selector;
+    std::vector<std::pair<std::string, std::string>> Declarations;
+};
+
+// The rules of a sheet that CheckStyleSheet accepts, in text order; none for one it refuses.
+std::vector<TStyleSheetRule> StyleSheetRules(std::string_view text);
 
 // A url(...) of a style sheet: where it stands in the text (from "url" to its ")") and the file it names.
 struct TStyleSheetUrl {

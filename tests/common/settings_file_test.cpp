@@ -42,7 +42,7 @@ TEST(SettingsTable, KeyNamesInFileOrder) {
                                              "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
                                              "FontStyle", "FormSkin", "Decimals", "AutoCopy",
                                              // the program's own, after the specified keys
-                                             "ShowTotals", "SyntaxColours"}));
+                                             "ShowTotals", "SyntaxColours", "OwnColours"}));
     EXPECT_EQ(NamesOf(NumletSSettingsTable()),
               (std::vector<std::string_view>{"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth",
                                              "MainFormHeight", "BgColor", "FontColor", "FontSize", "FontName",
@@ -55,7 +55,8 @@ TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
     EXPECT_EQ(folder.Read("Numlet.ini"),
               "[Numlet]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=0\r\nMainFormTop=0\r\nMainFormWidth=770\r\n"
               "MainFormHeight=588\r\nBgColor=FFFFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n");
+              "FontStyle=1\r\nFormSkin=\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n"
+              "OwnColours=\r\n");
     ASSERT_EQ(WriteNumletSSettings(simple, TNumletSSettings{}), "");
     EXPECT_EQ(
         folder.Read("NumletS.ini"),
@@ -63,6 +64,36 @@ TEST_F(SettingsFileTest, DesignValuesAreWrittenByteForByte) {
         "MainFormHeight=640\r\nBgColor=FFFFFF\r\nFontColor=800000\r\nFontSize=8\r\nFontName=MS Sans Serif\r\n"
         "FontStyle=\r\nDecimals=2\r\nClearInputAndResult=0\r\nAutoAdd=1\r\nAutoCopy=1\r\nFiltrateComma=0\r\n"
         "KeepSpace=0\r\nKeepHistory=0\r\n");
+}
+
+// Which document colours are the user's: written as digits, read back; anything else leaves it unknown.
+TEST_F(SettingsFileTest, OwnColoursRoundTripAndUnknownForOtherTexts) {
+    const struct {
+        const char* text;
+        TOwnColours own;
+    } rows[] = {
+        {"", {true, false, false}},
+        {"1", {true, true, false}},
+        {"2", {true, false, true}},
+        {"12", {true, true, true}},
+        {"21", {true, true, true}},
+        {"3", {}},
+        {"yes", {}},
+        {"1 2", {}},
+    };
+    for (const auto& row : rows) {
+        folder.Write("Numlet.ini", std::string("[Numlet]\r\nOwnColours=") + row.text + "\r\n");
+        const auto read = ReadNumletSettings(full);
+        ASSERT_TRUE(read.Ok()) << row.text;
+        EXPECT_EQ(read.Values.OwnColours, row.own) << row.text;
+    }
+    for (const TOwnColours own : {TOwnColours{true, false, false}, TOwnColours{true, true, false},
+                                  TOwnColours{true, false, true}, TOwnColours{true, true, true}}) {
+        TNumletSettings s;
+        s.OwnColours = own;
+        ASSERT_EQ(WriteNumletSettings(full, s), "");
+        EXPECT_EQ(ReadNumletSettings(full).Values.OwnColours, own);
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFileReadsNothing) {
@@ -83,10 +114,12 @@ TEST_F(SettingsFileTest, SectionOnlyGivesEveryKeyDefault) {
     folder.Write("Numlet.ini", "[Numlet]\r\n");
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok()) << read.Error;
-    // The 13 specified keys, then the two of the program's own, which a file without them reads as on.
-    EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, 15));
+    // The 13 specified keys, then the program's own, which a file without them reads as on (the choice of
+    // colours as unknown).
+    EXPECT_EQ(read.AppliedKeys, KeysOf(NumletSettingsTable(), 0, 16));
     EXPECT_TRUE(read.Values.ShowTotals);
     EXPECT_TRUE(read.Values.SyntaxColours);
+    EXPECT_FALSE(read.Values.OwnColours.Known);
     const auto& s = read.Values;
     EXPECT_FALSE(s.Maximized);
     EXPECT_EQ(s.Left, 10);
@@ -233,7 +266,8 @@ TEST_F(SettingsFileTest, WritesEveryKeyInOrder) {
     EXPECT_EQ(folder.Read("Numlet.ini"),
               "[Numlet]\r\nMainFormWindowState=wsNormal\r\nMainFormLeft=0\r\nMainFormTop=0\r\nMainFormWidth=772\r\n"
               "MainFormHeight=583\r\nBgColor=E7EFFF\r\nFontColor=000080\r\nFontSize=14\r\nFontName=MS Sans Serif\r\n"
-              "FontStyle=13\r\nFormSkin=01\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n");
+              "FontStyle=13\r\nFormSkin=01\r\nDecimals=3\r\nAutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n"
+              "OwnColours=\r\n");
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(read.Values.Width, 772);
@@ -268,7 +302,8 @@ TEST_F(SettingsFileTest, MaximisedKeepsTheEarlierPlacementAndOtherLines) {
     std::string text = folder.Read("Numlet.ini");
     EXPECT_EQ(text.substr(0, text.find("MainFormWindowState")),
               "; kept\r\n[Other]\r\nA=1\r\n\r\n[numlet]\r\nMainFormWidth=900\r\nMainFormLeft=33\r\nExtra=x\r\n");
-    EXPECT_NE(text.find("AutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\n\r\n[Last]\r\nB=2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("AutoCopy=1\r\nShowTotals=1\r\nSyntaxColours=1\r\nOwnColours=\r\n\r\n[Last]\r\nB=2\r\n"),
+              std::string::npos);
     auto read = ReadNumletSettings(full);
     ASSERT_TRUE(read.Ok());
     EXPECT_TRUE(read.Values.Maximized);

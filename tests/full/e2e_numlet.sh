@@ -130,7 +130,7 @@ close_numlet
 ini="$work/Numlet.ini"
 [ -f "$ini" ] || fail "Numlet.ini was not written"
 keys=$(LC_ALL=C tr -d '\r' <"$ini" | LC_ALL=C sed -n 's/^\([A-Za-z]*\)=.*/\1/p' | tr '\n' ' ')
-expected="MainFormWindowState MainFormLeft MainFormTop MainFormWidth MainFormHeight BgColor FontColor FontSize FontName FontStyle FormSkin Decimals AutoCopy ShowTotals SyntaxColours "
+expected="MainFormWindowState MainFormLeft MainFormTop MainFormWidth MainFormHeight BgColor FontColor FontSize FontName FontStyle FormSkin Decimals AutoCopy ShowTotals SyntaxColours OwnColours "
 [ "$keys" = "$expected" ] || fail "Numlet.ini keys are '$keys'"
 grep -q '^\[Numlet\]' "$ini" || fail "Numlet.ini has no [Numlet] section"
 [ "$(form_skin)" = "蓝色" ] || fail "FormSkin is '$(form_skin)', expected 蓝色"
@@ -140,4 +140,4 @@ start_numlet
 wait_for_menu_bar 2F5E9E "second start"
 close_numlet
 [ "$(form_skin)" = "蓝色" ] || fail "FormSkin after the second run is '$(form_skin)'"
-echo "e2e_numlet: splash painted, result 6318.000, Numlet.ini with its 15 keys, skin 蓝色 chosen and applied again at the next start"
+echo "e2e_numlet: splash painted, result 6318.000, Numlet.ini with its 16 keys, skin 蓝色 chosen and applied again at the next start"

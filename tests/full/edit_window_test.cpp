@@ -7,6 +7,7 @@
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
+#include "full/SkinData.h"
 #include "full/core/TextSearch.h"
 
 #include <QAction>
@@ -644,10 +645,10 @@ private slots:
     void occurrencesAreHighlightedAndCounted() {
         QFETCH(bool, dark);
         QFETCH(QString, skin);
+        TSkinData skinData;
         if (!skin.isEmpty()) {
-            QFile file(skin);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+            skinData.SetSkinFile(skin);
+            skinData.SetActive(true);
         }
         const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         {
@@ -669,7 +670,8 @@ private slots:
             QVERIFY(highlight);
             QCOMPARE(highlight->Matches(), (std::vector<std::pair<int, int>>{{0, 2}, {6, 8}, {9, 11}, {13, 15}}));
 
-            // The first occurrence's background carries the highlight, the text beside it does not.
+            // The first occurrence's background carries the highlight (the palette's selection colour blended into
+            // the background), the text beside it does not.
             const QImage image = retText(w)->viewport()->grab().toImage();
             QTextCursor at(retText(w)->document());
             at.setPosition(0);
@@ -677,13 +679,13 @@ private slots:
             at.setPosition(2);
             const QRect afterIt = retText(w)->cursorRect(at);
             const QColor base = retText(w)->palette().color(QPalette::Base);
+            const QColor marked = TFindReplaceHighlight::MatchColor(retText(w)->palette());
+            QVERIFY(marked != base);
             auto highlighted = [&](int left, int right) {
                 int count = 0;
                 for (int x = left; x < right; ++x)
-                    for (int y = first.top(); y <= first.bottom(); ++y) {
-                        const QColor c = image.pixelColor(x, y);
-                        if (c.red() > c.blue() + 40 && c.green() > c.blue() + 20 && c != base) ++count;
-                    }
+                    for (int y = first.top(); y <= first.bottom(); ++y)
+                        if (image.pixelColor(x, y) == marked) ++count;
                 return count;
             };
             QVERIFY2(highlighted(first.left() + 1, afterIt.left()) > 10, dark ? "dark" : "light");

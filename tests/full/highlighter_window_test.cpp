@@ -2,6 +2,8 @@
 // palette, and the switch.
 #include "full/DocumentHighlighter.h"
 
+#include "common/Contrast.h"
+#include "common/gui/SettingsApply.h"
 #include "full/DocumentEdit.h"
 #include "full/LongLine.h"
 
@@ -54,25 +56,29 @@ private slots:
         QCOMPARE(found ? int(*found) : -1, kind);
     }
 
-    // Every colour stays readable on its background; the comment is muted, between font and background.
+    // Every colour reads on its background (4.5:1); the comment is muted, between font and background; a font
+    // colour that does not read (navy after a dark background colour) is drawn in a readable one of its hue.
     void coloursFollowTheEditorsColours_data() {
         QTest::addColumn<QColor>("text");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("design: navy on white") << QColor(0, 0, 128) << QColor(Qt::white);
-        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white);
-        QTest::newRow("dark palette") << QColor(230, 230, 230) << QColor(30, 30, 30);
-        QTest::newRow("high contrast") << QColor(Qt::yellow) << QColor(Qt::black);
+        QTest::addColumn<bool>("readable");  // the font colour reads as it is
+        QTest::newRow("design: navy on white") << QColor(0, 0, 128) << QColor(Qt::white) << true;
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << true;
+        QTest::newRow("dark palette") << QColor(230, 230, 230) << QColor(30, 30, 30) << true;
+        QTest::newRow("high contrast") << QColor(Qt::yellow) << QColor(Qt::black) << true;
+        QTest::newRow("navy after a dark background") << QColor(0, 0, 128) << QColor(0x1E, 0x22, 0x28) << false;
     }
     void coloursFollowTheEditorsColours() {
         QFETCH(QColor, text);
         QFETCH(QColor, background);
-        const TSyntaxColours c = TSyntaxColours::For(text, background);
-        QCOMPARE(c.Number, text);
-        for (const QColor& colour : {c.Number, c.Operator, c.Name, c.Constant})
-            QVERIFY2(std::abs(colour.lightness() - background.lightness()) >= 60, qPrintable(colour.name()));
+        QFETCH(bool, readable);
+        const TSyntaxColours c = TSyntaxColours::For(text, background, QPalette().color(QPalette::Highlight));
+        if (readable) QCOMPARE(c.Number, text);
+        QCOMPARE(c.Number.hslHue(), text.hslHue());
+        for (const QColor& colour : {c.Number, c.Operator, c.Name, c.Constant, c.Comment})
+            QVERIFY2(ContrastRatio(ToRgb(colour), ToRgb(background)) >= kMinTextContrast, qPrintable(colour.name()));
         const int muted = std::abs(c.Comment.lightness() - background.lightness());
-        QVERIFY(muted >= 40);
-        QVERIFY(muted < std::abs(text.lightness() - background.lightness()));
+        QVERIFY(muted < std::abs(c.Number.lightness() - background.lightness()));
     }
 
     void theEditorShowsTheColoursAndKeepsItsFont() {
@@ -266,7 +272,8 @@ private slots:
         palette.setColor(QPalette::Text, QColor(230, 230, 230));
         palette.setColor(QPalette::Base, QColor(30, 30, 30));
         editor.setPalette(palette);
-        const QColor expected = TSyntaxColours::For(QColor(230, 230, 230), QColor(30, 30, 30)).Comment;
+        const QColor expected = TSyntaxColours::For(editor.palette()).Comment;
+        QVERIFY(TSyntaxColours::For(QPalette()).Comment != expected);  // the light palette's differs
         bool found = false;
         for (const QTextLayout::FormatRange& range : Formats(editor))
             if (range.start == 2) found = range.format.foreground().color() == expected;

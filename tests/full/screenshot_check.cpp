@@ -1,8 +1,11 @@
 // Checks a screenshot of Numlet's main window for what a user must see: running totals at the editor's right edge,
-// in the muted colour, on at least the given number of lines, and the document in more than one text colour.
-// Usage: screenshot_check SHOT.png MIN_TOTALS
+// readable, on at least the given number of lines, and the document in more than one text colour.
+// Usage: screenshot_check SHOT.png MIN_TOTALS [dark]
+// With "dark", the editor's background must also be dark and its text readable on it (a dark skin's document).
 // It compares no stored picture: it finds the editor as the largest area of one colour (the document's
 // background, which the totals margin shares) and reads the ink inside it.
+#include "common/Contrast.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -21,16 +24,19 @@ namespace {
 constexpr double kInkDistance = 60;
 // The totals end kPadding (6) pixels before the margin's right edge; a glyph's last ink column may fall short.
 constexpr int kRightPaddingMin = 3, kRightPaddingMax = 12;
-// Muted text is the font colour 40% of the way to the background: its darkest pixels lie at about 60% of the font
-// colour's distance. Text in the font colour or a syntax hue reaches nearly 100%.
-constexpr double kMutedLow = 0.45, kMutedHigh = 0.75;
 // Syntax colours: ink this strong is a glyph's core, whose hue is the colour it was drawn in.
 constexpr double kStrongInk = 0.7;
 constexpr int kHueBin = 10, kHueApart = 40, kHuePixels = 30;
+constexpr int kReadablePixels = 500;
 
 struct TFailure {
     std::string text;
 };
+
+TRgbColor RgbOf(QRgb p) {
+    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+            static_cast<std::uint8_t>(qBlue(p))};
+}
 
 double Distance(QRgb a, QRgb b) {
     const double r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
@@ -89,8 +95,8 @@ struct TInk {
     bool IsInk(int x, int y) const { return Distance(image.pixel(x, y), background) >= kInkDistance; }
 };
 
-// Lines with a total: runs of rows whose ink near the right edge ends where right-aligned totals end and is no
-// darker than muted text. Clipped text reaching the edge fails the check.
+// Lines with a total: runs of rows whose ink near the right edge ends where right-aligned totals end and whose
+// glyph cores reach the readable contrast. Clipped text reaching the edge fails the check.
 int CountTotals(const TInk& ink, const QRect& editor) {
     const int right = editor.right();
     for (int y = editor.top(); y <= editor.bottom(); ++y)
@@ -101,7 +107,7 @@ int CountTotals(const TInk& ink, const QRect& editor) {
     int totals = 0;
     bool inLine = false;
     int lastInk = 0;
-    double darkest = 0;
+    double best = 0;  // the line's highest contrast to the background
     auto endLine = [&](int y) {
         if (!inLine) return;
         inLine = false;
@@ -109,9 +115,9 @@ int CountTotals(const TInk& ink, const QRect& editor) {
         if (padding < kRightPaddingMin || padding > kRightPaddingMax)
             throw TFailure{"the line ending at row " + std::to_string(y) + " does not end where totals end (" +
                            std::to_string(padding) + " pixels before the edge)"};
-        if (darkest < kMutedLow || darkest > kMutedHigh)
-            throw TFailure{"the line ending at row " + std::to_string(y) + " at the right edge is not muted (" +
-                           std::to_string(darkest) + " of the font colour's strength)"};
+        if (best < kMinTextContrast)
+            throw TFailure{"the line ending at row " + std::to_string(y) + " at the right edge is not readable (" +
+                           std::to_string(best) + ":1)"};
         ++totals;
     };
     // Where the last digits of a total lie: a strip a few digits wide before the padding.
@@ -120,10 +126,10 @@ int CountTotals(const TInk& ink, const QRect& editor) {
         bool rowHasInk = false;
         for (int x = stripLeft; x <= right; ++x) {
             if (!ink.IsInk(x, y)) continue;
-            if (!inLine) inLine = true, lastInk = x, darkest = 0;
+            if (!inLine) inLine = true, lastInk = x, best = 0;
             rowHasInk = true;
             lastInk = std::max(lastInk, x);
-            darkest = std::max(darkest, ink.At(x, y));
+            best = std::max(best, ContrastRatio(RgbOf(ink.image.pixel(x, y)), RgbOf(ink.background)));
         }
         if (!rowHasInk) endLine(y);
     }
@@ -154,11 +160,28 @@ std::pair<int, int> TextHues(const TInk& ink, const QRect& editor) {
     return {first * kHueBin, second * kHueBin};
 }
 
+// The editor of a dark skin: a dark background, and text that reaches the readable contrast on it.
+void CheckDarkAndReadable(const QImage& image, const QRect& editor, QRgb background) {
+    const TRgbColor base = RgbOf(background);
+    if (!IsDarkBackground(base) || RelativeLuminance(base) > 0.05)
+        throw TFailure{"the editor's background " + QColor(background).name().toStdString() + " is not dark"};
+    int readable = 0;
+    for (int y = editor.top(); y <= editor.bottom(); ++y)
+        for (int x = editor.left(); x <= editor.right(); ++x) {
+            if (ContrastRatio(RgbOf(image.pixel(x, y)), base) >= kMinTextContrast) ++readable;
+        }
+    // The glyphs' cores: a document of a dozen lines has thousands of them; unreadable text has none.
+    if (readable < kReadablePixels)
+        throw TFailure{"only " + std::to_string(readable) + " pixels of the text reach " +
+                       std::to_string(kMinTextContrast) + ":1 on the background"};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS\n");
+    const bool dark = argc == 4 && std::string(argv[3]) == "dark";
+    if (argc != 3 && !dark) {
+        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS [dark]\n");
         return 64;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
@@ -171,6 +194,7 @@ int main(int argc, char* argv[]) {
         TInk ink{image, MostCommonColour(image)};
         const QRect editor = LargestArea(image, ink.background);
         if (editor.width() < 200 || editor.height() < 100) throw TFailure{"no editor area found"};
+        if (dark) CheckDarkAndReadable(image, editor, ink.background);
         double strongest = 0;
         for (int y = editor.top(); y <= editor.bottom(); ++y)
             for (int x = editor.left(); x <= editor.right(); ++x)

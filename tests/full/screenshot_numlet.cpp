@@ -7,7 +7,6 @@
 #include "full/Artwork.h"
 #include "full/DocumentEdit.h"
 #include "full/FindReplaceDialog.h"
-#include "full/SkinData.h"
 #include "full/TotalsMargin.h"
 #include "full/U_Main.h"
 #include "tests/support/MainWindowParts.h"
@@ -17,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,16 +58,25 @@ int main(int argc, char* argv[]) {
     InstallChineseUi(app);
     UseBundledIconTheme();
     QTemporaryDir folder;
+    // A skin is put in the program folder's Skin folder, with the pictures beside it, and chosen from the skins
+    // menu, so that it brings its document colours as it does for a user.
+    if (argc == 3) {
+        const QFileInfo skin(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(folder.filePath(QStringLiteral("Skin")));
+        for (const QFileInfo& file : skin.dir().entryInfoList({skin.fileName(), QStringLiteral("*.svg")}, QDir::Files))
+            QFile::copy(file.filePath(), folder.filePath(QStringLiteral("Skin/") + file.fileName()));
+    }
     TScriptedDialogs dialogs;
     TRecordingShell shell;
     numlet::TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
-    TSkinData skin;
     if (argc == 3) {
-        try {
-            skin.SetSkinFile(QString::fromLocal8Bit(argv[2]));
-            skin.SetActive(true);
-        } catch (const ESkinFileError& e) {
-            std::fprintf(stderr, "numlet_screenshot: %s\n", e.what());
+        if (mmiSkins(window)->actions().isEmpty()) {
+            std::fprintf(stderr, "numlet_screenshot: no skin at %s\n", argv[2]);
+            return 1;
+        }
+        mmiSkins(window)->actions().first()->trigger();
+        if (!dialogs.asked.empty() || qApp->styleSheet().isEmpty()) {
+            std::fprintf(stderr, "numlet_screenshot: the skin %s was not applied\n", argv[2]);
             return 1;
         }
     }

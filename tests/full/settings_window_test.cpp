@@ -19,7 +19,7 @@ const QStringList kKeys = {"MainFormWindowState", "MainFormLeft", "MainFormTop",
                            "BgColor", "FontColor", "FontSize", "FontName", "FontStyle", "FormSkin", "Decimals",
                            "AutoCopy",
                            // The program's own, after the specified keys.
-                           "ShowTotals", "SyntaxColours"};
+                           "ShowTotals", "SyntaxColours", "OwnColours"};
 
 QStringList keysOf(const QStringList& lines) {
     QStringList keys;

@@ -2,11 +2,20 @@
 // to the whole program, ticked and remembered in Numlet.ini.
 #include "tests/full/MainWindowFixture.h"
 
+#include "common/Contrast.h"
+#include "common/gui/SettingsApply.h"
 #include "full/DocumentEdit.h"
+#include "full/SkinData.h"
+#include "full/core/SkinDocumentColours.h"
+#include "tools/ui/LongTextView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMainWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -56,6 +65,41 @@ QString AppliedSkin() {
     QString sheet = qApp->styleSheet();
     if (!sheet.startsWith(QStringLiteral("/* "))) return sheet;
     return sheet.mid(3, sheet.indexOf(QStringLiteral(" */")) - 3);
+}
+
+QStringList ShippedSkins() {
+    return QDir(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins")).entryList({QStringLiteral("*.skn")}, QDir::Files);
+}
+
+// A shipped skin under another name in the fixture's Skin folder, with the pictures the skins share.
+void CopyShippedSkin(const TMainWindowFixture& f, const QString& name, const QString& copy) {
+    const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
+    QVERIFY(QDir().mkpath(f.PathOf("Skin")));
+    QVERIFY(QFile::copy(shipped.filePath(name), f.PathOf("Skin/" + copy)));
+    for (const QString& picture : shipped.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(picture), f.PathOf("Skin/" + picture)));
+}
+
+enum class TMark { None, Symmetric, Tick };
+
+// The shape of what ticking changed: the box around the pixels that differ between the two renderings, and in
+// it, how much the ticked rendering differs from itself turned half round. A dot or a filled square looks the
+// same turned round; a tick does not.
+TMark MarkShape(const QImage& on, const QImage& off) {
+    const QImage a = on.convertToFormat(QImage::Format_RGB32), b = off.convertToFormat(QImage::Format_RGB32);
+    QRect changed;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    if (changed.width() < 5 || changed.height() < 5) return TMark::None;
+    int uneven = 0;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = a.pixel(changed.left() + changed.right() - x, changed.top() + changed.bottom() - y);
+            if (std::abs(qGray(p) - qGray(q)) > 60) ++uneven;
+        }
+    return uneven * 10 >= changed.width() * changed.height() ? TMark::Tick : TMark::Symmetric;
 }
 
 }  // namespace
@@ -319,26 +363,122 @@ private slots:
         QCOMPARE(QImage(copies[0]).pixelColor(1, 1), QColor(Qt::red));
     }
 
-    // Every shipped skin leaves the document in the colours of Numlet.ini and of the colour dialog.
-    void shippedSkinsKeepTheDocumentColours() {
-        const QDir shipped(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins"));
-        const QStringList names = shipped.entryList({QStringLiteral("*.skn")}, QDir::Files);
-        QVERIFY(names.size() >= 4);
+    // A user's own colours (here from a file written before the choice was recorded, so told by differing from
+    // the design's) stay in force under every shipped skin and are written back as chosen; what is drawn reads.
+    void shippedSkinsKeepTheUsersOwnColours() {
+        const QStringList names = ShippedSkins();
         for (int i = 0; i < names.size(); ++i) {
             qApp->setStyleSheet(QString());
             TMainWindowFixture f;
-            QDir().mkpath(f.PathOf("Skin"));
-            const QString copy = QStringLiteral("skin%1.skn").arg(i);
-            QVERIFY(QFile::copy(shipped.filePath(names[i]), f.PathOf("Skin/" + copy)));
+            CopyShippedSkin(f, names[i], QStringLiteral("skin%1.skn").arg(i));
             f.WriteSettings({"[Numlet]", "BgColor=123456", "FontColor=FEDCBA", QStringLiteral("FormSkin=sk")});
             numlet::TfrmMain& w = f.OpenShown();
+            QVERIFY2(f.dialogs.asked.empty(), qPrintable(names[i]));
             QVERIFY2(!qApp->styleSheet().isEmpty(), qPrintable(names[i]));
             QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0xFE, 0xDC, 0xBA));
             f.dialogs.colorAnswers.push_back(QColor(0xFF, 0xEE, 0xCC));
             w.Command("mmiBgColor")->trigger();
             QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0xFF, 0xEE, 0xCC));
-            QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0xFE, 0xDC, 0xBA));
+            // The light font colour no longer reads on the light background: drawn darker, stored as chosen.
+            const QColor drawn = retText(w)->palette().color(QPalette::Text);
+            QVERIFY2(ContrastRatio(ToRgb(drawn), {0xFF, 0xEE, 0xCC}) >= kMinTextContrast, qPrintable(drawn.name()));
+            QVERIFY(std::abs(drawn.hslHue() - QColor(0xFE, 0xDC, 0xBA).hslHue()) <= 4);
+            w.close();
+            QCOMPARE(f.SettingValue("BgColor"), QStringLiteral("FFEECC"));
+            QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("FEDCBA"));
+            QCOMPARE(f.SettingValue("OwnColours"), QStringLiteral("12"));
         }
+    }
+
+    // A user who never chose colours gets the skin's document colours (the dark skin's dark editor), and the
+    // settings file keeps the colours it had; a colour chosen afterwards is the user's and survives the skin.
+    void aSkinBringsItsDocumentColoursToAUserWhoChoseNone() {
+        TMainWindowFixture f;
+        CopyShippedSkin(f, QStringLiteral("深色.skn"), QStringLiteral("dark.skn"));
+        // As an earlier run wrote it: the design colours, no record of a choice.
+        f.WriteSettings({"[Numlet]", "BgColor=FFFFFF", "FontColor=000080", "FormSkin=da"});
+        numlet::TfrmMain& w = f.OpenShown();
+        QVERIFY(f.dialogs.asked.empty());
+        QCOMPARE(retText(w)->viewport()->grab().toImage().pixelColor(5, 5), QColor(0x1E, 0x22, 0x28));
+        QCOMPARE(retText(w)->palette().color(QPalette::Text), QColor(0xE6, 0xE9, 0xEF));
+        w.close();
+        QCOMPARE(f.SettingValue("BgColor"), QStringLiteral("FFFFFF"));
+        QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("000080"));
+        QCOMPARE(f.SettingValue("OwnColours"), QString());
+
+        // The font dialog's colour becomes the user's own; the skin's background stays, the text is made readable.
+        w.show();
+        f.dialogs.fontAnswers.push_back(retText(w)->font());
+        f.dialogs.fontColorAnswers.push_back(QColor(0, 0, 0x80));
+        w.Command("mmiFont")->trigger();
+        const QColor drawn = retText(w)->palette().color(QPalette::Text);
+        QVERIFY2(ContrastRatio(ToRgb(drawn), {0x1E, 0x22, 0x28}) >= kMinTextContrast, qPrintable(drawn.name()));
+        QCOMPARE(drawn.hslHue(), 240);
+        w.close();
+        QCOMPARE(f.SettingValue("FontColor"), QStringLiteral("000080"));
+        QCOMPARE(f.SettingValue("OwnColours"), QStringLiteral("2"));
+    }
+
+    // The long-integer tool's result view takes the skin's colours too.
+    void theLongResultViewFollowsTheSkin() {
+        for (const QString& name : ShippedSkins()) {
+            TSkinData skin;
+            skin.SetSkinFile(QFile::encodeName(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins/") + name));
+            skin.SetActive(true);
+            TLongTextView view;
+            view.resize(200, 60);
+            view.setPlainText(QStringLiteral("12345678901234567890"));
+            const QColor shown = view.viewport()->grab().toImage().pixelColor(view.viewport()->width() - 3, 40);
+            const TSkinDocumentColours sheet = SkinDocumentColours(qApp->styleSheet().toStdString());
+            const QColor background = view.palette().color(QPalette::Base);
+            QCOMPARE(shown, background);
+            QVERIFY2(ContrastRatio(ToRgb(view.palette().color(QPalette::Text)), ToRgb(background)) >= kMinTextContrast,
+                     qPrintable(name));
+            // Light under the light skins, dark under the dark ones, as the skin's document is.
+            QVERIFY(sheet.Background);
+            QCOMPARE(IsDarkBackground(ToRgb(background)), IsDarkBackground(*sheet.Background));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    // Under every shipped skin a ticked check box and a ticked menu item show a tick: the mark differs from the
+    // unticked state and is no point-symmetric dot or square. A chosen radio button keeps its dot.
+    void ticksAreDrawnAsTicks_data() {
+        QTest::addColumn<QString>("skin");
+        for (const QString& name : ShippedSkins()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void ticksAreDrawnAsTicks() {
+        QFETCH(QString, skin);
+        TSkinData data;
+        data.SetSkinFile(QFile::encodeName(QStringLiteral(NUMLET_SOURCE_DIR "/assets/skins/") + skin));
+        data.SetActive(true);
+        QMainWindow window;  // the skins style boxes inside windows
+        auto* central = new QWidget(&window);
+        auto* layout = new QHBoxLayout(central);
+        auto* ticked = new QCheckBox(central);
+        auto* unticked = new QCheckBox(central);
+        auto* chosen = new QRadioButton(central);
+        auto* unchosen = new QRadioButton(central);
+        for (QWidget* box : std::initializer_list<QWidget*>{ticked, unticked, chosen, unchosen}) layout->addWidget(box);
+        ticked->setChecked(true);
+        chosen->setAutoExclusive(false);
+        chosen->setChecked(true);
+        window.setCentralWidget(central);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(MarkShape(ticked->grab().toImage(), unticked->grab().toImage()), TMark::Tick);
+        QCOMPARE(MarkShape(chosen->grab().toImage(), unchosen->grab().toImage()), TMark::Symmetric);
+
+        QMenu tickedMenu, untickedMenu;
+        for (QMenu* menu : {&tickedMenu, &untickedMenu}) {
+            QAction* item = menu->addAction(QStringLiteral("深色(&B)"));
+            item->setCheckable(true);
+            item->setChecked(menu == &tickedMenu);
+            menu->adjustSize();
+        }
+        QCOMPARE(MarkShape(tickedMenu.grab().toImage(), untickedMenu.grab().toImage()), TMark::Tick);
+        qApp->setStyleSheet(QString());
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "common/Contrast.h"
+#include "common/gui/SettingsApply.h"
 #include "tests/simple/WindowFixture.h"
 
 namespace {
@@ -183,6 +185,21 @@ private slots:
         QCOMPARE(memHistory(second)->font().pointSize(), 11);
         QVERIFY(memHistory(second)->font().italic() && memHistory(second)->font().underline());
         QVERIFY(!memHistory(second)->font().bold());
+    }
+
+    // The history's colours from the file are kept as they are, and saved so; the text is drawn in a colour that
+    // reads on the background (maroon on a dark background would not).
+    void historyTextReadsOnAnyBackground() {
+        fixture->WriteSettings({"[NumletS]", "BgColor=1E2228", "FontColor=800000"});
+        numlets::TfrmMain& w = fixture->Open();
+        QCOMPARE(w.HistoryBgColor(), QColor(0x1E, 0x22, 0x28));
+        QCOMPARE(w.HistoryFontColor(), QColor(0x80, 0, 0));
+        const QColor drawn = memHistory(w)->palette().color(QPalette::Text);
+        QCOMPARE(memHistory(w)->palette().color(QPalette::Base), QColor(0x1E, 0x22, 0x28));
+        QVERIFY2(ContrastRatio(ToRgb(drawn), {0x1E, 0x22, 0x28}) >= kMinTextContrast, qPrintable(drawn.name()));
+        QCOMPARE(drawn.hslHue(), 0);  // still a red
+        QVERIFY(w.close());
+        QCOMPARE(ReadIni(fixture->SettingsPath()).values["FontColor"], QStringLiteral("800000"));
     }
 
     // A bad value keeps only its own key at the design value: the keys after it are read as usual.

@@ -2,6 +2,7 @@
 #include "tools/ui/LongTextView.h"
 
 #include "common/gui/Clipboard.h"
+#include "common/gui/DarkPalette.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -97,10 +98,11 @@ void TLongTextView::paintEvent(QPaintEvent*) {
         if (from < to)
             painter.fillRect(QRectF(kMargin + qreal(from) * charWidth, y, qreal(to - from) * charWidth, lineHeight),
                              palette().highlight());
-        painter.setPen(palette().color(QPalette::Text));
+        painter.setPen(ReadableText(palette().color(QPalette::Text), palette().color(QPalette::Base)));
         painter.drawText(kMargin, y + metrics.ascent(), line.toString());
         if (from < to) {
-            painter.setPen(palette().color(QPalette::HighlightedText));
+            painter.setPen(
+                ReadableText(palette().color(QPalette::HighlightedText), palette().color(QPalette::Highlight)));
             painter.drawText(QPointF(kMargin + qreal(from) * charWidth, y + metrics.ascent()),
                              line.mid(from, to - from).toString());
         }

@@ -113,6 +113,7 @@ TEST(FindStyleSheetUrls, RefusesWhatCannotBeReadSafely) {
 TEST(CheckStyleSheet, ShippedSkinsAreWellFormed) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(NUMLET_SOURCE_DIR "/assets/skins")) {
+        if (entry.path().extension() != ".skn") continue;  // the pictures they name lie beside them
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const auto error = CheckStyleSheet(text);
