@@ -563,7 +563,10 @@ private slots:
         // The gutter has the viewport's top: its rows are the viewport's.
         QVERIFY2(top >= firstRow.top() && bottom <= firstRow.bottom(),
                  qPrintable(QStringLiteral("dot at rows %1-%2, first row %3-%4")
-                                .arg(top).arg(bottom).arg(firstRow.top()).arg(firstRow.bottom())));
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(firstRow.top())
+                                .arg(firstRow.bottom())));
     }
 };
 
