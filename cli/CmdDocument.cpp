@@ -21,6 +21,7 @@
 #include "common/TextRules.h"
 #include "engine/KelParser10.h"
 #include "full/core/DocumentFile.h"
+#include "full/core/EditorLines.h"
 
 namespace {
 
@@ -172,8 +173,10 @@ const char* kCalcUsage =
     "usage: numlet-cli calc [--decimals N] [--key KEY] [--totals] FILE\n"
     "Calculates a document: FILE is a .qlc document (unscrambled with KEY, default t5vq8wn2) or any other\n"
     "file read as UTF-8 text; - reads text from standard input. Comments after ', lines joined, PI, LE and\n"
-    "percent replaced. Prints the result with N decimals (default 2). An invalid document exits 1 and a\n"
-    "calculation fault 3, as eval does: nothing on standard output, the reason on standard error.\n"
+    "percent replaced. Lines are the editor's: a line also ends at a U+2029 (or U+FDD0, U+FDD1) inside a\n"
+    "file's line, while U+2028 and U+00A0 are characters of their line. Prints the result with N decimals\n"
+    "(default 2). An invalid document exits 1 and a calculation fault 3, as eval does: nothing on standard\n"
+    "output, the reason on standard error.\n"
     "--totals prints instead, for every line, the running total the editor shows beside it: the result for\n"
     "the lines from the first through that line, or an empty line where that beginning is no expression\n"
     "(a blank or comment-only line, an open bracket, a trailing operator). A beginning whose total is a\n"
@@ -219,8 +222,8 @@ int RunEval(int argc, char** argv) {
     return PrintCalculation(*expression, *decimals);
 }
 
-// The lines of the document named in args, or nothing after a file or format error (reported here). The
-// file's bytes are gone before the calculation, which needs the memory more.
+// The lines of the document named in args as the editor holds them, or nothing after a file or format error
+// (reported here). The file's bytes are gone before the calculation, which needs the memory more.
 std::optional<std::vector<std::string>> ReadDocumentLines(const ParsedArgs& args) {
     const std::string& path = args.positionals[0];
     auto bytes = ReadInput(path);
@@ -236,7 +239,7 @@ std::optional<std::vector<std::string>> ReadDocumentLines(const ParsedArgs& args
     } else {
         lines = SplitLines(*bytes);
     }
-    return lines;
+    return CalculationLinesOf(lines);
 }
 
 // Each line's running total, as the editor's margin shows it: the total with the decimals, or an empty line. A total

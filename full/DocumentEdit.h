@@ -27,7 +27,8 @@ public:
     // Room at the right of the text for a margin of that width (the running totals); the text area narrows.
     void SetRightMargin(int width);
     int RightMargin() const { return FRightMargin; }
-    // toPlainText, from a copy that each change of the text updates in its own range (TDocumentText).
+    // The blocks' texts joined by "\n", from a copy that each change of the text updates in its own range
+    // (TDocumentText); unlike toPlainText, U+2028 and U+00A0 stay as they are.
     QString PlainText() const;
 
 signals:

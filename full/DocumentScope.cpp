@@ -1,4 +1,4 @@
-// The scope's lines from a snapshot of the document's plain text.
+// The scope's lines from a snapshot of the document's text.
 #include "full/DocumentScope.h"
 
 #include "full/DocumentEdit.h"
@@ -29,13 +29,13 @@ qsizetype ScopeLength(const TScopeSnapshot& scope) {
 std::vector<std::string> ScopeLinesOf(const TScopeSnapshot& scope) {
     std::vector<std::string> lines;
     if (!scope.selection) {
-        // The plain text has its breaks as "\n" already (paragraph and line separators included).
+        // The text has the breaks between blocks as "\n" already: a line is a block.
         if (scope.text.isEmpty()) return lines;
         for (const QStringView line : QStringView(scope.text).split(u'\n')) appendLine(lines, line);
         return lines;
     }
-    // The selection was pasted into an editor and read back: besides the breaks of the plain text, pasting
-    // breaks a line at a carriage return, and "\r\n" is one break.
+    // A carriage return ends a line too, and "\r\n" is one break, as an editor that took the selection would
+    // have them.
     const qsizetype start = std::clamp<qsizetype>(scope.start, 0, scope.text.size());
     const qsizetype end = std::clamp<qsizetype>(scope.end, start, scope.text.size());
     if (start == end) return lines;

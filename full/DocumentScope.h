@@ -10,7 +10,7 @@
 class TDocumentEdit;
 
 struct TScopeSnapshot {
-    QString text;  // the whole document as plain text (shared with the editor's copy, not copied)
+    QString text;  // the whole document, blocks joined by "\n" (shared with the editor's copy, not copied)
     bool selection = false;
     int start = 0;  // the selection [start, end) in document positions, which index text
     int end = 0;
@@ -22,7 +22,6 @@ TScopeSnapshot ScopeSnapshotOf(const TDocumentEdit& editor, bool selection);
 // The length of the scope's text in characters.
 qsizetype ScopeLength(const TScopeSnapshot& scope);
 
-// The scope's lines as the core reads them, exactly as they used to be read through a hidden editor: the
-// document split at its line breaks (an empty document has no lines); a selection split the same way, the
-// parts of its first and last line outside it left out.
+// The scope's lines as the core reads them: the editor's blocks (an empty document has no lines), each with its
+// characters as they stand, U+2028 and U+00A0 included; for a selection, the selected parts of them.
 std::vector<std::string> ScopeLinesOf(const TScopeSnapshot& scope);

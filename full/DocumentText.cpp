@@ -6,16 +6,16 @@
 
 namespace {
 
-// The characters toPlainText rewrites: the breaks of blocks, lines and frames become "\n", a no-break space
-// a space.
-void AsPlainText(QString& text) {
+// The document holds the break between two blocks as U+2029 (U+FDD0 and U+FDD1 it makes breaks as well); each
+// becomes "\n". Every other character stays: toPlainText would also turn U+2028 into a break, which is no block
+// of the editor, and U+00A0 into a space, and the calculation would read lines other than the editor's and the
+// file's.
+void AsDocumentText(QString& text) {
     for (QChar& c : text) {
         switch (c.unicode()) {
             case 0xFDD0:
             case 0xFDD1:
-            case QChar::ParagraphSeparator:
-            case QChar::LineSeparator: c = u'\n'; break;
-            case QChar::Nbsp: c = u' '; break;
+            case QChar::ParagraphSeparator: c = u'\n'; break;
             default: break;
         }
     }
@@ -38,13 +38,14 @@ void TDocumentText::FollowChange(int position, int removed, int added) {
     range.setPosition(position);
     range.setPosition(position + added, QTextCursor::KeepAnchor);
     QString inserted = range.selectedText();
-    AsPlainText(inserted);
+    AsDocumentText(inserted);
     FText.replace(position, removed, inserted);
 }
 
 const QString& TDocumentText::Text() {
     if (!FCurrent || FText.size() != FDocument.characterCount() - 1) {
-        FText = FDocument.toPlainText();
+        FText = FDocument.toRawText();
+        AsDocumentText(FText);
         FCurrent = true;
     }
     return FText;

@@ -1,4 +1,4 @@
-// TDocumentText: a copy of a document's plain text that each change of the document updates in its own range.
+// TDocumentText: a copy of a document's text that each change of the document updates in its own range.
 #pragma once
 
 #include <QString>
@@ -14,7 +14,7 @@ public:
     // Takes a change as the document reports it (contentsChange); one that does not add up makes the next Text
     // read the whole document again.
     void FollowChange(int position, int removed, int added);
-    // What the document's toPlainText gives.
+    // The document's blocks joined by "\n", each with its characters as they stand (U+2028 and U+00A0 included).
     const QString& Text();
 
 private:

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,7 +23,11 @@ TErrorMarks::TErrorMarks(TDocumentEdit& editor) : QWidget(&editor), FEditor(edit
 QRectF TErrorMarks::MarkedLine() const {
     const QTextBlock block = FEditor.document()->findBlockByNumber(FBlock);
     if (!block.isValid() || !block.isVisible()) return {};
-    return FEditor.LineGeometry(block);
+    const QRectF shown = FEditor.LineGeometry(block);
+    // A block the editor draws on several rows (a U+2028 inside it) is marked on its first, beside its total.
+    const QTextLine first = block.layout() ? block.layout()->lineAt(0) : QTextLine();
+    if (!first.isValid()) return shown;
+    return {shown.left(), shown.top() + first.y(), shown.width(), first.height()};
 }
 
 void TErrorMarks::paintEvent(QPaintEvent*) {

@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The marked line in the gutter's (and the viewport's) coordinates; empty when it is not shown.
+    // The marked line's first row in the gutter's (and the viewport's) coordinates; empty when it is not shown.
     QRectF MarkedLine() const;
 
     TDocumentEdit& FEditor;

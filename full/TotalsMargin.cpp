@@ -3,7 +3,6 @@
 #include "full/TotalsMargin.h"
 
 #include <QPainter>
-#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -35,9 +34,16 @@ TTotalsMargin::TTotalsMargin(TDocumentEdit& editor, TDialogs& dialogs, TScopeRea
           this, editor, dialogs, kDelayMs, [this] { Round(); }, [this](const QString& text) { Fail(text); })) {
     setObjectName(QStringLiteral("totalsMargin"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
-    connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, this, &TTotalsMargin::ScrolledTo);
+    // The editor scrolls by the keyboard with its scroll bar's signals blocked: only its update request tells.
+    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+        update();
+        if (dy != 0) ScrolledTo();
+    });
     editor.installEventFilter(this);
+    // The margin lies beside the viewport, so it follows the viewport's own geometry: the editor's resize event
+    // comes before the editor has laid the viewport out for the new size, and a window manager's first placement
+    // or a restored size changes that geometry with no edit to follow.
+    editor.viewport()->installEventFilter(this);
     Place();
 }
 
@@ -130,7 +136,14 @@ void TTotalsMargin::Place() {
 }
 
 bool TTotalsMargin::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &FEditor && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) Place();
+    const bool viewportMoved =
+        watched == FEditor.viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show);
+    if (viewportMoved || (watched == &FEditor && event->type() == QEvent::FontChange)) {
+        Place();
+        // More lines may be in view than were worked out.
+        ScrolledTo();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

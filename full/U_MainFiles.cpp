@@ -7,6 +7,7 @@
 #include "common/gui/ErrorReport.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentKey.h"
+#include "full/FileLineBreaks.h"
 #include "full/core/DocumentFile.h"
 #include "full/core/qlEncode.h"
 
@@ -55,11 +56,7 @@ void TfrmMain::ShowDocumentName() {
                                                     : QStringLiteral("文件: ") + FDocumentFile);
 }
 
-void TfrmMain::LoadLines(const std::vector<std::string>& lines) {
-    QStringList text;
-    for (const std::string& line : lines) text << QString::fromStdString(line);
-    retText->setPlainText(text.join(QLatin1Char('\n')));
-}
+void TfrmMain::LoadLines(const std::vector<std::string>& lines) { LoadFileLines(*retText, lines); }
 
 void TfrmMain::OpenDocument(const QString& path) {
     // Lines of odd length are counted and named in one message once the file is read, not one box each.
@@ -89,7 +86,7 @@ void TfrmMain::OpenDocument(const QString& path) {
 
 bool TfrmMain::SaveTo(const QString& path) {
     try {
-        WriteDocumentFile(QFile::encodeName(path).toStdString(), DocumentLines(), kDocumentKey);
+        WriteDocumentFile(QFile::encodeName(path).toStdString(), SavedLinesOf(*retText->document()), kDocumentKey);
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));

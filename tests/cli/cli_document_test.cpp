@@ -264,6 +264,28 @@ TEST(CliCalc, TotalsBesideEveryLine) {
     EXPECT_EQ(run.err, "");
 }
 
+// The lines are the editor's (the window's totals test reads the same documents): a U+2029 inside a line ends it,
+// while U+2028 and U+00A0 are characters of their line, which the calculation reads as they stand.
+TEST(CliCalc, TotalsOfTheEditorsLines) {
+    const struct {
+        std::string document;
+        std::string out;
+    } cases[] = {
+        {"1\n+2 'a\u2028b\n+3\u2029+4\n+5\u2028+6\n", "1.000\n3.000\n6.000\n10.000\n\n"},
+        {"1\n+2\u00A0\n", "1.000\n\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"calc", "--totals", "--decimals", "3", "-"}, &c.document);
+        EXPECT_EQ(run.exitCode, 0) << c.document;
+        EXPECT_EQ(run.out, c.out) << c.document;
+    }
+    // A whole document reads the same lines: the U+2029 goes, the U+2028 stays and makes the text invalid.
+    const std::string split = "1\u2029+2";
+    EXPECT_EQ(Cli({"calc", "-"}, &split).out, "3.00\n");
+    const std::string kept = "1\u2028+2";
+    EXPECT_EQ(Cli({"calc", "-"}, &kept).exitCode, 1);
+}
+
 // A total that is a fault leaves its line empty, as one that is no expression; standard error names the line
 // and its reason, and the exit code is 3. A later line can have a value again.
 TEST(CliCalc, TotalsThatAreFaultsPrintNoNumber) {

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -57,23 +59,30 @@ class TCalculationWindowTest : public QObject {
         emit retText(w)->mouseReleased();
     }
 
-    // The reading the window used to make, kept as the reference: the whole document's plain text split at its
-    // line breaks, or the selection pasted into a hidden editor and read back line by line.
-    static std::vector<std::string> LinesAsReadThroughAnEditor(const QPlainTextEdit& editor) {
-        QString text = editor.toPlainText();
-        if (editor.textCursor().hasSelection()) {
-            QPlainTextEdit hidden;
-            hidden.setLineWrapMode(QPlainTextEdit::NoWrap);
-            hidden.insertPlainText(SelectedPlainText(editor.textCursor()));
-            text = hidden.toPlainText();
-        }
+    // The reference reading: the editor's blocks, or the selected text cut at the block breaks inside it, each
+    // character as it stands (a no-break space and a U+2028, which toPlainText would rewrite, included).
+    static std::vector<std::string> LinesOfTheBlocks(const QPlainTextEdit& editor) {
         std::vector<std::string> lines;
-        if (text.isEmpty()) return lines;
-        for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        const QTextCursor cursor = editor.textCursor();
+        if (cursor.hasSelection()) {
+            for (const QString& line : cursor.selectedText().split(QChar::ParagraphSeparator))
+                lines.push_back(line.toStdString());
+            return lines;
+        }
+        if (editor.document()->isEmpty()) return lines;
+        for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+            lines.push_back(block.text().toStdString());
         return lines;
     }
 
-    // Random text from pieces that stress the reading: breaks of every kind, blanks that plain text rewrites
+    static QString BlocksJoined(const QPlainTextEdit& editor) {
+        QStringList blocks;
+        for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
+            blocks << block.text();
+        return blocks.join(QLatin1Char('\n'));
+    }
+
+    // Random text from pieces that stress the reading: breaks of every kind, characters that toPlainText rewrites
     // (no-break space, line separator), Chinese text and a character outside the basic plane.
     static QString RandomText(QRandomGenerator& random, int pieces) {
         static const QString kPieces[] = {
@@ -88,9 +97,9 @@ class TCalculationWindowTest : public QObject {
     }
 
 private slots:
-    // The scope's lines are read from the document's text: for generated documents, edits and selections (both
-    // directions, empty ones, ends inside a line) they are exactly those the hidden editor gave.
-    void scopeLinesAreThoseOfTheHiddenEditor() {
+    // The scope's lines are read from the editor's copy of its text: for generated documents, edits and selections
+    // (both directions, empty ones, ends inside a line) they are exactly the blocks, or the selected parts of them.
+    void scopeLinesAreTheBlocks() {
         QRandomGenerator random(20261214);
         TDocumentEdit editor;
         for (int document = 0; document < 300; ++document) {
@@ -116,12 +125,12 @@ private slots:
                 cursor.setPosition(random.bounded(last + 1));
                 cursor.setPosition(random.bounded(last + 1), QTextCursor::KeepAnchor);
                 editor.setTextCursor(cursor);
-                const std::vector<std::string> expected = LinesAsReadThroughAnEditor(editor);
+                const std::vector<std::string> expected = LinesOfTheBlocks(editor);
                 QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, cursor.hasSelection())), expected);
-                QCOMPARE(editor.PlainText(), editor.toPlainText());
+                QCOMPARE(editor.PlainText(), BlocksJoined(editor));
                 cursor.clearSelection();
                 editor.setTextCursor(cursor);
-                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, false)), LinesAsReadThroughAnEditor(editor));
+                QCOMPARE(ScopeLinesOf(ScopeSnapshotOf(editor, false)), LinesOfTheBlocks(editor));
             }
         }
     }
@@ -494,6 +503,11 @@ private slots:
         QTest::newRow("stray operator") << "1390 'CPU\n+*1090\n+3" << -1 << "第2行: 运算符后缺少数字" << 1;
         QTest::newRow("unknown name") << "1\n+2\n+SINN(1)" << -1 << "第3行: 无法识别的名称 'SINN'" << 2;
         QTest::newRow("inside a selection") << "1\n+2\n+3\n+)4\n+5" << 2 << "第4行: 括号不成对" << 3;
+        // A U+2028 is drawn as a break but is a character of its line (here of a comment): the lines, their
+        // numbers and the mark are the blocks'. A no-break space reaches the engine as it stands.
+        QTest::newRow("line separator") << "1\n+2 'a\u2028b\n+3\n+SINN(1)\n+5" << -1 << "第4行: 无法识别的名称 'SINN'"
+                                        << 3;
+        QTest::newRow("no-break space") << "1\n+2\u00A0\n+3" << -1 << "第2行: 表达式无效" << 1;
     }
     void invalidDocumentShowsWhereItFails() {
         QFETCH(QString, text);
@@ -528,6 +542,31 @@ private slots:
         retText(w)->setPlainText(QStringLiteral("1+2"));
         QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 3.000"));
         QCOMPARE(retText(w)->Errors().Block(), -1);
+    }
+
+    // A line the editor draws on two rows (a U+2028 inside it) is marked on its first row, where its total stands.
+    void theMarkOfALineOnTwoRowsIsOnItsFirst() {
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1\n+SINN(1) 'a\u2028b\n+2"));
+        QTRY_COMPARE(retText(w)->Errors().Block(), 1);
+        const QTextBlock marked = retText(w)->document()->findBlockByNumber(1);
+        const QRect firstRow = retText(w)->cursorRect(QTextCursor(marked));
+        QVERIFY(retText(w)->LineGeometry(marked).height() > 1.5 * firstRow.height());
+        const QImage gutter = retText(w)->Errors().grab().toImage();
+        int top = gutter.height(), bottom = -1;
+        for (int y = 0; y < gutter.height(); ++y)
+            for (int x = 0; x < gutter.width(); ++x)
+                if (QColor(gutter.pixel(x, y)).red() > 150 && QColor(gutter.pixel(x, y)).green() < 100)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        QVERIFY(bottom >= 0);
+        // The gutter has the viewport's top: its rows are the viewport's.
+        QVERIFY2(top >= firstRow.top() && bottom <= firstRow.bottom(),
+                 qPrintable(QStringLiteral("dot at rows %1-%2, first row %3-%4")
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(firstRow.top())
+                                .arg(firstRow.bottom())));
     }
 };
 

@@ -107,6 +107,49 @@ private slots:
         QVERIFY(!w.Command("mmiSave")->isEnabled());
     }
 
+    // Characters the editor shows in a way of its own are kept as they were loaded: a no-break space and a U+2028
+    // inside their lines, and a U+2029 (or a frame mark), which the editor can only hold as a block break.
+    void opensAndSavesCharactersAsLoaded_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("no-break space") << QStringLiteral("1\u00A0000\n+2") << 2;
+        QTest::newRow("line separator") << QStringLiteral("1 'a\u2028b\n+2") << 2;
+        QTest::newRow("paragraph separator") << QStringLiteral("+3\u2029+4\n+5") << 3;
+        QTest::newRow("frame marks") << QStringLiteral("a\uFDD0b\uFDD1c") << 3;
+        QTest::newRow("nine lines become eleven")
+            << QStringLiteral("1 '起\n+2\u00A0\n+3 'a\u2028b\n+4\u2029+5\n\n'注\n+(6\n+7)\u2029*2\n-1%") << 11;
+    }
+    void opensAndSavesCharactersAsLoaded() {
+        QFETCH(QString, document);
+        QFETCH(int, blocks);
+        TMainWindowFixture f;
+        std::vector<std::string> lines;
+        for (const QString& line : document.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        const QString loaded = f.PathOf(QStringLiteral("loaded.qlc")), saved = f.PathOf(QStringLiteral("saved.qlc"));
+        WriteDocumentFile(loaded.toStdString(), lines);
+        numlet::TfrmMain& w = f.Open({loaded});
+        QCOMPARE(retText(w)->document()->blockCount(), blocks);
+        f.dialogs.fileAnswers.push_back(saved);
+        w.Command("mmiSaveas")->trigger();
+        QCOMPARE(readFile(saved), readFile(loaded));
+    }
+
+    // A U+2029 stays with the line it was loaded in when that line is typed in, also when a line break is typed
+    // inside it; deleting it joins the two lines for good.
+    void aLoadedParagraphSeparatorFollowsEdits() {
+        TMainWindowFixture f;
+        const QString path = f.PathOf(QStringLiteral("a.qlc"));
+        WriteDocumentFile(path.toStdString(), {"a\u2029b", "c\u2029d"});
+        numlet::TfrmMain& w = f.Open({path});
+        QTextCursor cursor(retText(w)->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral("x\ny"));
+        cursor.setPosition(retText(w)->document()->findBlockByNumber(4).position());
+        cursor.deletePreviousChar();  // "c" and "d" become one line
+        w.Command("mmiSave")->trigger();
+        QCOMPARE(ReadDocumentFile(path.toStdString()), (std::vector<std::string>{"a\u2029bx", "y", "cd"}));
+    }
+
     void emptyDocumentIsAnEmptyFile() {
         TMainWindowFixture f;
         numlet::TfrmMain& w = f.Open();

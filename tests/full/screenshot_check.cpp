@@ -1,7 +1,9 @@
 // Checks a screenshot of Numlet's main window for what a user must see: running totals at the editor's right edge,
 // readable, on at least the given number of lines, and the document in more than one text colour.
-// Usage: screenshot_check SHOT.png MIN_TOTALS [dark]
+// Usage: screenshot_check SHOT.png MIN_TOTALS [dark | SAME.png]
 // With "dark", the editor's background must also be dark and its text readable on it (a dark skin's document).
+// With a second screenshot of the same window, the right half of its editor, where the totals are, must be the
+// same pixel for pixel: a window just opened or resized shows what it shows after an edit.
 // It compares no stored picture: it finds the editor as the largest area of one colour (the document's
 // background, which the totals margin shares) and reads the ink inside it.
 #include "common/Contrast.h"
@@ -176,12 +178,30 @@ void CheckDarkAndReadable(const QImage& image, const QRect& editor, QRgb backgro
                        std::to_string(kMinTextContrast) + ":1 on the background"};
 }
 
+// The right half of the editor, where the totals are, differs between the two shots: how many pixels, and where.
+void CompareTotalsColumn(const QImage& image, const QImage& other, const QRect& editor) {
+    if (other.size() != image.size())
+        throw TFailure{"the second shot is " + std::to_string(other.width()) + "x" + std::to_string(other.height()) +
+                       ", not " + std::to_string(image.width()) + "x" + std::to_string(image.height())};
+    const QRect column(QPoint(editor.center().x(), editor.top()), editor.bottomRight());
+    QRect differing;
+    long count = 0;
+    for (int y = column.top(); y <= column.bottom(); ++y)
+        for (int x = column.left(); x <= column.right(); ++x)
+            if (image.pixel(x, y) != other.pixel(x, y)) ++count, differing |= QRect(x, y, 1, 1);
+    if (count > 0)
+        throw TFailure{"the totals column differs from the second shot in " + std::to_string(count) +
+                       " pixels, within " + std::to_string(differing.width()) + "x" +
+                       std::to_string(differing.height()) + " at " + std::to_string(differing.x()) + "," +
+                       std::to_string(differing.y())};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const bool dark = argc == 4 && std::string(argv[3]) == "dark";
-    if (argc != 3 && !dark) {
-        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS [dark]\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: screenshot_check SHOT.png MIN_TOTALS [dark | SAME.png]\n");
         return 64;
     }
     const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
@@ -205,6 +225,11 @@ int main(int argc, char* argv[]) {
         if (totals < wanted)
             throw TFailure{std::to_string(totals) + " lines with totals, expected at least " + std::to_string(wanted)};
         const auto [hue, otherHue] = TextHues(ink, editor);
+        if (argc == 4 && !dark) {
+            const QImage other = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+            if (other.isNull()) throw TFailure{std::string("cannot read ") + argv[3]};
+            CompareTotalsColumn(image, other, editor);
+        }
         std::printf("screenshot_check: %s: editor %dx%d at %d,%d; %d totals; text hues %d and %d\n", argv[1],
                     editor.width(), editor.height(), editor.x(), editor.y(), totals, hue, otherHue);
     } catch (const TFailure& failure) {

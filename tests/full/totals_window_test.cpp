@@ -8,6 +8,8 @@
 #include "full/DocumentEdit.h"
 
 #include "full/core/DemoDocuments.h"
+#include "full/core/DocumentFile.h"
+#include "tests/full/MainWindowFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 class TTotalsWindowTest : public QObject {
@@ -88,6 +90,32 @@ private slots:
         margin.SetShown(false);
         QCOMPARE(editor.RightMargin(), 0);
         QVERIFY(!margin.isVisible());
+    }
+
+    // A document opened in the window: its totals are those of the editor's lines, as numlet-cli calc --totals
+    // gives them for the same document (its test reads these documents too). A U+2028 is drawn as a break but
+    // stays a character of its line; a U+2029 in the file's line is a block break.
+    void theWindowTotalsTheEditorsLines_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("separators") << QStringLiteral("1\n+2 'a\u2028b\n+3\u2029+4\n+5\u2028+6")
+                                    << QStringList{"1.000", "3.000", "6.000", "10.000", ""};
+        QTest::newRow("no-break space") << QStringLiteral("1\n+2\u00A0") << QStringList{"1.000", ""};
+    }
+    void theWindowTotalsTheEditorsLines() {
+        QFETCH(QString, document);
+        QFETCH(QStringList, totals);
+        TMainWindowFixture f;
+        const QString path = f.PathOf(QStringLiteral("lines.qlc"));
+        std::vector<std::string> lines;
+        for (const QString& line : document.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        WriteDocumentFile(path.toStdString(), lines);
+        numlet::TfrmMain& w = f.Open({path});
+        TDocumentEdit& editor = *retText(w);
+        TTotalsMargin& margin = *TotalsMargin(w);
+        QCOMPARE(editor.document()->blockCount(), totals.size());
+        QVERIFY(Settle(margin));
+        QCOMPARE(Shown(editor, margin), totals);
     }
 
     void anEditDropsTotalsOfTheOldText() {
