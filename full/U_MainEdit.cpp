@@ -152,7 +152,7 @@ void TfrmMain::mmiFontClick() {
     QFont font = retText->font();
     QPalette palette = retText->palette();
     QColor color = palette.color(QPalette::Text);
-    if (!FDialogs.chooseFontAndColor(this, font, color)) return;
+    if (!FDialogs.chooseFontAndColor(this, font, color, palette.color(QPalette::Base))) return;
     retText->setFont(font);
     palette.setColor(QPalette::Text, color);
     retText->setPalette(palette);
