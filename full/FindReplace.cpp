@@ -8,6 +8,7 @@
 #include "common/gui/Dialogs.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
+#include "common/gui/QuotedText.h"
 #include "full/FindReplaceDialog.h"
 #include "full/FindReplaceHighlight.h"
 #include "full/core/TextSearch.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextCursor>
 
@@ -37,6 +39,12 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     FReplaceWork->setObjectName(QStringLiteral("ReplaceAllWork"));
     FRevision = new TInputRevision(this);
     FRevision->Watch(&document);
+    // The user moving the caret or the selection makes the selection theirs.
+    const auto moved = [this] {
+        if (!FSelecting) FFound = false;
+    };
+    connect(&document, &QPlainTextEdit::cursorPositionChanged, this, moved);
+    connect(&document, &QPlainTextEdit::selectionChanged, this, moved);
     // The dialogs' buttons report their errors here, as the window's commands do.
     const QString title = QStringLiteral("Numlet");
     connect(FindDialog, &TFindReplaceDialog::findNext, this,
@@ -61,7 +69,10 @@ TFindReplace::TFindReplace(QPlainTextEdit& document, TDialogs& dialogs, QWidget&
     stbMatchCount->hide();
 
     for (TFindReplaceDialog* dialog : {FindDialog, ReplaceDialog}) {
-        connect(dialog, &TFindReplaceDialog::searchChanged, this, [this, dialog] { Follow(dialog); });
+        connect(dialog, &TFindReplaceDialog::searchChanged, this, [this, dialog] {
+            Notice({});  // the note was about the search before
+            Follow(dialog);
+        });
         connect(dialog, &TFindReplaceDialog::visibilityChanged, this, [this, dialog](bool visible) {
             if (visible) return Follow(dialog);
             TFindReplaceDialog* other = dialog == FindDialog ? ReplaceDialog : FindDialog;
@@ -143,18 +154,29 @@ bool TFindReplace::Search(TFindReplaceDialog& dialog, bool up) {
     if (!found) {
         Notice({});
         FDialogs.messageBox(&FWindow, QMessageBox::Information, QStringLiteral("Numlet"),
-                            QStringLiteral("找不到[") + findText + QStringLiteral("]."), QMessageBox::Ok,
-                            QMessageBox::Ok);
+                            QStringLiteral("找不到[") + QuotedInMessage(findText) + QStringLiteral("]."),
+                            QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
     Notice(notice);
     QTextCursor cursor = FDocument.textCursor();
     cursor.setPosition(static_cast<int>(found->Start));
     cursor.setPosition(static_cast<int>(found->End()), QTextCursor::KeepAnchor);
-    FDocument.setFocus();
-    FDocument.setTextCursor(cursor);
-    FDocument.ensureCursorVisible();
+    Select(cursor, true);
     return true;
+}
+
+bool TFindReplace::SelectionIsFound() const { return FFound && FDocument.textCursor().hasSelection(); }
+
+void TFindReplace::Select(const QTextCursor& cursor, bool found) {
+    {
+        const QScopedValueRollback selecting(FSelecting, true);
+        FDocument.setFocus();
+        FDocument.setTextCursor(cursor);
+        FDocument.ensureCursorVisible();
+    }
+    FFound = found && cursor.hasSelection();
+    emit selected();
 }
 
 void TFindReplace::ReplaceDialogReplace(bool replaceAll) {
@@ -173,12 +195,16 @@ void TFindReplace::ReplaceDialogReplace(bool replaceAll) {
     if (!SelectionMatches(Utf16View(SelectedPlainText(cursor)), Utf16View(findText),
                           ReplaceDialog->Options().MatchCase))
         return;
-    cursor.insertText(replaceText);
-    FDocument.setTextCursor(cursor);
+    {
+        const QScopedValueRollback selecting(FSelecting, true);
+        cursor.insertText(replaceText);
+    }
     if (!::FindNext(Utf16View(FDocument.toPlainText()), 0, Utf16View(findText), ReplaceDialog->Options())) {
         Notice({});
+        Select(cursor, false);
         return;  // that was the last one
     }
+    FDocument.setTextCursor(cursor);
     Search(*ReplaceDialog, false);
 }
 
@@ -208,23 +234,26 @@ void TFindReplace::Replace(const std::vector<TTextMatch>& matches, const QString
                            int selectionStart, int selectionEnd) {
     Notice(QStringLiteral("已替换 %1 处").arg(matches.size()));
     if (matches.empty()) return;
+    // A selection kept through the replacements stays what it was, the user's or a search's.
+    const bool found = FFound;
     QTextCursor cursor = FDocument.textCursor();
-    cursor.beginEditBlock();
     int shift = 0;  // what the replacements so far added to the positions after them
-    for (const TTextMatch& match : matches) {
-        const int start = static_cast<int>(match.Start) + shift;
-        const int length = static_cast<int>(match.Length);
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        cursor.insertText(replaceText);
-        shift += static_cast<int>(replaceText.size()) - length;
+    {
+        const QScopedValueRollback selecting(FSelecting, true);
+        cursor.beginEditBlock();
+        for (const TTextMatch& match : matches) {
+            const int start = static_cast<int>(match.Start) + shift;
+            const int length = static_cast<int>(match.Length);
+            cursor.setPosition(start);
+            cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+            cursor.insertText(replaceText);
+            shift += static_cast<int>(replaceText.size()) - length;
+        }
+        cursor.endEditBlock();
     }
-    cursor.endEditBlock();
     if (inSelection) {  // the selection still holds what it held, replaced
         cursor.setPosition(selectionStart);
         cursor.setPosition(selectionEnd + shift, QTextCursor::KeepAnchor);
     }
-    FDocument.setFocus();
-    FDocument.setTextCursor(cursor);
-    FDocument.ensureCursorVisible();
+    Select(cursor, inSelection && found);
 }

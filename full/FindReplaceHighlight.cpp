@@ -104,12 +104,15 @@ void TFindReplaceHighlight::Paint(const QRect& area) {
     int y = area.top();
     int previousBlock = -1;
     while (y <= area.bottom()) {
-        const QTextCursor left = FDocument.cursorForPosition(QPoint(area.left(), y));
-        const QTextBlock block = left.block();
+        const QTextBlock block = FDocument.cursorForPosition(QPoint(area.left(), y)).block();
         if (block.blockNumber() == previousBlock) break;  // below the last line
         previousBlock = block.blockNumber();
-        const int from = left.position();
-        const int to = FDocument.cursorForPosition(QPoint(area.right(), y)).position();
+        // The edges are looked up halfway down the line: above it (the document's margin over the first line)
+        // both would be the line's start.
+        const QRect line = rectAt(block.position());
+        const int middle = line.center().y();
+        const int from = FDocument.cursorForPosition(QPoint(area.left(), middle)).position();
+        const int to = FDocument.cursorForPosition(QPoint(area.right(), middle)).position();
         auto match = std::lower_bound(FMatches.begin(), FMatches.end(), from,
                                       [](const std::pair<int, int>& m, int position) { return m.second <= position; });
         for (; match != FMatches.end() && match->first <= to; ++match) {
@@ -118,7 +121,6 @@ void TFindReplaceHighlight::Paint(const QRect& area) {
             painter.drawRect(QRect(QPoint(start.left(), start.top()),
                                    QPoint(std::max(end.left(), start.left() + 1), start.bottom())));
         }
-        const QRect line = rectAt(block.position());
         y = std::max(y + 1, line.bottom() + 1);
     }
 }

@@ -16,6 +16,7 @@
 #include "full/DocumentHighlighter.h"
 #include "full/DocumentScope.h"
 #include "full/ErrorMarks.h"
+#include "full/FindReplace.h"
 #include "full/LiveResult.h"
 #include "full/TotalsMargin.h"
 
@@ -137,8 +138,9 @@ void TfrmMain::UpdateCalcScope() {
     }
 }
 
+// A selection that find or replace left is where the search stands, not what the user chose to calculate.
 void TfrmMain::UpdateCalcScopeLabel() {
-    if (retText->textCursor().hasSelection()) {
+    if (retText->textCursor().hasSelection() && !(FFindReplace && FFindReplace->SelectionIsFound())) {
         FCalcScope = 1;
         pnlCalcTypeLabel->setText(QStringLiteral("[选择]"));
     } else {

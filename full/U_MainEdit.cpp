@@ -154,7 +154,7 @@ void TfrmMain::mmiFontClick() {
     QFont font = retText->font();
     const QColor shown = FDocumentLook->ShownText();
     QColor color = shown;
-    if (!FDialogs.chooseFontAndColor(this, font, color)) return;
+    if (!FDialogs.chooseFontAndColor(this, font, color, retText->palette().color(QPalette::Base))) return;
     retText->setFont(font);
     if (color != shown) FDocumentLook->SetOwnText(color);
 }

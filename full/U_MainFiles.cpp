@@ -7,7 +7,9 @@
 #include "common/gui/ErrorReport.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentKey.h"
+#include "full/DocumentScope.h"
 #include "full/FileLineBreaks.h"
+#include "full/core/DemoDocuments.h"
 #include "full/core/DocumentFile.h"
 #include "full/core/qlEncode.h"
 
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace numlet {
 
@@ -40,6 +44,16 @@ bool isBlank(const QString& text) {
     for (QChar c : text)
         if (c.unicode() > 32) return false;
     return true;
+}
+
+// The editor holds one of the demos line for line, as the Help menu loads it: nothing the user wrote.
+bool holdsADemo(const TDocumentEdit& editor) {
+    const std::vector<TDemoDocument>& demos = DemoDocuments();
+    const auto longer = [](const TDemoDocument& a, const TDemoDocument& b) { return a.Lines.size() < b.Lines.size(); };
+    if (static_cast<std::size_t>(editor.blockCount()) > std::ranges::max_element(demos, longer)->Lines.size())
+        return false;
+    const std::vector<std::string> lines = ScopeLinesOf(ScopeSnapshotOf(editor, false));
+    return std::ranges::any_of(demos, [&](const TDemoDocument& demo) { return demo.Lines == lines; });
 }
 
 }  // namespace
@@ -146,6 +160,8 @@ void TfrmMain::mmiSaveasClick() {
 bool TfrmMain::ConfirmSaveChanges(const QString& question) {
     if (!Command("mmiSave")->isEnabled()) return true;
     if (isBlank(FDocumentFile) && isBlank(retText->toPlainText())) return true;
+    // An untitled demo as loaded loses nothing: the Help menu gives it back. Save stays enabled for it all the same.
+    if (isBlank(FDocumentFile) && holdsADemo(*retText)) return true;
     switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), question,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
         case QMessageBox::Yes:

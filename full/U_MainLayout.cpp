@@ -99,6 +99,8 @@ void TfrmMain::FormCreate() {
         Command(name)->setChecked(true);
     }
     FFindReplace = new TFindReplace(*retText, FDialogs, *this);
+    // A search's selection ends a selection scope at once: Calculate would otherwise take the found text.
+    connect(FFindReplace, &TFindReplace::selected, this, Guarded(FDialogs, this, &TfrmMain::UpdateCalcScope));
     SetUpEditCommands();
     FSkinMenu = new TSkinMenu(*mmiSkins, FDialogs, *this);
     connect(FSkinMenu, &TSkinMenu::skinApplied, this, [this] { FDocumentLook->SetSkin(FSkinMenu->DocumentColours()); });

@@ -6,10 +6,15 @@
 #include "engine/KelExceptions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +26,17 @@ bool IsCancellation(const std::exception_ptr& error) {
     } catch (...) {
         return false;
     }
+}
+
+// A box's width at which the window manager shows the whole title: it draws it in a bold face, often larger than
+// ours, between the frame's icon and buttons, and shortens it in the middle when it does not fit.
+int WidthForTitle(const QString& title, const QWidget& box) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    constexpr int kFrameButtons = 140;  // the icon and up to five buttons of a frame's title bar
+    const int wanted = QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + kFrameButtons;
+    const QScreen* screen = box.screen();
+    return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
 }
 
 }  // namespace
@@ -109,6 +125,7 @@ void TBackgroundWork::ShowProgress() {
     }
     FProgress->reset();
     FProgress->setWindowTitle(FWindow->windowTitle());
+    FProgress->setMinimumWidth(WidthForTitle(FProgress->windowTitle(), *FProgress));
     FProgress->show();
     FProgressShown = true;
 }

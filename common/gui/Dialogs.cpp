@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,30 +88,61 @@ bool HasBoldFace(const QString& family) {
 // Qt's font dialog has no colour, so it is shown inside a dialog of ours that adds a colour button below it, and a
 // bold box: a family without a bold face (the substitute of a missing design font) is still shown bold by Qt, but
 // its dialog could not choose it. Confirming without a change gives back the font exactly as it came, not the
-// substitute the dialog shows for it.
-bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
+// substitute the dialog shows for it. The dialog's sample shows what 确定 gives: bold box and colour included, on
+// the document's background.
+bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color, const QColor& background) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("字体"));
     auto* fonts = new QFontDialog(font, &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setSizeGripEnabled(false);
-    // Escape in the embedded dialog would hide it alone and leave an empty window: it cancels the whole dialog.
+    // Enter and Escape in the embedded dialog would hide it alone and leave an empty window: they confirm or cancel
+    // the whole dialog.
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
     QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+    // The dialog's own choice as it reports it. Its currentFont() is its sample's font, which shows ours below.
     const QFont shown = fonts->currentFont();
+    QFont picked = shown;
     auto* bold = new QCheckBox(QStringLiteral("粗体(&B)"), &dialog);
     bold->setObjectName(QStringLiteral("chkBold"));
     bold->setChecked(font.bold());
-    QObject::connect(fonts, &QFontDialog::currentFontChanged, bold, [bold](const QFont& current) {
-        if (HasBoldFace(current.family())) bold->setChecked(current.bold());
-    });
     QColor chosen = color;
+    const auto applied = [&] {
+        QFont result = picked;
+        if (result == shown && bold->isChecked() == font.bold()) return font;
+        // The dialog names its fonts by their style ("Regular"), which outweighs a weight set afterwards.
+        if (result.bold() != bold->isChecked()) {
+            result.setStyleName(QString());
+            result.setBold(bold->isChecked());
+        }
+        return result;
+    };
+    // Qt's sample is the edit that holds its sample text; Qt sets its font at each change, then reports the change.
+    QLineEdit* sample = nullptr;
+    for (QLineEdit* edit : fonts->findChildren<QLineEdit*>())
+        if (edit->text() == QLatin1String("AaBbYyZz")) sample = edit;
+    const auto showSample = [&] {
+        if (!sample) return;
+        sample->setFont(applied());
+        QPalette palette = sample->palette();
+        palette.setColor(QPalette::Text, chosen);
+        if (background.isValid()) palette.setColor(QPalette::Base, background);
+        sample->setPalette(palette);
+    };
+    QObject::connect(fonts, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& current) {
+        picked = current;
+        if (HasBoldFace(current.family())) bold->setChecked(current.bold());
+        showSample();
+    });
+    QObject::connect(bold, &QCheckBox::toggled, &dialog, showSample);
     auto* colorButton = new QPushButton(&dialog);
     const auto showColor = [&] {
         QPixmap swatch(32, 14);
         swatch.fill(chosen);
         colorButton->setIcon(QIcon(swatch));
         colorButton->setText(chosen.name().toUpper());
+        showSample();
     };
     showColor();
     QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
@@ -135,12 +167,12 @@ bool TQtDialogs::chooseFontAndColor(QWidget* parent, QFont& font, QColor& color)
     layout->addWidget(fonts);
     layout->addLayout(colorRow);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    QFont result = fonts->currentFont();
-    if (result != shown || bold->isChecked() != font.bold()) {
-        result.setBold(bold->isChecked());
-        font = result;
-    }
+    const int answer = dialog.exec();
+    // The dialog's own signals may still come while it goes: nothing above is asked any more.
+    QObject::disconnect(fonts, nullptr, &dialog, nullptr);
+    QObject::disconnect(bold, nullptr, &dialog, nullptr);
+    if (answer != QDialog::Accepted) return false;
+    font = applied();
     color = chosen;
     return true;
 }

@@ -39,10 +39,12 @@ public:
     virtual bool chooseColor(QWidget* parent, QColor& inOut) = 0;
 
     // The font dialog with a choice of the text's colour beside it, for a font that carries its colour; true and
-    // both changed when the user confirmed (a font left as shown comes back exactly as given). Without its own, a
-    // seam asks for the font alone.
-    virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) {
+    // both changed when the user confirmed (a font left as shown comes back exactly as given). Its sample is shown
+    // on `background` (the text's own background; invalid: the dialog's). Without its own, a seam asks for the
+    // font alone.
+    virtual bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color, const QColor& background) {
         (void)color;
+        (void)background;
         return chooseFont(parent, font);
     }
 };
@@ -63,5 +65,5 @@ public:
                          const QString& defaultSuffix) override;
     bool chooseFont(QWidget* parent, QFont& inOut) override;
     bool chooseColor(QWidget* parent, QColor& inOut) override;
-    bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color) override;
+    bool chooseFontAndColor(QWidget* parent, QFont& font, QColor& color, const QColor& background) override;
 };

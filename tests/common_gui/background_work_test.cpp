@@ -10,14 +10,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -274,6 +278,35 @@ private slots:
         QVERIFY(WaitIdle(work));
         QVERIFY(button.isEnabled() && action.isEnabled());
         QVERIFY(!work.Progress());
+    }
+
+    // The progress box carries its window's title, wide enough for a window manager to show all of it in a bold
+    // face beside its frame's icon and buttons; a title wider than the screen is the screen's width.
+    void theProgressBoxShowsItsWholeTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a tool window") << "无限位整数四则运算";
+        QTest::newRow("wider than the screen") << QStringLiteral("无限位整数四则运算").repeated(100);
+    }
+    void theProgressBoxShowsItsWholeTitle() {
+        QFETCH(QString, title);
+        QWidget window;
+        window.setWindowTitle(title);
+        window.show();
+        TScriptedDialogs dialogs;
+        TBackgroundWork work(&window, dialogs, nullptr, {.cursorMs = 600000, .progressMs = 1});
+        TGate gate;
+        work.Run<int>([&gate](const TCancelFlag& cancel) { return gate(cancel); }, [](int) {});
+        QTRY_VERIFY(work.Progress() != nullptr && work.Progress()->isVisible());
+        QWidget* box = work.Progress();
+        QCOMPARE(box->windowTitle(), title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int screen = box->screen()->availableGeometry().width();
+        const int needed = std::min(QFontMetrics(bold).horizontalAdvance(title) + 100, screen);
+        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+        QVERIFY(box->width() <= screen);
+        gate.open = true;
+        QVERIFY(WaitIdle(work));
     }
 
     void shortWorkRunsAtOnceWithTheSameReport() {

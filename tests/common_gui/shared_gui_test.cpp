@@ -4,16 +4,24 @@
 #include "common/gui/DataFolder.h"
 #include "common/gui/ErrorReport.h"
 #include "common/gui/FileExport.h"
+#include "common/gui/QuotedText.h"
 #include "common/gui/ReportingApplication.h"
 #include "common/gui/SettingsLocation.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +212,74 @@ private slots:
             dialogs.messageBox(nullptr, QMessageBox::Information, QStringLiteral("Numlet"), text, QMessageBox::Ok);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shown, text);
+    }
+
+    // A typed text quoted in a message keeps at most 40 characters: its start, "…" and its end; a character beyond
+    // the first plane is one character and never split.
+    void quotedTextIsShortenedInTheMiddle_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString forty(40, QLatin1Char('a'));
+        QTest::newRow("short") << "房租"
+                               << "房租";
+        QTest::newRow("forty characters") << forty << forty;
+        QTest::newRow("forty-one") << forty + "b"
+                                   << QString(19, QLatin1Char('a')) + "…" + QString(19, QLatin1Char('a')) + "b";
+        QTest::newRow("long Chinese") << "起" + QString(10000, QChar(0x4E2D)) + "止"
+                                      << "起" + QString(18, QChar(0x4E2D)) + "…" + QString(19, QChar(0x4E2D)) + "止";
+        const QString face = QStringLiteral("\U0001F600");
+        QTest::newRow("pairs counted as one") << face.repeated(40) << face.repeated(40);
+        QTest::newRow("pairs kept whole") << face.repeated(41) << face.repeated(19) + "…" + face.repeated(20);
+    }
+    void quotedTextIsShortenedInTheMiddle() {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(QuotedInMessage(text), quoted);
+    }
+
+    // The font dialog's sample shows what 确定 gives: the bold box, the colour and the text's background. Enter in
+    // the font lists confirms the whole dialog (not the embedded one alone), and a bold chosen through the box is
+    // the family's bold face in the font given back, not the regular face the dialog named made bold by Qt.
+    void fontDialogSampleShowsWhatOkGives() {
+        TQtDialogs dialogs;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(19);
+        QColor color(0x80, 0x00, 0x40);
+        const QColor background(0x10, 0x20, 0x30);
+        bool sampleBold = false;
+        bool sampleRegularAfterward = false;
+        QColor sampleColor;
+        QColor sampleBackground;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QLineEdit* sample = nullptr;
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                if (edit->text() == QLatin1String("AaBbYyZz")) sample = edit;
+            QVERIFY(sample);
+            auto* bold = dialog->findChild<QCheckBox*>(QStringLiteral("chkBold"));
+            QVERIFY(!bold->isChecked());
+            bold->click();
+            sampleBold = QFontInfo(sample->font()).bold();
+            sampleColor = sample->palette().color(QPalette::Text);
+            sampleBackground = sample->palette().color(QPalette::Base);
+            bold->click();
+            sampleRegularAfterward = !QFontInfo(sample->font()).bold();
+            bold->click();
+            // Enter where Qt's dialog would take it as its own 确定.
+            const auto lists = dialog->findChildren<QListView*>();  // the families first
+            QVERIFY(!lists.isEmpty());
+            QTest::keyClick(lists.front(), Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color, background));
+        QVERIFY(sampleBold);
+        QVERIFY(sampleRegularAfterward);
+        QCOMPARE(sampleColor, QColor(0x80, 0x00, 0x40));
+        QCOMPARE(sampleBackground, background);
+        QVERIFY(font.bold());
+        QVERIFY2(QFontInfo(font).styleName().startsWith(QStringLiteral("Bold")),
+                 qPrintable(QFontInfo(font).styleName()));
     }
 
     void standardButtonsSpeakChinese() {

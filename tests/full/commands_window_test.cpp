@@ -112,18 +112,23 @@ private slots:
         numlet::TfrmMain& w = f.OpenShown();
         const TToolWindows tools = CreateToolWindows(f.dialogs, &w);
         w.SetToolWindows(tools);
+        // The item's caption and the window's title are each the designed one, and they need not agree.
         const struct {
             const char* command;
+            QString caption;
             QWidget* window;
+            QString title;
         } rows[] = {
-            {"mmiToolLongIntCalc", tools.LongIntCalc},
-            {"mmiToolMeasurementConvert", tools.MeasurementConvert},
-            {"mmiToolDigitallyConvert", tools.DigitallyConvert},
-            {"mmiToolPermutation", tools.Permutation},
-            {"mmiToolCombination", tools.Combination},
-            {"mmiToolLoanCalc", tools.LoanCalc},
+            {"mmiToolLongIntCalc", "超长整数四则运算(&L)", tools.LongIntCalc, "无限位整数四则运算"},
+            {"mmiToolMeasurementConvert", "度量转换(&M)", tools.MeasurementConvert, "度量转换"},
+            {"mmiToolDigitallyConvert", "进制转换(&D)", tools.DigitallyConvert, "进制转换"},
+            {"mmiToolPermutation", "排列公式(&P)", tools.Permutation, "排列公式"},
+            {"mmiToolCombination", "组合公式(&C)", tools.Combination, "组合公式"},
+            {"mmiToolLoanCalc", "房贷计算器(&F)", tools.LoanCalc, "贷款计算器"},
         };
         for (const auto& row : rows) {
+            QCOMPARE(w.Command(row.command)->text(), row.caption);
+            QCOMPARE(row.window->windowTitle(), row.title);
             QVERIFY2(w.Command(row.command)->isEnabled(), row.command);
             QVERIFY2(!row.window->isVisible(), row.command);
             w.Command(row.command)->trigger();

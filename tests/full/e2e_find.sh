@@ -71,12 +71,12 @@ numlet_pid=$!
 x_session_wait_for_numlet "$numlet_pid" "$work/numlet.log"
 x_session_focus "$window" || fail "the main window did not take the focus"
 
-# PI in every case: whatever is selected is a valid calculation, so the live result stays short and leaves the
-# status bar's right end to the find count.
+# PI in every case, summed: the whole text, the scope while a found text is selected, is a valid calculation, so
+# the live result stays short and leaves the status bar's right end to the find count.
 xdotool mousemove --window "$window" 300 250 click 1
 sleep 0.3
-xdotool type --delay 30 'pi PI Pi'
-selection_is 'pi PI Pi' "Ctrl+C without a selection (the whole document)"
+xdotool type --delay 30 'pi+PI+Pi'
+selection_is 'pi+PI+Pi' "Ctrl+C without a selection (the whole document)"
 
 # Ctrl+F; the caret is at the end, so Enter finds on from the start.
 xdotool key ctrl+f
@@ -116,16 +116,72 @@ after=$(status_text_pixels) || fail "cannot read the status bar"
 xdotool key Escape
 wait_for_dialog_gone "$dialog" 替换
 xdotool key ctrl+Home
-selection_is '1 1 1' "全部替换"
+selection_is '1+1+1' "全部替换"
 echo "status bar dark pixels: $before before, $after after" >&2
 ((after > before + 20)) || fail "no count at the status bar's right end after 全部替换 ($before dark pixels before, $after after)"
 
 # One undo step takes every replacement back.
 xdotool key ctrl+z
 xdotool key ctrl+Home
-selection_is 'pi PI Pi' "Ctrl+Z after 全部替换"
+selection_is 'pi+PI+Pi' "Ctrl+Z after 全部替换"
+
+# A found text is where the search stands, not a calculation scope, even in a comment: with the match selected by
+# the dialog, by F3 and after 全部替换 (the replace dialog still open, the main window activated without a key or
+# a click in the document), F5 calculates the whole text and copies 3.000. With the found "房租" as the scope it
+# would report an invalid expression, and after 全部替换 the empty selection left would give 0.000.
+# calculated_is EXPECTED WHAT: F5 in the main window, and EXPECTED must reach the clipboard (auto-copy is on).
+calculated_is() {
+    printf 'none' | xclip -selection clipboard 2>/dev/null
+    sleep 0.2
+    xdotool key F5
+    local result=
+    for _ in $(seq 30); do
+        result=$(xclip -o -selection clipboard 2>/dev/null)
+        [ "$result" = "$1" ] && return
+        sleep 0.1
+    done
+    x_session_find_window 1 '^Numlet$' >/dev/null && fail "F5 $2 reported an invalid expression, expected $1"
+    fail "F5 $2 copied '$result', expected $1"
+}
+
+# paste TEXT: TEXT through the clipboard into the focused box (replacing its selection), for Chinese text.
+paste() {
+    printf '%s' "$1" | xclip -selection clipboard 2>/dev/null
+    sleep 0.2
+    xdotool key ctrl+v
+    sleep 0.2
+}
+
+xdotool key ctrl+a
+paste "1 '房租"$'\n'"+2 '房租"
+xdotool key ctrl+Home
+calculated_is 3.000 "on the whole document"
+xdotool key ctrl+f
+wait_for_dialog 查找
+paste 房租
+xdotool key Return
+xdotool key Escape
+wait_for_dialog_gone "$dialog" 查找
+selection_is 房租 "Ctrl+F and Enter on 房租"
+calculated_is 3.000 "with the dialog's match selected"
+xdotool key F3
+selection_is 房租 "F3 on 房租"
+calculated_is 3.000 "with F3's match selected"
+
+# 全部替换 of "2" by "2.0" leaves the found "房租" after it selected until it sets the caret at its last replacement.
+xdotool key ctrl+h
+wait_for_dialog 替换
+paste 2
+xdotool key Tab
+paste 2.0
+xdotool key alt+a
+sleep 0.5
+x_session_focus "$window" || fail "the main window did not take the focus back from 替换"
+calculated_is 3.000 "after 全部替换"
+xdotool key ctrl+Home
+selection_is "1 '房租"$'\n'"+2.0 '房租" "全部替换 of 2"
 
 kill "$numlet_pid" 2>/dev/null
 wait "$numlet_pid" 2>/dev/null
 numlet_pid=
-echo "e2e_find: Ctrl+F, Enter, Escape, F3 and Shift+F3 walked both ways with wrapping; Ctrl+H and 全部替换 replaced 3 in one undo step and showed its count"
+echo "e2e_find: Ctrl+F, Enter, Escape, F3 and Shift+F3 walked both ways with wrapping; Ctrl+H and 全部替换 replaced 3 in one undo step and showed its count; F5 took the whole text with a found selection in a comment"

@@ -330,6 +330,79 @@ private slots:
         }
     }
 
+    // A selection that find or replace leaves is where the search stands, not a calculation scope, even when the
+    // editor's key events follow (F3's release): the label stays "[全文]", and F5 and the live result take the
+    // whole text. A selection the user makes from it (Shift+Right) is a scope again.
+    void aFoundTextIsNoCalculationScope_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("find dialog") << "find";
+        QTest::newRow("F3") << "F3";
+        QTest::newRow("replace selects the next") << "replace";
+        QTest::newRow("replace all, caret after the last") << "replace all";
+        QTest::newRow("over the user's selection") << "user first";
+    }
+    void aFoundTextIsNoCalculationScope() {
+        QFETCH(QString, how);
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1 '房租\n+2 '房租 '房租"));
+        retText(w)->setFocus();
+        if (how == QStringLiteral("user first")) {  // the user's scope, then a search from it
+            QTest::keyClick(retText(w), Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[选择]"));
+        }
+        if (how == QStringLiteral("replace") || how == QStringLiteral("replace all")) {
+            w.Command("mmiReplace")->trigger();
+            TFindReplaceDialog* dialog = ReplaceDialog(w);
+            SetUp(dialog, QStringLiteral("房租"), QStringLiteral("水电"), false, false);
+            QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
+            if (how == QStringLiteral("replace")) {
+                QTest::mouseClick(btnReplace(*dialog), Qt::LeftButton);
+            } else {  // the found "房租" stays selected while "2" is replaced, until the caret goes after it
+                SetUp(dialog, QStringLiteral("2"), QStringLiteral("2.0"), false, false);
+                QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
+                QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1 '房租\n+2.0 '房租 '房租"));
+            }
+        } else {
+            w.Command("mmiFind")->trigger();
+            SetUp(FindDialog(w), QStringLiteral("房租"), QString(), false, false);
+            QTest::mouseClick(btnFindNext(*FindDialog(w)), Qt::LeftButton);
+            if (how == QStringLiteral("F3")) {
+                FindDialog(w)->hide();
+                QTest::keyClick(retText(w), Qt::Key_F3);  // its release reaches the editor
+            }
+        }
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[全文]"));
+        QCOMPARE(w.CalcScope(), 0);
+        QTRY_COMPARE(stbLiveResult(w)->text(), QStringLiteral("实时结果: 3.000"));
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("3.000"));
+        QCOMPARE(f.dialogs.messages(), QStringList());
+
+        if (!retText(w)->textCursor().hasSelection()) return;
+        QTest::keyClick(retText(w), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[选择]"));
+        QCOMPARE(w.CalcScope(), 1);
+    }
+
+    // A user's selection kept through 全部替换 within it stays the scope.
+    void replaceAllWithinTheUsersSelectionKeepsItAsTheScope() {
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1\n+2\n+2"));
+        Select(w, 0, 4);
+        emit retText(w)->mouseReleased();
+        w.Command("mmiReplace")->trigger();
+        TFindReplaceDialog* dialog = ReplaceDialog(w);
+        SetUp(dialog, QStringLiteral("2"), QStringLiteral("5"), false, false);
+        chkInSelection(*dialog)->setChecked(true);
+        QTest::mouseClick(btnReplaceAll(*dialog), Qt::LeftButton);
+        QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1\n+5\n+2"));
+        QCOMPARE(pnlCalcTypeLabel(w)->text(), QStringLiteral("[选择]"));
+        w.Command("mmiCalculate")->trigger();
+        QCOMPARE(edtResult(w)->text(), QStringLiteral("6.000"));
+    }
+
     void replaceAll_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("find");
@@ -700,6 +773,82 @@ private slots:
             QVERIFY(MatchCount(w)->isHidden());
             QVERIFY(highlight->Matches().empty());
         }
+    }
+
+    // Every occurrence in view gets the highlight, the first line's too (above it lies the document's margin), also
+    // where the case or the accents' case differ.
+    void everyOccurrenceInViewIsHighlighted_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a letter") << "t" << 5;
+        QTest::newRow("accented, case ignored") << "été" << 3;
+    }
+    void everyOccurrenceInViewIsHighlighted() {
+        QFETCH(QString, find);
+        QFETCH(int, count);
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1 'Été\n+2 'été café\n+3 'ÉTÉ\n+4 'tout"));
+        w.Command("mmiFind")->trigger();
+        edtFindText(*FindDialog(w))->setText(find);
+        QTRY_COMPARE(MatchCount(w)->text(), QStringLiteral("共 %1 处").arg(count));
+        const auto matches = w.findChild<TFindReplaceHighlight*>()->Matches();
+        QCOMPARE(int(matches.size()), count);
+        const QImage image = retText(w)->viewport()->grab().toImage();
+        QTextCursor at(retText(w)->document());
+        for (const auto& [start, end] : matches) {
+            at.setPosition(start);
+            const QRect from = retText(w)->cursorRect(at);
+            at.setPosition(end);
+            const int to = retText(w)->cursorRect(at).left();
+            int highlighted = 0;  // pixels of the amber background, between or under the letters
+            for (int x = from.left() + 1; x < to; ++x)
+                for (int y = from.top(); y <= from.bottom(); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > c.blue() + 40 && c.green() > c.blue() + 20) ++highlighted;
+                }
+            QVERIFY2(highlighted > 10, qPrintable(QStringLiteral("the occurrence at %1").arg(start)));
+        }
+    }
+
+    // The find notes belong to the last search: a new find text or option takes them away.
+    void aNewSearchTakesTheNoteAway() {
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1+1"));
+        retText(w)->moveCursor(QTextCursor::End);
+        w.Command("mmiFind")->trigger();
+        TFindReplaceDialog* dialog = FindDialog(w);
+        SetUp(dialog, QStringLiteral("1"), QString(), false, false);
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);
+        QCOMPARE(FindNotice(w)->text(), QStringLiteral("已从头开始查找"));
+        QTest::keyClicks(edtFindText(*dialog), QStringLiteral("+"));
+        QVERIFY(FindNotice(w)->isHidden());
+        QTest::mouseClick(btnFindNext(*dialog), Qt::LeftButton);  // "1+" at 0 again: on from the start
+        QVERIFY(FindNotice(w)->isVisible());
+        chkMatchCase(*dialog)->setChecked(true);
+        QVERIFY(FindNotice(w)->isHidden());
+    }
+
+    // A find text that is nowhere is quoted in its message shortened, its start and end kept, so the box stays
+    // small however long the text.
+    void aLongFindTextIsShortenedInItsMessage() {
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        retText(w)->setPlainText(QStringLiteral("1+2"));
+        w.Command("mmiFind")->trigger();
+        const QString pattern = QStringLiteral("起") + QString(30000, QLatin1Char('x')) + QStringLiteral("止");
+        edtFindText(*FindDialog(w))->setText(pattern);
+        QCOMPARE(edtFindText(*FindDialog(w))->text(), pattern);
+        QTest::mouseClick(btnFindNext(*FindDialog(w)), Qt::LeftButton);
+        const QStringList messages = f.dialogs.messages();
+        QCOMPARE(messages.size(), 1);
+        const QString& text = messages.front();
+        QVERIFY2(text.startsWith(QStringLiteral("找不到[起xxx")) && text.endsWith(QStringLiteral("xxx止].")),
+                 qPrintable(text.left(80)));
+        QVERIFY(text.contains(QStringLiteral("…")));
+        QVERIFY(text.size() < 60);
+        QCOMPARE(edtFindText(*FindDialog(w))->text(), pattern);  // the search itself keeps the whole text
     }
 
     // 替换 replaces the current occurrence and selects the next, one click each, on from the start at the end.

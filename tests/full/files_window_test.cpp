@@ -376,6 +376,44 @@ private slots:
         QCOMPARE(retText(*g.window)->toPlainText().toUtf8(), replaced ? fileAfter : QByteArray("edited"));
     }
 
+    // A demo as loaded is nothing of the user's: the next demo, New or closing ask nothing; once edited, they ask.
+    // Save stays enabled for a loaded demo.
+    void anUntouchedDemoAsksNoSaveQuestion_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("takenBack");
+        QTest::newRow("another demo") << "mmiDemo3" << false << false;
+        QTest::newRow("New") << "mmiNew" << false << false;
+        QTest::newRow("another demo after an edit") << "mmiDemo3" << true << false;
+        QTest::newRow("an edit taken back") << "mmiDemo2" << true << true;
+    }
+    void anUntouchedDemoAsksNoSaveQuestion() {
+        QFETCH(QString, then);
+        QFETCH(bool, edited);
+        QFETCH(bool, takenBack);
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.Open();
+        w.Command("mmiDemo1")->trigger();
+        QVERIFY(w.Command("mmiSave")->isEnabled());
+        if (edited) {
+            QTextCursor cursor(retText(w)->document());
+            cursor.insertText(QStringLiteral("+1"));
+            if (takenBack) retText(w)->undo();
+        }
+        f.dialogs.buttonAnswers.push_back(QMessageBox::No);
+        w.Command(then.toLatin1().constData())->trigger();
+        QCOMPARE(f.dialogs.messages(), edited && !takenBack ? QStringList{kDemoQuestion} : QStringList());
+        QCOMPARE(retText(w)->toPlainText().startsWith(QStringLiteral("1+2*3")), false);
+    }
+
+    void closingAnUntouchedDemoAsksNothing() {
+        TMainWindowFixture f;
+        numlet::TfrmMain& w = f.OpenShown();
+        w.Command("mmiDemo2")->trigger();
+        QVERIFY(w.close());
+        QCOMPARE(f.dialogs.messages(), QStringList());
+    }
+
     void demoKeepsTheTextWhenTheSaveDialogIsCancelled() {
         TMainWindowFixture f;
         numlet::TfrmMain& w = f.Open();

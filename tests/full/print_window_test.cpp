@@ -668,7 +668,7 @@ private slots:
         QFont font = design;
         QColor color(Qt::black);
         answer(clickOk);
-        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color));
+        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color, {}));
         QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
         QVERIFY(font.bold());
         QCOMPARE(font.pixelSize(), 19);
@@ -679,7 +679,7 @@ private slots:
             dialog.findChild<QCheckBox*>(QStringLiteral("chkBold"))->click();
             clickOk(dialog);
         });
-        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color));
+        QVERIFY(dialogs.chooseFontAndColor(nullptr, font, color, {}));
         QVERIFY(font.bold());
 
         bool emptyWindowLeft = false;
@@ -689,7 +689,7 @@ private slots:
             emptyWindowLeft = dialog.isVisible();
             if (emptyWindowLeft) dialog.reject();
         });
-        QVERIFY(!dialogs.chooseFontAndColor(nullptr, font, color));
+        QVERIFY(!dialogs.chooseFontAndColor(nullptr, font, color, {}));
         QVERIFY(!emptyWindowLeft);
         QCOMPARE(font, design);
     }

@@ -72,7 +72,7 @@ public:
     }
 
     // Recorded as a "font" dialog, with the preset colour as its `start`.
-    bool chooseFontAndColor(QWidget*, QFont& font, QColor& color) override {
+    bool chooseFontAndColor(QWidget*, QFont& font, QColor& color, const QColor&) override {
         asked.push_back({"font", {}, font.toString(), QMessageBox::NoIcon, {}, color.name(), {}});
         if (fontAnswers.empty()) return false;
         font = fontAnswers.front();
