@@ -181,7 +181,8 @@ const char* kCalcUsage =
     "the lines from the first through that line, or an empty line where that beginning is no expression\n"
     "(a blank or comment-only line, an open bracket, a trailing operator). A beginning whose total is a\n"
     "fault also gets an empty line, its reason goes to standard error (\"numlet-cli: 第2行: 计算出错: 除数为零\")\n"
-    "and the exit code is 3.\n";
+    "and the exit code is 3. A document of more terms than one expression holds (2,049) says so on standard\n"
+    "error at the line where that happens, and exits 1 unless a fault came first.\n";
 
 const char* kSimpleUsage =
     "usage: numlet-cli simple [--decimals N] [--keep-space] [--filtrate-comma] EXPR|@FILE|-\n"
@@ -247,11 +248,19 @@ std::optional<std::vector<std::string>> ReadDocumentLines(const ParsedArgs& args
 int PrintRunningTotals(const std::vector<std::string>& lines, const std::string& decimals) {
     TKelParser parser;
     std::vector<TCalculationFault> faults;
+    std::size_t limitLine = kNoLine;
     const std::vector<std::optional<double>> totals =
-        RunningTotals(lines, parser, 0, std::numeric_limits<std::size_t>::max(), nullptr, &faults);
+        RunningTotals(lines, parser, 0, std::numeric_limits<std::size_t>::max(), nullptr, &faults, &limitLine);
     int exitCode = kExitOk;
     for (std::size_t k = 0; k < totals.size(); ++k) {
-        if (faults[k] != TCalculationFault::None) {
+        if (k == limitLine) {
+            // From here on the document is more than one expression holds: said once, where it happens.
+            std::printf("\n");
+            std::fflush(stdout);
+            std::fprintf(stderr, "numlet-cli: 第%zu行: %s\n", k + 1,
+                         InvalidReasonText(TInvalidReason::TooManyTerms).c_str());
+            if (exitCode == kExitOk) exitCode = kExitInvalid;
+        } else if (faults[k] != TCalculationFault::None) {
             std::printf("\n");
             exitCode = ReportCalculationFault(faults[k], "第" + std::to_string(k + 1) + "行: ");
         } else {

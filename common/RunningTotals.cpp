@@ -338,11 +338,15 @@ private:
     bool FLastRead = false;    // the last number's value belongs to its text as it is now
 };
 
-// What the document calculation gives for the beginning, without locating an error, and why it is no proper value.
+// What the document calculation gives for the beginning, without locating an error, and why it is no proper value;
+// tooDeep tells a beginning refused for the nesting limit.
 std::optional<double> CalculateBeginning(const std::vector<std::string>& beginning, TKelParser& parser,
-                                         TCalculationFault& fault) {
+                                         TCalculationFault& fault, bool& tooDeep) {
     const std::string text = BuildCalculationText(beginning);
-    if (!ExpressionIsValid(parser, text)) return std::nullopt;
+    if (const std::optional<TInvalidReason> why = WhyInvalid(parser, text)) {
+        tooDeep = *why == TInvalidReason::TooManyTerms;
+        return std::nullopt;
+    }
     const TCalculationOutcome evaluated = EvaluateWithFault(parser, text);
     fault = evaluated.Fault;
     return evaluated.Value;
@@ -354,9 +358,10 @@ bool HoldsCode(const std::string& code) { return !TrimControlsAndSpaces(code).em
 
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
                                                  std::size_t firstWanted, std::size_t endWanted,
-                                                 const std::atomic_bool* cancel,
-                                                 std::vector<TCalculationFault>* faults) {
+                                                 const std::atomic_bool* cancel, std::vector<TCalculationFault>* faults,
+                                                 std::size_t* limitLine) {
     std::vector<std::optional<double>> totals(lines.size());
+    if (limitLine) *limitLine = kNoLine;
     if (faults) faults->assign(lines.size(), TCalculationFault::None);
     TSimpleReader reader(parser);
     // A beginning with a bracket still open, or a ")" without its "(", is no expression, whatever else it holds
@@ -391,7 +396,10 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
                 const TGrouped grouped = Group(reader.Read());
                 // Whatever follows adds to the chains at the top, all of whose operators stay where they are:
                 // nesting only grows, and no later beginning calculates.
-                if (grouped.depth > kKelMaxLevel) break;
+                if (grouped.depth > kKelMaxLevel) {
+                    if (limitLine) *limitLine = k;
+                    break;
+                }
                 if (grouped.ok) {
                     // Counting the operations level by level costs a pass over all terms: done for the lines
                     // wanted only, as a calculation would be.
@@ -403,8 +411,10 @@ std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>&
             }
         }
         TCalculationFault fault = TCalculationFault::None;
-        if (wanted && brackets.Balanced()) totals[k] = CalculateBeginning(beginning, parser, fault);
+        bool tooDeep = false;
+        if (wanted && brackets.Balanced()) totals[k] = CalculateBeginning(beginning, parser, fault, tooDeep);
         if (faults) (*faults)[k] = fault;
+        if (tooDeep && limitLine && *limitLine == kNoLine) *limitLine = k;
     }
     return totals;
 }

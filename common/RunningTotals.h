@@ -27,8 +27,13 @@ class TKelParser;
 //
 // With faults, also one entry per line: why that line's total is no proper value (a division by zero, a domain
 // error, an overflow; the total is then the calculation's 0), None elsewhere.
+//
+// With limitLine: the line whose beginning first holds more than one expression may (deeper than the engine's
+// nesting limit: more than 2,049 terms), where that is known; kNoLine otherwise. No later line has a total then.
+inline constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
 std::vector<std::optional<double>> RunningTotals(const std::vector<std::string>& lines, TKelParser& parser,
                                                  std::size_t firstWanted = 0,
                                                  std::size_t endWanted = std::numeric_limits<std::size_t>::max(),
                                                  const std::atomic_bool* cancel = nullptr,
-                                                 std::vector<TCalculationFault>* faults = nullptr);
+                                                 std::vector<TCalculationFault>* faults = nullptr,
+                                                 std::size_t* limitLine = nullptr);

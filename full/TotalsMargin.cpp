@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "common/ParserAccess.h"
 #include "common/ResultFormat.h"
 #include "common/RunningTotals.h"
 #include "common/gui/BackgroundResult.h"
@@ -88,11 +89,21 @@ void TTotalsMargin::Round() {
             TKelParser parser;
             parser.SetCancel(&cancel);
             const std::vector<std::string> lines = scope.snapshot ? ScopeLinesOf(*scope.snapshot) : scope.lines;
-            const auto totals = RunningTotals(lines, parser, firstWanted, endWanted, &cancel);
-            TTotals result{scope.firstBlock, firstWanted, endWanted, {}, {}};
+            std::vector<TCalculationFault> faults;
+            std::size_t limitLine = kNoLine;
+            const auto totals = RunningTotals(lines, parser, firstWanted, endWanted, &cancel, &faults, &limitLine);
+            TTotals result{scope.firstBlock, firstWanted, endWanted, {}, {}, {}};
             result.texts.reserve(static_cast<qsizetype>(totals.size()));
-            for (const auto& total : totals) {
-                QString text = total ? QString::fromStdString(FormatResult(*total, decimals)) : QString();
+            for (std::size_t k = 0; k < totals.size(); ++k) {
+                // A fault's 0 is no total: its short name stands there instead.
+                QString text;
+                if (k == limitLine)
+                    text = QString::fromStdString(InvalidReasonText(TInvalidReason::TooManyTerms));
+                else if (faults[k] != TCalculationFault::None)
+                    text = QString::fromStdString(CalculationFaultText(faults[k]));
+                else if (totals[k])
+                    text = QString::fromStdString(FormatResult(*totals[k], decimals));
+                if (k == limitLine || faults[k] != TCalculationFault::None) result.notes.insert(static_cast<int>(k));
                 if (text.size() > result.widest.size()) result.widest = text;
                 result.texts << std::move(text);
             }
@@ -152,7 +163,9 @@ void TTotalsMargin::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), FEditor.palette().color(QPalette::Base));
     painter.setFont(FEditor.font());
-    painter.setPen(TotalColour(FEditor.palette()));
+    const QColor totalColour = TotalColour(FEditor.palette());
+    const QColor noteColour = ToQColor(DocumentColoursOf(FEditor.palette()).Comment);
+    painter.setPen(totalColour);
     if (!FError.isEmpty()) {
         const int lineHeight = FEditor.fontMetrics().height();
         painter.drawText(QRect(0, 0, width() - kPadding, lineHeight), Qt::AlignRight | Qt::AlignVCenter, FError);
@@ -166,6 +179,7 @@ void TTotalsMargin::paintEvent(QPaintEvent*) {
         if (caret.top() > height()) break;
         const QString text = TotalAt(block.blockNumber());
         if (text.isEmpty() || !block.isVisible()) continue;
+        painter.setPen(FTotals.notes.contains(block.blockNumber() - FTotals.firstBlock) ? noteColour : totalColour);
         painter.drawText(QRect(0, viewportTop + caret.top(), width() - kPadding, caret.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }

@@ -4,6 +4,7 @@
 // is as wide as the widest total.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -68,6 +69,8 @@ private:
         std::size_t firstWanted = 0, endWanted = 0;
         QStringList texts;  // one per line of the scope
         QString widest;
+        // Lines whose text says why there is no total (a fault, the term limit): drawn muted, not as a number.
+        QSet<int> notes;
     };
 
     void Round();

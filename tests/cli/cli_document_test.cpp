@@ -315,4 +315,23 @@ TEST(CliCalc, TotalsThatAreFaultsPrintNoNumber) {
     EXPECT_EQ(run.out.size() - first - 2, 308u) << run.out;  // 9.99...E306: 307 digits and the line end
 }
 
+// Past 2,049 terms no line has a total: the line where the limit is crossed is named once, in the simple form
+// (numbers and operators) and in the general one (a name in the document).
+TEST(CliCalc, TotalsNameTheTermLimitWhereItIsCrossed) {
+    for (const std::string first : {"1", "SQRT(1)"}) {
+        std::string document = first + "\n";
+        for (int k = 1; k < 2052; ++k) document += "+1\n";
+        const CliRun run = Cli({"calc", "--totals", "--decimals", "0", "-"}, &document);
+        EXPECT_EQ(run.exitCode, 1) << first;
+        EXPECT_EQ(run.err, "numlet-cli: 第2050行: 超过一个表达式的上限(最多2049项、2048层括号)\n") << first;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(run.out.substr(at, end - at));
+        ASSERT_EQ(lines.size(), 2052u) << first;
+        EXPECT_EQ(lines[2048], "2049") << first;
+        EXPECT_EQ(lines[2049], "") << first;
+        EXPECT_EQ(lines[2051], "") << first;
+    }
+}
+
 }  // namespace

@@ -69,6 +69,25 @@ private slots:
         QCOMPARE(Shown(editor, margin).last(), QStringLiteral("15.0"));
     }
 
+    // A total that is a fault shows the fault's short name, never the calculation's 0; a document past the term
+    // limit says so at the line where it is crossed and shows nothing after it.
+    void faultsAndTheTermLimitAreNamedNotNumbered() {
+        TDocumentEdit editor;
+        editor.setPlainText(QStringLiteral("1\n/0\n+SQRT(-1)\n'注\n2"));
+        TTotalsMargin margin(editor, dialogs, [&editor] { return Blocks(editor); });
+        QVERIFY(Settle(margin));
+        QCOMPARE(Shown(editor, margin), QStringList({"1.000", "除数为零", "除数为零", "", ""}));
+
+        QStringList lines{QStringLiteral("1")};
+        for (int k = 1; k < 2052; ++k) lines << QStringLiteral("+1");
+        editor.setPlainText(lines.join(QLatin1Char('\n')));
+        QVERIFY(Settle(margin));
+        const QStringList shown = Shown(editor, margin);
+        QCOMPARE(shown[2048], QStringLiteral("2049.000"));
+        QCOMPARE(shown[2049], QStringLiteral("超过一个表达式的上限(最多2049项、2048层括号)"));
+        QCOMPARE(shown[2050], QString());
+    }
+
     void aSelectionsTotalsStartAtItsFirstLine() {
         TDocumentEdit editor;
         editor.setPlainText(QStringLiteral("100\n+1\n+2\n+3"));
