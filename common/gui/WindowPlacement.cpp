@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -53,14 +54,16 @@ public:
     void Place() {
         const QScreen* screen = FWindow.screen() ? FWindow.screen() : QGuiApplication::primaryScreen();
         if (!screen || FWindow.isMaximized() || FWindow.isFullScreen()) return;
+        // A layout that fixes the window's size does so as it is activated: the size placed must be that one.
+        if (FWindow.layout()) FWindow.layout()->activate();
         const TWindowRect available = RectOf(screen->availableGeometry());
         const TFrameMargins known = FrameMarginsOf(FWindow);
         FFrameKnown = FFrameKnown || known != TFrameMargins{};
         FPlacedWithFrame = FFrameKnown;  // before the moves below, whose events come back here
         const TFrameMargins frame = FFrameKnown ? known : LastFrameSeen();
-        Want(Wanted());
+        const TWindowRect asked = Wanted();
         const TWindowRect wanted =
-            FCentred ? CentredOnScreen(FWanted.Width, FWanted.Height, available, frame, FOffsetX, FOffsetY) : FWanted;
+            FCentred ? CentredOnScreen(asked.Width, asked.Height, available, frame, FOffsetX, FOffsetY) : asked;
         const TWindowRect placed =
             PlaceWithinScreen(wanted, available, frame, FWindow.minimumWidth(), FWindow.minimumHeight());
         const bool resizable = FWindow.minimumSize() != FWindow.maximumSize();
@@ -69,6 +72,7 @@ public:
                                    std::min(placed.Height, FWindow.minimumHeight()));
         FWindow.resize(placed.Width, placed.Height);
         FWindow.move(placed.Left, placed.Top);
+        FPlacedSize = FWindow.size();
     }
 
 protected:
@@ -90,12 +94,14 @@ protected:
                 break;
             case QEvent::Move:
             case QEvent::Resize:
-                // The window manager has framed the window: placed again with the real frame, once.
+                // The window manager has framed the window: placed again with the real frame, once; unless the
+                // user has already resized it (a window of fixed size cannot have been).
                 if (FShown && !FPlacedWithFrame) {
                     const TFrameMargins known = FrameMarginsOf(FWindow);
                     if (known != TFrameMargins{}) {
                         LastFrameSeen() = known;
-                        Place();
+                        FPlacedWithFrame = true;
+                        if (FWindow.size() == FPlacedSize || FWindow.minimumSize() == FWindow.maximumSize()) Place();
                     }
                 }
                 break;
@@ -114,6 +120,7 @@ private:
     bool FShown = false;
     bool FFrameKnown = false;
     bool FPlacedWithFrame = false;
+    QSize FPlacedSize;
 };
 
 }  // namespace
