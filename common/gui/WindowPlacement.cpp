@@ -20,6 +20,15 @@ TFrameMargins& LastFrameSeen() {
 
 TWindowRect RectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// While the window manager reparents a window, its frame and inner rectangles may briefly disagree wildly; no
+// real title bar or border is negative or this large.
+bool Plausible(const TFrameMargins& m) {
+    constexpr int kLargest = 100;
+    for (int side : {m.Left, m.Top, m.Right, m.Bottom})
+        if (side < 0 || side > kLargest) return false;
+    return true;
+}
+
 // One per placed window: what it asked for, and whether its frame has been taken into account.
 class TPlacementKeeper : public QObject {
 public:
@@ -58,9 +67,10 @@ public:
         if (FWindow.layout()) FWindow.layout()->activate();
         const TWindowRect available = RectOf(screen->availableGeometry());
         const TFrameMargins known = FrameMarginsOf(FWindow);
-        FFrameKnown = FFrameKnown || known != TFrameMargins{};
+        const bool framed = known != TFrameMargins{} && Plausible(known);
+        FFrameKnown = FFrameKnown || framed;
         FPlacedWithFrame = FFrameKnown;  // before the moves below, whose events come back here
-        const TFrameMargins frame = FFrameKnown ? known : LastFrameSeen();
+        const TFrameMargins frame = framed ? known : LastFrameSeen();
         const TWindowRect asked = Wanted();
         const TWindowRect wanted =
             FCentred ? CentredOnScreen(asked.Width, asked.Height, available, frame, FOffsetX, FOffsetY) : asked;
@@ -98,7 +108,7 @@ protected:
                 // user has already resized it (a window of fixed size cannot have been).
                 if (FShown && !FPlacedWithFrame) {
                     const TFrameMargins known = FrameMarginsOf(FWindow);
-                    if (known != TFrameMargins{}) {
+                    if (known != TFrameMargins{} && Plausible(known)) {
                         LastFrameSeen() = known;
                         FPlacedWithFrame = true;
                         if (FWindow.size() == FPlacedSize || FWindow.minimumSize() == FWindow.maximumSize()) Place();
