@@ -175,6 +175,7 @@ void TQuillonPreviewForm::FormCreate() {
     FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     UseDefaultPrinter();
     npvNicePreview->SetPrinterPageSize(FPrinterSetUp ? FPrinter.get() : nullptr);
+    FPrinterPage = npvNicePreview->PageSize();
     SelectFitWidthEntry();
     npvNicePreview->SetHandMode(true);
 }
@@ -188,7 +189,35 @@ void TQuillonPreviewForm::UseDefaultPrinter() {
 
 bool TQuillonPreviewForm::HasPrinter() const { return !FPrinters.printerNames().isEmpty(); }
 
+// Without a printer the pages are the export paper's and only the PDF export is offered; a printer that appears
+// later is set up then, with its paper.
+void TQuillonPreviewForm::FollowPrinters() {
+    const bool printer = HasPrinter();
+    if (printer && !FPrinterSetUp) {
+        UseDefaultPrinter();
+        if (FPrinterSetUp) {
+            npvNicePreview->SetPrinterPageSize(FPrinter.get());
+            FPrinterPage = npvNicePreview->PageSize();
+        }
+    }
+    npvNicePreview->SetPageSize(printer ? FPrinterPage : PaperInPixels(FExportLayout, npvNicePreview->ScreenDpi()));
+    const QString why = printer ? QString() : QStringLiteral("没有找到打印机!");
+    for (QPushButton* button : {btnPrintNow, btnPrinter}) {
+        button->setEnabled(printer);
+        button->setToolTip(why);
+    }
+    btnPrintNow->setDefault(printer);
+    btnExportPdf->setDefault(!printer);
+}
+
+bool TQuillonPreviewForm::PrintingOffered() const { return btnPrintNow->isEnabled(); }
+
 void TQuillonPreviewForm::ShowDocument(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs) {
+    FollowPrinters();
+    LayOut(all, selected, tabs);
+}
+
+void TQuillonPreviewForm::LayOut(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs) {
     FAllLines = all;
     FSelectedLines = selected;
     FTabs = tabs;
@@ -229,7 +258,7 @@ void TQuillonPreviewForm::FormShow() {
     SelectFitWidthEntry();
     drpZoomChange();
     npvNicePreview->GoToPage(0);
-    btnPrintNow->setFocus();
+    (PrintingOffered() ? btnPrintNow : btnExportPdf)->setFocus();
 }
 
 void TQuillonPreviewForm::drpZoomChange() {
@@ -244,7 +273,7 @@ void TQuillonPreviewForm::drpZoomChange() {
 }
 
 void TQuillonPreviewForm::btnPrintNowClick() {
-    if (npvNicePreview->PageCount() == 0) return;
+    if (npvNicePreview->PageCount() == 0 || !PrintingOffered()) return;
     if (!FPrinterSetUp) UseDefaultPrinter();
     PrintOn(*FPrinter);
 }
@@ -255,6 +284,7 @@ void TQuillonPreviewForm::btnCloseClick() { close(); }
 // only the printer chosen becomes the current one, so "立即打印" still prints all pages once. Its paper is the
 // paper of later PDF files.
 void TQuillonPreviewForm::btnPrinterClick() {
+    if (!PrintingOffered()) return;
     if (!FPrinterSetUp) UseDefaultPrinter();
     QPrinter chosen(QPrinter::HighResolution);
     if (FPrinterSetUp) FPrinters.setUpPrinter(chosen, FPrinterName);
@@ -284,7 +314,7 @@ void TQuillonPreviewForm::ExportDocument(const QStringList& lines, const TEditor
     const QSize printerPage = npvNicePreview->PageSize();
     // Without a printer the pages are laid out on the export paper itself.
     if (!FPrinterSetUp) npvNicePreview->SetPageSize(PaperInPixels(FExportLayout, npvNicePreview->ScreenDpi()));
-    ShowDocument(lines, {}, tabs);
+    LayOut(lines, {}, tabs);
     npvNicePreview->SetPageSize(printerPage);
     ExportPdf();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPageLayout>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -38,13 +39,16 @@ public:
     bool HasPrinter() const;
 
     // Lays the document out as the preview's pages: all its lines, or only the selected ones when the user ticks
-    // "仅打印选定内容", which is offered (unticked) only when `selected` holds lines.
+    // "仅打印选定内容", which is offered (unticked) only when `selected` holds lines. Without a printer the pages
+    // take the export paper, and printing is off while "导出PDF…" is the default button.
     void ShowDocument(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs);
     // The document's lines as a PDF file, without a printer: the pages are laid out as for the preview (on the
     // export paper when there is no printer to take the page size from) and written as "导出PDF…" does.
     void ExportDocument(const QStringList& lines, const TEditorTabs& tabs);
     // The paper of PDF files: A4 upright, or the paper of the last confirmed print dialog.
     QPageLayout ExportPageLayout() const { return FExportLayout; }
+    // Whether "立即打印" and "打印机…" are on: there was a printer when the document was last shown.
+    bool PrintingOffered() const;
 
 public slots:
     void drpZoomChange();
@@ -74,6 +78,8 @@ private:
     void FormShow();
     void SelectFitWidthEntry();
     void UseDefaultPrinter();
+    void FollowPrinters();
+    void LayOut(const QStringList& all, const QStringList& selected, const TEditorTabs& tabs);
     void PrintOn(QPrinter& printer);
     void ExportPdf();
     QByteArray PdfBytes() const;
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<QPrinter> FPrinter;  // the current printer
     QString FPrinterName;
     bool FPrinterSetUp = false;
+    QSize FPrinterPage;  // the pages' size when printing: the current printer's paper
     QPageLayout FExportLayout;
     QStringList FAllLines;
     QStringList FSelectedLines;

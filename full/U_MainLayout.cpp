@@ -74,9 +74,10 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Numlet"));
     resize(770, 588);
-    // FormResize: the client area stays at least 640 by 320; the bottom panel's layout widens the result box.
+    // FormResize: the client area stays at least 640 by 320 (less only on a screen too small for it, frame
+    // included); the bottom panel's layout widens the result box.
     setMinimumSize(640, 320);
-    // Centred when first shown, whatever position the settings hold.
+    // Centred when first shown, whatever position the settings hold, and within the screen.
     CentreOnFirstShow(*this);
     BuildCommands();
     BuildMenus();

@@ -43,11 +43,10 @@ void TfrmMain::mmiPrintClick() {
                        QStringLiteral("表达式编辑器内容为空，不能打印!")))
         return;
     if (!FPreviewWindow) return;
-    if (!FPreviewWindow->HasPrinter()) {
+    // Without a printer the preview still opens, to be read and exported as PDF; printing is off in it.
+    if (!FPreviewWindow->HasPrinter())
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), QStringLiteral("没有找到打印机!"),
                             QMessageBox::Ok);
-        return;
-    }
     // All lines, comments included; the preview offers the selected ones alone when there is a selection.
     const QTextCursor cursor = retText->textCursor();
     QStringList selected;

@@ -22,6 +22,7 @@
 #include "common/gui/ErrorReport.h"
 #include "common/gui/InputRevision.h"
 #include "common/gui/SystemMenu.h"
+#include "common/gui/WindowPlacement.h"
 #include "engine/KelParser10.h"
 #include "simple/ExpressionAssist.h"
 #include "simple/ProgramIconS.h"
@@ -78,8 +79,8 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
     // FormResize: sizes below the minimum (typed by the user or read from the settings) come back at the
     // minimum, and the layouts keep the expression and result boxes as wide as their panels.
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(kDesignWidth, kDesignHeight);
-    move(kDesignLeft, kDesignTop);
+    // At the design place unless the screen is too small for it; the settings may move it.
+    ApplyWindowRect(*this, {kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight});
     FormCreate();
 }
 

@@ -29,14 +29,14 @@ inline int PointSizeOf(const QFont& font) {
 }
 
 // "MainFormWindowState" and, for a normal window, the four placement keys: the stored size offsets undone,
-// then kept on the screen and above the window's minimum size.
+// then kept within the screen, frame included (WindowPlacement.h).
 template <class TSettings>
 void ApplyStoredPlacement(QWidget& window, const TSettingsRead<TSettings>& read) {
     const TSettings& v = read.Values;
     if (read.Applied(TSettingKey::MainFormWindowState))
         window.setWindowState(v.Maximized ? window.windowState() | Qt::WindowMaximized
                                           : window.windowState() & ~Qt::WindowMaximized);
-    TWindowRect wanted{window.x(), window.y(), window.width(), window.height()};
+    TWindowRect wanted = WantedWindowRect(window);
     if (read.Applied(TSettingKey::MainFormLeft)) wanted.Left = v.Left;
     if (read.Applied(TSettingKey::MainFormTop)) wanted.Top = v.Top;
     if (read.Applied(TSettingKey::MainFormWidth)) wanted.Width = WidthFromStored(v.Width);

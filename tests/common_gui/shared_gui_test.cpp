@@ -7,6 +7,7 @@
 #include "common/gui/QuotedText.h"
 #include "common/gui/ReportingApplication.h"
 #include "common/gui/SettingsLocation.h"
+#include "common/gui/WindowPlacement.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -22,6 +23,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,46 @@ class TSharedGuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The one placement routine on real windows: each shown window lies, frame included, within its screen.
+    void windowsAreKeptWithinTheScreen() {
+        QWidget probe;
+        const QRect free = probe.screen()->availableGeometry();
+
+        // More than the screen, with a minimum to match: the window fits once shown, its minimum giving way.
+        QWidget big;
+        big.setMinimumSize(free.width() + 100, free.height() + 100);
+        ApplyWindowRect(big, {free.x() + 50, free.y() + 50, free.width() * 2, free.height() * 2});
+        big.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&big));
+        QVERIFY(free.contains(big.frameGeometry()));
+        QVERIFY(big.minimumWidth() <= free.width() && big.minimumHeight() <= free.height());
+
+        // Partly off to the right and below: moved back onto the screen, its size kept.
+        QWidget off;
+        ApplyWindowRect(off, {free.right() - 50, free.bottom() - 50, 200, 150});
+        off.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&off));
+        QCOMPARE(off.size(), QSize(200, 150));
+        QCOMPARE(off.frameGeometry().bottomRight(), free.bottomRight());
+
+        // Centred at the first showing, moved by the offset; a rectangle applied before takes only its size.
+        QWidget centred;
+        centred.resize(300, 200);
+        CentreOnFirstShow(centred, 32, 32);
+        ApplyWindowRect(centred, {0, 0, 240, 160});
+        centred.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&centred));
+        QCOMPARE(centred.size(), QSize(240, 160));
+        const QSize frame = centred.frameGeometry().size();
+        QCOMPARE(centred.frameGeometry().topLeft(), free.topLeft() + QPoint((free.width() - frame.width()) / 2 + 32,
+                                                                            (free.height() - frame.height()) / 2 + 32));
+        // A later showing keeps where the window was put.
+        centred.hide();
+        centred.move(free.topLeft() + QPoint(5, 5));
+        centred.show();
+        QCOMPARE(centred.pos(), free.topLeft() + QPoint(5, 5));
+    }
+
     void settingsLieBesideAWritableProgram() {
         QTemporaryDir program, config;
         const TSettingsLocation location =

@@ -148,13 +148,10 @@ private slots:
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<QString>("message");
         const QString empty = QStringLiteral("表达式编辑器内容为空，不能打印!");
-        const QString none = QStringLiteral("没有找到打印机!");
         QTest::newRow("empty document") << QString() << QStringList{"PDF"} << empty;
         QTest::newRow("spaces and line breaks only")
             << QStringLiteral("   \n \t \n\n  ") << QStringList{"PDF"} << empty;
         QTest::newRow("empty document, no printer") << QString() << QStringList{} << empty;
-        QTest::newRow("no printer") << QStringLiteral("1+2\n+3") << QStringList{} << none;
-        QTest::newRow("no printer, one blank inside") << QStringLiteral(" 1") << QStringList{} << none;
     }
 
     void refusals() {
@@ -174,8 +171,79 @@ private slots:
         QCOMPARE(f.Preview().Page(0).Texts[0].Text, QStringLiteral("earlier pages"));
     }
 
-    // The real printer list under a scheduler that is not there.
-    void noSystemPrinterRefuses() {
+    // Without a printer the message comes first, and then the preview anyway: its pages on the export paper,
+    // printing off, "导出PDF…" the default button with the focus. The paper is A4, or the one the print dialog
+    // chose last; a printer that comes back brings printing and its own paper back.
+    void withoutPrinterThePreviewOffersTheExport_data() {
+        QTest::addColumn<bool>("letterChosenBefore");
+        QTest::addColumn<QSize>("pageSize");
+        // A4 in inches at 96 dots per inch; the double's printer gives its A4 from points (793 by 1123).
+        QTest::newRow("no printer at all: A4") << false << QSize(794, 1122);
+        QTest::newRow("printer gone after Letter was chosen: Letter") << true << QSize(816, 1056);
+    }
+
+    void withoutPrinterThePreviewOffersTheExport() {
+        QFETCH(bool, letterChosenBefore);
+        QFETCH(QSize, pageSize);
+        TPrintFixture f(letterChosenBefore ? QStringList{QStringLiteral("PDF")} : QStringList{});
+        retText(f.Window())->setPlainText(Numbered(3).join(QLatin1Char('\n')));
+        if (letterChosenBefore) {
+            f.printers.dialogAnswer = true;
+            f.printers.dialogChoice = [](QPrinter& printer) { printer.setPageSize(QPageSize(QPageSize::Letter)); };
+            f.Print([&] { QTest::mouseClick(btnPrinter(*f.preview), Qt::LeftButton); });
+            QFile::remove(f.PrintedPdf());
+            f.printers.names.clear();
+        }
+        bool shown = false, printNow = true, printer = true, exportOn = false, exportDefault = false;
+        QWidget* focused = nullptr;
+        QSize page;
+        int pages = 0;
+        f.Print([&] {
+            shown = f.preview->isVisible();
+            printNow = btnPrintNow(*f.preview)->isEnabled();
+            printer = btnPrinter(*f.preview)->isEnabled();
+            exportOn = btnExportPdf(*f.preview)->isEnabled();
+            exportDefault = btnExportPdf(*f.preview)->isDefault() && !btnPrintNow(*f.preview)->isDefault();
+            focused = f.preview->focusWidget();
+            page = f.Preview().PageSize();
+            pages = f.Preview().PageCount();
+            // Neither the button's slot nor Enter prints.
+            f.preview->btnPrintNowClick();
+            f.preview->btnPrinterClick();
+        });
+        QCOMPARE(f.main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
+        QCOMPARE(f.main.dialogs.asked[0].icon, QMessageBox::Warning);
+        QVERIFY(shown);
+        QVERIFY(!printNow);
+        QVERIFY(!printer);
+        QVERIFY(!f.preview->PrintingOffered());
+        QVERIFY(exportOn);
+        QVERIFY(exportDefault);
+        QCOMPARE(focused, static_cast<QWidget*>(btnExportPdf(*f.preview)));
+        QCOMPARE(page, pageSize);
+        QCOMPARE(pages, 1);
+        QCOMPARE(f.Preview().Page(0).Texts[2].Text, Numbered(3)[2]);
+        QVERIFY(!QFile::exists(f.PrintedPdf()));
+        QCOMPARE(f.printers.dialogsAsked, letterChosenBefore ? 1 : 0);
+
+        // A printer again: printing is back, on that printer's paper (the double's A4).
+        f.printers.names = QStringList{QStringLiteral("PDF")};
+        f.main.dialogs.asked.clear();
+        f.Print([&] {
+            printNow = btnPrintNow(*f.preview)->isEnabled();
+            printer = btnPrinter(*f.preview)->isEnabled();
+            focused = f.preview->focusWidget();
+            page = f.Preview().PageSize();
+        });
+        QVERIFY(f.main.dialogs.asked.empty());
+        QVERIFY(printNow);
+        QVERIFY(printer);
+        QCOMPARE(focused, static_cast<QWidget*>(btnPrintNow(*f.preview)));
+        QCOMPARE(page, QSize(793, 1123));
+    }
+
+    // The real printer list under a scheduler that is not there: the message, then the preview without printing.
+    void noSystemPrinterStillPreviews() {
         TMainWindowFixture main;
         numlet::TfrmMain& w = main.Open();
         TSystemPrinters printers;
@@ -184,10 +252,16 @@ private slots:
         QCOMPARE(npvNicePreview(preview)->PageSize(), QSize(816, 1056));
         w.SetPreviewWindow(&preview);
         retText(w)->setPlainText(QStringLiteral("1+2"));
-        QTimer::singleShot(0, &preview, [&] { preview.close(); });
+        bool printing = true;
+        QTimer::singleShot(0, &preview, [&] {
+            printing = btnPrintNow(preview)->isEnabled() || btnPrinter(preview)->isEnabled();
+            preview.close();
+        });
         w.Command("mmiPrint")->trigger();
         QCOMPARE(main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
-        QCOMPARE(npvNicePreview(preview)->PageCount(), 0);
+        QVERIFY(!printing);
+        QCOMPARE(npvNicePreview(preview)->PageCount(), 1);
+        QCOMPARE(npvNicePreview(preview)->PageSize(), QSize(794, 1122));  // A4
     }
 
     void pagesHoldTheLines() {
@@ -565,7 +639,7 @@ private slots:
 
         const QStringList lines = Numbered(2000);
         retText(f.Window())->setPlainText(lines.join(QLatin1Char('\n')));
-        f.Window().Command("mmiPrint")->trigger();
+        f.Print();
         QCOMPARE(f.main.dialogs.messages(), QStringList{QStringLiteral("没有找到打印机!")});
 
         const QString target = f.main.PathOf(QStringLiteral("exported.pdf"));

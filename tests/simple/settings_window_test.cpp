@@ -1,4 +1,6 @@
 // NumletS.ini through the window: design values, defaults of missing keys, placement, limits and failures.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -71,7 +73,9 @@ private slots:
     void firstStart_designValuesThenAllSixteenKeys() {
         numlets::TfrmMain& w = fixture->Open();
         QCOMPARE(w.size(), QSize(420, 640));
-        QCOMPARE(w.pos(), QPoint(650, 151));
+        // The design place, unless the screen is too narrow for it: then the window is moved onto it.
+        const QRect screen = w.screen()->availableGeometry();
+        QCOMPARE(w.pos(), QPoint(std::min(650, screen.right() + 1 - w.frameGeometry().width()), 151));
         QCOMPARE(Options(w), (QList<bool>{false, true, true, false, false}));
         QCOMPARE(setXsws(w)->value(), 2);
         QCOMPARE(w.HistoryBgColor(), QColor(Qt::white));

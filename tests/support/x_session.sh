@@ -136,3 +136,47 @@ x_session_script_cleanup() {
     wait 2>/dev/null
     rm -rf "$work"
 }
+
+# x_session_frame_of WINDOW: "x y width height" of the window manager's frame around WINDOW (its ancestor just
+# below the root window), or of WINDOW itself when it is not framed.
+x_session_frame_of() {
+    local id=$1 parent root
+    root=$(x_session_root)
+    while parent=$(x_session_parent "$id") && [ -n "$parent" ] && [ "$parent" != "$root" ]; do id=$parent; done
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } /Border width/ { b = $NF }
+        END { print x, y, w + 2 * b, h + 2 * b }'
+}
+
+x_session_parent() {
+    xwininfo -children -id "$1" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+x_session_root() {
+    xwininfo -children -root | sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# True once a window manager has put WINDOW in a frame of its own.
+x_session_framed() {
+    local parent
+    parent=$(x_session_parent "$1")
+    [ -n "$parent" ] && [ "$parent" != "$(x_session_root)" ]
+}
+
+# True when the frame of WINDOW lies wholly on the screen.
+x_session_frame_inside() {
+    local x y w h sw sh
+    read -r x y w h < <(x_session_frame_of "$1")
+    read -r sw sh < <(xdotool getdisplaygeometry)
+    ((x >= 0 && y >= 0 && x + w <= sw && y + h <= sh))
+}
+
+# x_session_expect_inside WINDOW WHAT: once WINDOW is framed and the program has had a moment to place it again
+# with its frame, the frame lies on the screen; else the test fails naming WHAT.
+x_session_expect_inside() {
+    x_session_wait 10 x_session_framed "$1" || fail "$2 was never framed"
+    x_session_wait 3 x_session_frame_inside "$1"
+    x_session_frame_inside "$1" ||
+        fail "$2 is not within the $(xdotool getdisplaygeometry | tr ' ' x) screen: frame at $(x_session_frame_of "$1")"
+    echo "$2: frame $(x_session_frame_of "$1")"
+}

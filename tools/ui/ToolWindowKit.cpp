@@ -3,19 +3,16 @@
 
 #include "common/gui/Dialogs.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowPlacement.h"
 
 #include <QDialog>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -24,40 +21,6 @@ namespace {
 constexpr int kCascadeStep = 32;
 constexpr int kCascadeCount = 6;
 
-class TCascadeOnFirstShow : public QObject {
-public:
-    TCascadeOnFirstShow(QWidget& window, int index) : QObject(&window), FIndex(index) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && !window->isMaximized()) {
-            Place(*window);
-            window->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    void Place(QWidget& window) const {
-        const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect free = screen->availableGeometry();
-        QRect frame = window.frameGeometry();
-        const int shift = (FIndex % kCascadeCount - kCascadeCount / 2) * kCascadeStep;
-        frame.moveCenter(free.center() + QPoint(shift, shift));
-        // Kept on the free area: the title bar must stay reachable.
-        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() - frame.width())));
-        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() - frame.height())));
-        window.move(frame.topLeft());
-    }
-
-    int FIndex;
-};
-
 int NextToolWindowIndex() {
     static int next = 0;
     return next++;
@@ -65,7 +28,10 @@ int NextToolWindowIndex() {
 
 }  // namespace
 
-TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) { new TCascadeOnFirstShow(*this, NextToolWindowIndex()); }
+TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) {
+    const int shift = (NextToolWindowIndex() % kCascadeCount - kCascadeCount / 2) * kCascadeStep;
+    CentreOnFirstShow(*this, shift, shift);
+}
 
 void MakeFixedToolDialog(QDialog* dialog, const QString& caption) {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
