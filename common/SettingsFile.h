@@ -26,6 +26,7 @@ struct TNumletSettings {
     bool AutoCopy = true;
     bool ShowTotals = true;     // the running totals beside the lines
     bool SyntaxColours = true;  // the document's syntax colours
+    friend bool operator==(const TNumletSettings&, const TNumletSettings&) = default;
 };
 
 struct TNumletSSettings {
@@ -47,6 +48,7 @@ struct TNumletSSettings {
     bool KeepSpace = false;
     // Our own key after the sixteen: the history is kept across runs (a file without it reads as off).
     bool KeepHistory = false;
+    friend bool operator==(const TNumletSSettings&, const TNumletSSettings&) = default;
 };
 
 // Every key of the two settings files. Its text is spelt in one place, SettingKeyName.

@@ -48,6 +48,10 @@ bool isBlank(const QString& text) {
 void TfrmMain::SetModified(bool modified) {
     retText->document()->setModified(modified);
     Command("mmiSave")->setEnabled(modified);
+    if (modified)
+        FRecovery->Changed();
+    else
+        FRecovery->Discard();
 }
 
 void TfrmMain::ShowDocumentName() {
@@ -85,11 +89,13 @@ void TfrmMain::OpenDocument(const QString& path) {
     SetModified(false);
     FDocumentFile = path;
     ShowDocumentName();
+    RememberDocumentFile();
 }
 
 bool TfrmMain::SaveTo(const QString& path) {
     try {
         WriteDocumentFile(QFile::encodeName(path).toStdString(), DocumentLines(), kDocumentKey);
+        RememberDocumentFile();
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
@@ -122,6 +128,11 @@ void TfrmMain::mmiOpenClick() {
 
 void TfrmMain::mmiSaveClick() {
     if (!isBlank(FDocumentFile) && QFileInfo(FDocumentFile).isFile()) {
+        switch (AskBeforeOverwritingChangedFile()) {
+            case TOverwrite::Overwrite: break;
+            case TOverwrite::SaveAs: mmiSaveasClick(); return;
+            case TOverwrite::Stop: return;
+        }
         if (SaveTo(FDocumentFile)) {
             SetModified(false);
             ShowDocumentName();

@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
     resize(kDesignWidth, kDesignHeight);
     move(kDesignLeft, kDesignTop);
     FormCreate();
+    SetUpSettingsAutoSave();
 }
 
 TfrmMain::~TfrmMain() = default;
