@@ -33,7 +33,7 @@ TfrmMain::TOverwrite TfrmMain::AskBeforeOverwritingChangedFile() {
                              "否：另存为，把现在的文本保存到另一个文件\r"
                              "取消：这次不保存")
                              .arg(FDocumentFile);
-    switch (FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"), text,
+    switch (FDialogs.messageBox(this, QMessageBox::Question, QStringLiteral("Numlet"), text,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
         case QMessageBox::Yes: return TOverwrite::Overwrite;
         case QMessageBox::No: return TOverwrite::SaveAs;

@@ -5,6 +5,7 @@
 # Usage: e2e_recovery.sh PATH/TO/Numlet
 set -u
 numlet=$1
+# shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 x_session_script e2e_recovery
 
@@ -13,7 +14,13 @@ export XDG_DATA_HOME="$work/data"
 # "100" scrambled: every byte exclusive-or 55, as hexadecimal digits.
 printf '646565\r\n' >"$work/ext.qlc"
 pids=()
-trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done; x_session_script_cleanup' EXIT
+# Every instance started here ends with the script.
+end_instances() {
+    local pid
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    x_session_script_cleanup
+}
+trap end_instances EXIT
 
 x_session_start 1280x1024
 

@@ -262,6 +262,8 @@ private slots:
         fixture->dialogs.fontAnswers.push_back(QFont(QStringLiteral("DejaVu Sans"), 17));
         w.btnFontClick();
         QTRY_COMPARE_WITH_TIMEOUT(value("FontSize"), QStringLiteral("17"), 2000);
+        w.show();  // a hidden window is resized without events
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(500, 600);
         QCoreApplication::processEvents();
         QVERIFY(value("MainFormWidth") != QStringLiteral("502"));
