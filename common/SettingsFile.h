@@ -36,6 +36,7 @@ struct TNumletSettings {
     bool ShowTotals = true;     // the running totals beside the lines
     bool SyntaxColours = true;  // the document's syntax colours
     TOwnColours OwnColours;     // "1" the background, "2" the font colour is the user's own
+    friend bool operator==(const TNumletSettings&, const TNumletSettings&) = default;
 };
 
 struct TNumletSSettings {
@@ -57,6 +58,7 @@ struct TNumletSSettings {
     bool KeepSpace = false;
     // Our own key after the sixteen: the history is kept across runs (a file without it reads as off).
     bool KeepHistory = false;
+    friend bool operator==(const TNumletSSettings&, const TNumletSSettings&) = default;
 };
 
 // Every key of the two settings files. Its text is spelt in one place, SettingKeyName.

@@ -1,15 +1,20 @@
 // numlet::TfrmMain: the full edition's main window: document editor, calculation controls, menus and tool bar.
 // Its definitions are split by concern: U_MainLayout.cpp (controls, and menus and tool bar built from the command
 // table in U_MainCommandTable.cpp), U_MainWiring.cpp (the notifications connected), U_MainCalculation.cpp (Calculate
-// and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit menu)
-// and U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu). Concerns with state of their own are
-// classes of their own: TLiveResult, TSkinMenu, TFindReplace, TDocumentLook.
+// and the editor's notifications), U_MainFiles.cpp, U_MainSettings.cpp, U_MainPrint.cpp, U_MainEdit.cpp (the Edit
+// menu), U_MainCommands.cpp (help, demos, splash, About, closing, the Tools menu), U_MainDiskChanges.cpp (another
+// program's changes to the document's file) and U_MainRecovery.cpp (unsaved text kept for after a crash). Concerns
+// with state of their own are classes of their own: TLiveResult, TSkinMenu, TFindReplace, TDocumentLook,
+// TDocumentRecovery.
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include "common/SettingsFile.h"
 #include "common/gui/SettingsLocation.h"
+#include "full/DocumentRecovery.h"
+#include "full/core/FileIdentity.h"
 #include "tools/ui/ToolWindows.h"
 
 #include <functional>
@@ -42,6 +47,7 @@ class TFindReplace;
 class TInputRevision;
 class TKelParser;
 class TLiveResult;
+class TSettingsAutoSave;
 class TShell;
 class TQuillonPreviewForm;
 class TSkinMenu;
@@ -62,6 +68,7 @@ struct TMainEnvironment {
     TSettingsLocation SettingsPath;  // Numlet.ini, as read and as written
     QString ProgramFolder;           // the folder that holds help.html
     QStringList Arguments;           // the command-line arguments after the program's own name
+    TRecoveryPlace Recovery;         // where unsaved text is kept; no folder: nowhere
 };
 
 class TfrmMain : public QMainWindow {
@@ -92,11 +99,16 @@ public:
     // Raises on a file that cannot be read; the editor and the document's name then stay as they were.
     void OpenDocument(const QString& path);
     void FilesDropped(const QList<QUrl>& urls);
+    // Offers the unsaved text an ended instance left behind (restore or discard); called once the window shows.
+    void RestoreUnsavedWork();
+    // This instance's recovery file, which exists while its unsaved text is kept.
+    QString RecoveryFile() const;
     // The editor's lines as the core reads them (an empty editor has none).
     std::vector<std::string> DocumentLines() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -177,6 +189,12 @@ private:
     void UpdateEditCommands();
     void LoadSettings();
     void SaveSettings();
+    // The settings as the window holds them now, and their writing; `report` shows a failure.
+    TNumletSettings CollectSettings() const;
+    bool WriteSettings(const TNumletSettings& settings, bool report);
+    // Written as soon as a setting changes (TSettingsAutoSave), skipped when nothing differs from the file.
+    void SetUpSettingsAutoSave();
+    void SaveChangedSettings();
 
     // Asks about unsaved changes; false means stop (Cancel, or a save that failed or was cancelled).
     bool ConfirmSaveChanges(const QString& question);
@@ -189,6 +207,14 @@ private:
     void LoadDemo(const TDemoDocument& demo);
     void ReportError(const QString& text);
 
+    // The document's file as it was read or written last, and another program's changes to it (U_MainDiskChanges.cpp).
+    enum class TOverwrite { Overwrite, SaveAs, Stop };
+    void RememberDocumentFile();
+    TOverwrite AskBeforeOverwritingChangedFile();
+    void OfferReload();
+    // Unsaved text kept in the recovery file (U_MainRecovery.cpp).
+    void SetUpRecovery(const TRecoveryPlace& place);
+
     TDialogs& FDialogs;
     TShell& FShell;
     TSettingsLocation FSettingsPath;
@@ -198,6 +224,10 @@ private:
     // Document state.
     QString FDocumentFile;
     int FCalcScope = 0;
+    QString FWatchedFile;                           // the file whose identity is remembered
+    std::optional<TFileIdentity> FWatchedIdentity;  // as read or written last
+    std::optional<TFileIdentity> FDeclinedReload;   // a change the user chose not to reload
+    bool FAskingReload = false;
 
     // Controls, named as in the design.
     QToolBar* tblTools = nullptr;
@@ -227,7 +257,10 @@ private:
     TTotalsMargin* FTotals = nullptr;              // the running totals beside the lines (TotalsMargin.cpp)
     TDocumentHighlighter* FHighlighter = nullptr;  // the syntax colours (DocumentHighlighter.cpp)
     std::unique_ptr<TDocumentLook> FDocumentLook;  // the document's own, skin and design colours
-    QWidget* FLastEditBox = nullptr;               // retText or edtResult, whichever had the focus last
+    TDocumentRecovery* FRecovery = nullptr;        // the recovery file of unsaved text (DocumentRecovery.cpp)
+    TSettingsAutoSave* FSettingsAutoSave = nullptr;
+    std::optional<TNumletSettings> FWrittenSettings;  // as last read or written; nothing newer to write
+    QWidget* FLastEditBox = nullptr;                  // retText or edtResult, whichever had the focus last
     // The receiver of the Edit menu's notifications; it goes with the window's fields, before the controls, so
     // no notification of the window's teardown reaches them.
     std::unique_ptr<QObject> FEditContext;

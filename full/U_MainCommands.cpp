@@ -28,10 +28,12 @@ void TfrmMain::mmiExitClick() { close(); }
 void TfrmMain::closeEvent(QCloseEvent* event) {
     const bool goOn = ConfirmSaveChanges(QStringLiteral("文件已经被修改,确定要保存及退出程序吗?"));
     SaveSettings();  // also when the window stays open
-    if (goOn)
+    if (goOn) {
+        FRecovery->Discard();  // saved, or the user chose to drop the changes
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void TfrmMain::mmiHelpDocumentClick() { OpenHelpPage(FShell, FProgramFolder); }

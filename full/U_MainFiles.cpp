@@ -63,6 +63,10 @@ bool holdsADemo(const TDocumentEdit& editor) {
 void TfrmMain::SetModified(bool modified) {
     retText->document()->setModified(modified);
     Command("mmiSave")->setEnabled(modified);
+    if (modified)
+        FRecovery->Changed();
+    else
+        FRecovery->Discard();
 }
 
 void TfrmMain::ShowDocumentName() {
@@ -96,11 +100,13 @@ void TfrmMain::OpenDocument(const QString& path) {
     SetModified(false);
     FDocumentFile = path;
     ShowDocumentName();
+    RememberDocumentFile();
 }
 
 bool TfrmMain::SaveTo(const QString& path) {
     try {
         WriteDocumentFile(QFile::encodeName(path).toStdString(), SavedLinesOf(*retText->document()), kDocumentKey);
+        RememberDocumentFile();
         return true;
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
@@ -133,6 +139,11 @@ void TfrmMain::mmiOpenClick() {
 
 void TfrmMain::mmiSaveClick() {
     if (!isBlank(FDocumentFile) && QFileInfo(FDocumentFile).isFile()) {
+        switch (AskBeforeOverwritingChangedFile()) {
+            case TOverwrite::Overwrite: break;
+            case TOverwrite::SaveAs: mmiSaveasClick(); return;
+            case TOverwrite::Stop: return;
+        }
         if (SaveTo(FDocumentFile)) {
             SetModified(false);
             ShowDocumentName();

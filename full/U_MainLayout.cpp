@@ -84,7 +84,9 @@ TfrmMain::TfrmMain(const TMainEnvironment& environment, QWidget* parent)
     BuildToolBar();
     BuildControls();
     ConnectControls();
+    SetUpRecovery(environment.Recovery);
     FormCreate();
+    SetUpSettingsAutoSave();
 }
 
 // The runners, children of the window, wait for their workers before the controls go.

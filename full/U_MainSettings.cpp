@@ -1,15 +1,19 @@
-// TfrmMain: Numlet.ini: window placement, editor look, skin, decimals and auto-copy, read once and written at closing.
+// TfrmMain: Numlet.ini: placement, editor look, skin, decimals and options; read once, written when changed and at
+// closing.
 #include "full/U_Main.h"
 
 #include "common/SettingsFile.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/SettingsApply.h"
+#include "common/gui/SettingsAutoSave.h"
 #include "full/DocumentEdit.h"
 #include "full/DocumentLook.h"
 #include "full/SkinMenu.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QMenu>
 #include <QSpinBox>
 
 namespace numlet {
@@ -44,7 +48,7 @@ void TfrmMain::LoadSettings() {
                             QMessageBox::Ok);
 }
 
-void TfrmMain::SaveSettings() {
+TNumletSettings TfrmMain::CollectSettings() const {
     TNumletSettings s;
     // The colours as the user (or the design) left them: a skin's and the readable adjustment are not stored.
     CollectCommonSettings(s, *this, FDocumentLook->StoredBackground(), FDocumentLook->StoredText(), retText->font());
@@ -57,15 +61,43 @@ void TfrmMain::SaveSettings() {
     s.AutoCopy = chkAutoCopy->isChecked();
     s.ShowTotals = Command("mmiShowTotals")->isChecked();
     s.SyntaxColours = Command("mmiSyntaxColours")->isChecked();
+    return s;
+}
 
+void TfrmMain::SaveSettings() { WriteSettings(CollectSettings(), true); }
+
+bool TfrmMain::WriteSettings(const TNumletSettings& s, bool report) {
     const std::string error = FSettingsPath.WritePath.isEmpty()
                                   ? NoSettingsFolderReason().toStdString()
                                   : WriteNumletSettings(QFile::encodeName(FSettingsPath.WritePath).toStdString(), s,
                                                         QFile::encodeName(FSettingsPath.ReadPath).toStdString());
-    if (!error.empty())
+    if (error.empty()) {
+        FWrittenSettings = s;
+        return true;
+    }
+    if (report)
         FDialogs.messageBox(this, QMessageBox::Warning, QStringLiteral("Numlet"),
                             QString::fromStdString(SettingsWriteFailedMessage(error)), QMessageBox::Ok,
                             QMessageBox::Ok);
+    return false;
+}
+
+void TfrmMain::SetUpSettingsAutoSave() {
+    FWrittenSettings = CollectSettings();
+    FSettingsAutoSave = new TSettingsAutoSave(*this, [this] { SaveChangedSettings(); });
+    FSettingsAutoSave->WatchLook(*retText);
+    const auto changed = [this] { FSettingsAutoSave->Changed(); };
+    connect(setXsws, &QSpinBox::valueChanged, FSettingsAutoSave, changed);
+    connect(chkAutoCopy, &QCheckBox::toggled, FSettingsAutoSave, changed);
+    connect(mmiSkins, &QMenu::triggered, FSettingsAutoSave, changed);
+    for (const char* name : {"mmiShowTotals", "mmiSyntaxColours"})
+        connect(Command(name), &QAction::toggled, FSettingsAutoSave, changed);
+}
+
+// A failure here is not shown: the write at closing tries again and reports it.
+void TfrmMain::SaveChangedSettings() {
+    const TNumletSettings s = CollectSettings();
+    if (FWrittenSettings != s) WriteSettings(s, false);
 }
 
 }  // namespace numlet

@@ -16,6 +16,8 @@
 #include "full/U_Startup.h"
 #include "tools/ui/ToolWindows.h"
 
+#include <QTimer>
+
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -31,8 +33,12 @@ int main(int argc, char* argv[]) {
 
     TQtDialogs dialogs;
     TDesktopShell shell;
-    numlet::TfrmMain main({dialogs, shell, SettingsFileLocation(QStringLiteral("Numlet.ini")), ProgramDataFolder(),
-                           QApplication::arguments().mid(1)});
+    numlet::TfrmMain main({dialogs,
+                           shell,
+                           SettingsFileLocation(QStringLiteral("Numlet.ini")),
+                           ProgramDataFolder(),
+                           QApplication::arguments().mid(1),
+                           {DefaultRecoveryFolder()}});
 
     TfrmStartup splash;
     TSystemPrinters printers;
@@ -52,5 +58,6 @@ int main(int argc, char* argv[]) {
     main.SetToolWindows(tools);
 
     main.show();
+    QTimer::singleShot(0, &main, &numlet::TfrmMain::RestoreUnsavedWork);
     return app.exec();
 }

@@ -10,10 +10,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/ExpressionRecall.h"
+#include "common/SettingsFile.h"
 #include "common/gui/SettingsLocation.h"
 #include "simple/KeptHistory.h"
 
@@ -30,6 +32,7 @@ class TInputRevision;
 struct TSimpleOutcome;
 class TKelParser;
 class TDialogs;
+class TSettingsAutoSave;
 class TShell;
 class TfrmAbout;
 
@@ -105,6 +108,14 @@ private:
     // Writes the settings and the kept history; false when the history could not be kept (the window then
     // stays open, so that its lines are not lost).
     bool SaveSettings();
+    // The settings as the window holds them now, and their writing; `report` shows a failure.
+    TNumletSSettings CollectSettings() const;
+    bool WriteSettings(const TNumletSSettings& settings, bool report);
+    // Written as soon as a setting changes, skipped when nothing differs from the file.
+    void SetUpSettingsAutoSave();
+    void SaveChangedSettings();
+    TSettingsAutoSave* FSettingsAutoSave = nullptr;
+    std::optional<TNumletSSettings> FWrittenSettings;  // as last read or written
     void Warn(const QString& text);
     void ShowOutcome(const std::string& expression, const TSimpleOutcome& outcome);
     bool AskYesNo(const QString& text);

@@ -82,6 +82,7 @@ TfrmMain::TfrmMain(TDialogs& dialogs, TShell& shell, const TSettingsLocation& se
     // At the design place unless the screen is too small for it; the settings may move it.
     ApplyWindowRect(*this, {kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight});
     FormCreate();
+    SetUpSettingsAutoSave();
 }
 
 TfrmMain::~TfrmMain() = default;

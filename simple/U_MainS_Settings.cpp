@@ -1,4 +1,4 @@
-// TfrmMain of NumletS: NumletS.ini, read at creation and written at every close.
+// TfrmMain of NumletS: NumletS.ini, read at creation, written soon after a setting changes and at every close.
 #include "simple/U_MainS.h"
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include "common/SettingsFile.h"
 #include "common/gui/Dialogs.h"
 #include "common/gui/SettingsApply.h"
+#include "common/gui/SettingsAutoSave.h"
 
 namespace numlets {
 
@@ -46,7 +47,7 @@ void TfrmMain::LoadSettings() {
     if (!read.Ok()) Warn(QString::fromStdString(SettingsReadFailedMessage(read.Error)));
 }
 
-bool TfrmMain::SaveSettings() {
+TNumletSSettings TfrmMain::CollectSettings() const {
     TNumletSSettings v;
     CollectCommonSettings(v, *this, FHistoryBgColor, FHistoryFontColor, memHistory->font());
     v.Width = WidthToStore(width());
@@ -58,13 +59,44 @@ bool TfrmMain::SaveSettings() {
     v.FiltrateComma = chkFiltrateComma->isChecked();
     v.KeepSpace = chkKeepSpace->isChecked();
     v.KeepHistory = chkKeepHistory->isChecked();
+    return v;
+}
+
+bool TfrmMain::SaveSettings() {
     const bool kept = KeepHistory();
+    WriteSettings(CollectSettings(), true);
+    return kept;
+}
+
+bool TfrmMain::WriteSettings(const TNumletSSettings& v, bool report) {
     const std::string error =
         FSettingsPath.WritePath.isEmpty()
             ? NoSettingsFolderReason().toStdString()
             : WriteNumletSSettings(LocalPath(FSettingsPath.WritePath), v, LocalPath(FSettingsPath.ReadPath));
-    if (!error.empty()) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
-    return kept;
+    if (error.empty()) {
+        FWrittenSettings = v;
+        return true;
+    }
+    if (report) Warn(QString::fromStdString(SettingsWriteFailedMessage(error)));
+    return false;
+}
+
+void TfrmMain::SetUpSettingsAutoSave() {
+    FWrittenSettings = CollectSettings();
+    FSettingsAutoSave = new TSettingsAutoSave(*this, [this] { SaveChangedSettings(); });
+    FSettingsAutoSave->WatchLook(*memHistory);
+    const auto changed = [this] { FSettingsAutoSave->Changed(); };
+    connect(setXsws, &QSpinBox::valueChanged, FSettingsAutoSave, changed);
+    for (QCheckBox* option :
+         {chkClearInputAndResult, chkAutoAdd, chkAutoCopy, chkFiltrateComma, chkKeepSpace, chkKeepHistory})
+        connect(option, &QCheckBox::toggled, FSettingsAutoSave, changed);
+}
+
+// A failure here is not shown: the write at closing tries again and reports it. The kept history is written
+// only at closing.
+void TfrmMain::SaveChangedSettings() {
+    const TNumletSSettings v = CollectSettings();
+    if (FWrittenSettings != v) WriteSettings(v, false);
 }
 
 // FormClose: writes the settings; the program then ends, unless the history it was to keep could not be

@@ -18,6 +18,7 @@ struct TMainWindowFixture {
     QTemporaryDir folder;
     TScriptedDialogs dialogs;
     TRecordingShell shell;
+    TRecoveryPlace recovery;  // no folder: nothing is kept, unless a test says where
     std::unique_ptr<numlet::TfrmMain> window;
 
     QString SettingsPath() const { return folder.filePath(QStringLiteral("Numlet.ini")); }
@@ -50,7 +51,7 @@ struct TMainWindowFixture {
 
     numlet::TfrmMain& Open(const QStringList& arguments = {}) {
         window = std::make_unique<numlet::TfrmMain>(
-            numlet::TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments});
+            numlet::TMainEnvironment{dialogs, shell, SettingsPath(), folder.path(), arguments, recovery});
         return *window;
     }
 

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     }
     TScriptedDialogs dialogs;
     TRecordingShell shell;
-    numlet::TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}});
+    numlet::TfrmMain window({dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}, {}});
     if (argc == 3) {
         if (mmiSkins(window)->actions().isEmpty()) {
             std::fprintf(stderr, "numlet_screenshot: no skin at %s\n", argv[2]);

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <functional>
+
 namespace {
 
 const QStringList kKeys = {"MainFormWindowState", "MainFormLeft", "MainFormTop", "MainFormWidth", "MainFormHeight",
@@ -201,6 +203,57 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(retText(w)->toPlainText(), QStringLiteral("1"));
         QCOMPARE(f.SettingValue("Decimals"), QStringLiteral("6"));
+    }
+
+    // A change reaches the file while the window is open, so a crash or a kill does not lose it.
+    void aChangedSettingIsWrittenAtOnce() {
+        struct Row {
+            const char* name;
+            std::function<void(TMainWindowFixture&, numlet::TfrmMain&)> change;
+            QString key;
+            QString value;
+        };
+        const Row rows[] = {
+            {"decimals", [](TMainWindowFixture&, numlet::TfrmMain& w) { setXsws(w)->setValue(6); }, "Decimals", "6"},
+            {"auto-copy", [](TMainWindowFixture&, numlet::TfrmMain& w) { chkAutoCopy(w)->setChecked(false); },
+             "AutoCopy", "0"},
+            {"totals", [](TMainWindowFixture&, numlet::TfrmMain& w) { w.Command("mmiShowTotals")->trigger(); },
+             "ShowTotals", "0"},
+            {"background colour",
+             [](TMainWindowFixture& f, numlet::TfrmMain& w) {
+                 f.dialogs.colorAnswers.push_back(QColor(0x12, 0x34, 0x56));
+                 w.Command("mmiBgColor")->trigger();
+             },
+             "BgColor", "123456"},
+            {"font",
+             [](TMainWindowFixture& f, numlet::TfrmMain& w) {
+                 f.dialogs.fontAnswers.push_back(QFont(QStringLiteral("DejaVu Sans"), 20));
+                 w.Command("mmiFont")->trigger();
+             },
+             "FontSize", "20"},
+        };
+        for (const Row& row : rows) {
+            TMainWindowFixture f;
+            f.WriteSettings({"[Numlet]", "Decimals=2", "FontSize=14"});
+            numlet::TfrmMain& w = f.Open();
+            row.change(f, w);
+            QTRY_COMPARE_WITH_TIMEOUT(f.SettingValue(row.key), row.value, 2000);
+            QVERIFY2(f.dialogs.messages().isEmpty(), row.name);
+        }
+    }
+
+    // Moving or resizing writes the placement once the window has stopped, not at every step.
+    void aResizeIsWrittenOnceTheWindowStops() {
+        TMainWindowFixture f;
+        f.WriteSettings({"[Numlet]", "MainFormWindowState=wsNormal", "MainFormWidth=750", "MainFormHeight=550"});
+        numlet::TfrmMain& w = f.OpenShown();
+        for (int width = 800; width <= 900; width += 50) {
+            w.resize(width, 650);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.SettingValue("MainFormWidth"), QStringLiteral("750"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f.SettingValue("MainFormWidth"), QStringLiteral("902"), 5000);
+        QCOMPARE(f.SettingValue("MainFormHeight"), QStringLiteral("645"));
     }
 
     void maximizedKeepsThePlacementOfAnEarlierRun() {

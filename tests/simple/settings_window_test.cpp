@@ -264,6 +264,34 @@ private slots:
         QCOMPARE(besideFile.readAll(), beside);
     }
 
+    // A change reaches the file while the window is open, so a crash or a kill does not lose it; the window's
+    // placement once it has stopped moving.
+    void changedSettingsAreWrittenWhileTheWindowIsOpen() {
+        fixture->WriteSettings({"[NumletS]", "Decimals=2", "AutoAdd=1", "KeepSpace=1"});
+        numlets::TfrmMain& w = fixture->Open();
+        const auto value = [this](const QString& key) {
+            QFile file(fixture->SettingsPath());
+            if (!file.open(QIODevice::ReadOnly)) return QString();
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith(key.toUtf8() + '=')) return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+            return QString();
+        };
+        setXsws(w)->setValue(5);
+        QTRY_COMPARE_WITH_TIMEOUT(value("Decimals"), QStringLiteral("5"), 2000);
+        chkAutoAdd(w)->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(value("AutoAdd"), QStringLiteral("0"), 2000);
+        fixture->dialogs.fontAnswers.push_back(QFont(QStringLiteral("DejaVu Sans"), 17));
+        w.btnFontClick();
+        QTRY_COMPARE_WITH_TIMEOUT(value("FontSize"), QStringLiteral("17"), 2000);
+        w.show();  // a hidden window is resized without events
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(500, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(value("MainFormWidth") != QStringLiteral("502"));
+        QTRY_COMPARE_WITH_TIMEOUT(value("MainFormWidth"), QStringLiteral("502"), 5000);
+        QVERIFY(fixture->dialogs.messages().isEmpty());
+    }
+
     void unwritableSettings_warnsAndStillCloses() {
         const QString path = fixture->folder.filePath(QStringLiteral("missing-folder/NumletS.ini"));
         numlets::TfrmMain& w = fixture->Open(path);

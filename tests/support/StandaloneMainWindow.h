@@ -18,7 +18,7 @@ struct TStandaloneMainWindow {
     TScriptedDialogs dialogs;
     TRecordingShell shell;
     numlet::TfrmMain window{
-        numlet::TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}}};
+        numlet::TMainEnvironment{dialogs, shell, folder.filePath(QStringLiteral("Numlet.ini")), folder.path(), {}, {}}};
 
     // Processes events until the live result's worker has delivered.
     void WaitForLiveResult() {
