@@ -40,6 +40,13 @@ void TypeAtEnd(const numlet::TfrmMain& w, const QString& text) {
 }
 
 // What the window does when it becomes the active one again.
+// The window on screen and active, as a user has it when another program changes the file.
+bool ShowActive(numlet::TfrmMain& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 void Reactivate(numlet::TfrmMain& w) {
     QEvent event(QEvent::ActivationChange);
     QApplication::sendEvent(&w, &event);
@@ -135,9 +142,7 @@ private slots:
         const QString path = f.PathOf(QStringLiteral("ext.qlc"));
         WriteLines(path, {"100"});
         numlet::TfrmMain& w = f.Open({path});
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(ShowActive(w));
         Reactivate(w);
         QVERIFY(f.dialogs.asked.empty());  // unchanged: nothing to offer
 
@@ -167,9 +172,7 @@ private slots:
         const QString path = f.PathOf(QStringLiteral("ext.qlc"));
         WriteLines(path, {"100"});
         numlet::TfrmMain& w = f.Open({path});
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(ShowActive(w));
         TypeAtEnd(w, QStringLiteral("\n+5"));
         WriteLines(path, kTheirs);
         Reactivate(w);
@@ -179,9 +182,7 @@ private slots:
         const QString gone = g.PathOf(QStringLiteral("gone.qlc"));
         WriteLines(gone, {"100"});
         numlet::TfrmMain& v = g.Open({gone});
-        v.show();
-        v.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QVERIFY(ShowActive(v));
         QFile::remove(gone);
         Reactivate(v);
         QVERIFY(g.dialogs.asked.empty());
