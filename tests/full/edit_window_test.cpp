@@ -801,12 +801,11 @@ private slots:
             const QRect from = retText(w)->cursorRect(at);
             at.setPosition(end);
             const int to = retText(w)->cursorRect(at).left();
-            int highlighted = 0;  // pixels of the amber background, between or under the letters
+            const QColor marked = TFindReplaceHighlight::MatchColor(retText(w)->palette());
+            int highlighted = 0;  // pixels of the highlight's background, between or under the letters
             for (int x = from.left() + 1; x < to; ++x)
-                for (int y = from.top(); y <= from.bottom(); ++y) {
-                    const QColor c = image.pixelColor(x, y);
-                    if (c.red() > c.blue() + 40 && c.green() > c.blue() + 20) ++highlighted;
-                }
+                for (int y = from.top(); y <= from.bottom(); ++y)
+                    if (image.pixelColor(x, y) == marked) ++highlighted;
             QVERIFY2(highlighted > 10, qPrintable(QStringLiteral("the occurrence at %1").arg(start)));
         }
     }

@@ -27,6 +27,13 @@ x_session_wait() {
 # x_session_start WIDTHxHEIGHT: exports DISPLAY for a fresh display, or fails the test.
 x_session_start() {
   local size="$1"
+  # The programs keep data (unsaved text for after a crash) under the user's data folder: each session has its own,
+  # so that no test meets the user's files or another test's, unless the script chose a folder of its own in $work.
+  case "${XDG_DATA_HOME:-}" in
+    "$work"/*) ;;
+    *) export XDG_DATA_HOME="$work/xdg-data" ;;
+  esac
+  mkdir -p "$XDG_DATA_HOME"
   for tool in Xvfb xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
