@@ -47,14 +47,15 @@ std::optional<std::size_t> BracketPartner(std::basic_string_view<C> text, std::s
     return std::nullopt;  // k wrapped below zero going backward, or reached the end
 }
 
-// The engine's brackets of a text read piece by piece: how many are open, and whether a closing one has come
-// without its opening one (after which no ending makes the text an expression).
+// The brackets of a text read piece by piece, as the calculation reads them (it makes square and curly ones
+// round before the engine sees them): how many are open, and whether a closing one has come without its opening
+// one (after which no ending makes the text an expression).
 class TBracketBalance {
 public:
     void Read(std::string_view text) {
         for (char c : text) {
-            if (c == kEngineOpening) ++FOpen;
-            if (c == kEngineClosing && --FOpen < 0) FBroken = true;
+            if (IsOpeningBracket(c)) ++FOpen;
+            if (IsClosingBracket(c) && --FOpen < 0) FBroken = true;
         }
     }
     long Open() const { return FOpen; }

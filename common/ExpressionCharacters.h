@@ -32,8 +32,8 @@ constexpr bool IsArithmeticOperator(C c) {
     return c == C('+') || c == C('-') || c == C('*') || c == C('/') || c == C('^');
 }
 
-// The brackets shown and paired in the editors. The engine reads round ones only; the others pair up, so that
-// a typed "[" shows where it closes, and are refused by the calculation.
+// The brackets shown and paired in the editors. The engine reads round ones only; the calculation makes square
+// and curly ones round before it hands a text over, so any opening bracket pairs with any closing one.
 template <class C>
 constexpr bool IsOpeningBracket(C c) {
     return c == C('(') || c == C('[') || c == C('{');

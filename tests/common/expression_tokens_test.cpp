@@ -237,7 +237,11 @@ TEST(BracketBalance, TheEnginesBrackets) {
         {{"(1+", "(2)"}, 1, false},
         {{"(1)", "+2"}, 0, false},
         {{"1)", "+(2"}, 0, true},
-        {{"[1]{2}"}, 0, false},  // the engine reads round brackets only
+        {{"[1]{2}"}, 0, false},
+        // The calculation makes square and curly brackets round: any opening one pairs with any closing one.
+        {{"-(-{4))"}, 0, false},
+        {{"[1", "+2)"}, 0, false},
+        {{"{1", "+2"}, 1, false},
     };
     for (const Case& c : cases) {
         TBracketBalance balance;

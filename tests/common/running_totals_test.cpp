@@ -81,6 +81,12 @@ TEST(RunningTotals, WhatShowsNothing) {
     ExpectSameTotals(lines, ReferenceTotals(lines));
 }
 
+// Square and curly brackets are read as round ones, also paired with a round one (found by fuzzing).
+TEST(RunningTotals, AnyBracketsPairAsTheCalculationReadsThem) {
+    const std::vector<std::string> lines = {"(1390 'CPU", "+1090)*3", "-(-{4))/5", "+(10", "-20", ")", "+[1}"};
+    ExpectSameTotals(lines, ReferenceTotals(lines));
+}
+
 // Generated documents of the lines users write and of lines that leave the simple form, compared with the
 // literal reading on every line.
 TEST(RunningTotals, GeneratedDocumentsAgreeWithCalculateOnEveryBeginning) {
