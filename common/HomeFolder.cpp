@@ -29,8 +29,7 @@ std::optional<std::string> UserHomeFolder() {
 }
 
 bool AdoptUserHomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return true;
-    const std::optional<std::string> found = HomeFromPasswordDatabase();
-    return found && ::setenv("HOME", found->c_str(), 1) == 0;
+    const std::optional<std::string> home = UserHomeFolder();
+    // Setting it again to its own value changes nothing; from the password database it fills the gap.
+    return home && ::setenv("HOME", home->c_str(), 1) == 0;
 }
